@@ -1,0 +1,161 @@
+#include "app/App.h"
+
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "control_panel/Window1.h"
+#include "library/Maintenance.h"
+#include "overlay/MyOverlay.h"
+#include "overlay/MyOverlayWindowMBS.h"
+#include "platform/Platform.h"
+#include "prefs/prefModule.h"
+#include "scheduler/Window2.h"
+
+const FileType FileTypes1_pUntitled{QStringLiteral("untitled"), QStringLiteral(".txt"), QStringLiteral("TEXT"),
+                                    QStringLiteral("????")};
+const FileType FileTypes2_pImageJpeg{QStringLiteral("image/jpeg"), QStringLiteral(".jpg"), QStringLiteral("JPEG"),
+                                     QStringLiteral("prvw")};
+
+Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("recallo"));
+    setApplicationDisplayName(QStringLiteral("Recallo"));
+    setApplicationVersion(QStringLiteral(RECALLO_VERSION));
+    setDesktopFileName(QStringLiteral("recallo"));
+    // Closing the Control Panel quits; the overlays and other windows do not.
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { finish(); });
+    watchTerminationSignals();
+}
+
+void App::registerMenuHandlers() {
+    registerMenuHandler(QStringLiteral("CheckforUpdateCheckNow"), [this] { return _CheckforUpdateCheckNow_Action(); });
+    registerMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
+    registerMenuHandler(QStringLiteral("HelpShow"), [this] { return _HelpShow_Action(); });
+    registerMenuHandler(QStringLiteral("PhrasesShow"), [this] { return _PhrasesShow_Action(); });
+    registerMenuHandler(QStringLiteral("CheckforUpdateAbout"), [this] { return _CheckforUpdateAbout_Action(); });
+}
+
+void App::registerMenuHandler(const QString& itemName, std::function<bool()> handler) {
+    menuHandlers_.insert(itemName, std::move(handler));
+}
+
+bool App::menuCommand(const QString& itemName) {
+    if (auto* front = qobject_cast<RecalloWindow*>(activeWindow()); front && front->menuHandler(itemName))
+        return true;
+    const auto handler = menuHandlers_.constFind(itemName);
+    return handler != menuHandlers_.constEnd() && (*handler)();
+}
+
+void App::Event_Open() {
+    prefModule.loadPrefs();
+
+    const QSize screen = platform().desktop->availableSize();
+    Module1.UserScreenWidth = screen.width();
+    Module1.UserScreenHeight = screen.height();
+
+    CreateWindow();
+    Module1.myEasyOverlay = new MyOverlay;
+    Module1.R = Random();
+
+    Window2& setup = implicitInstance<Window2>();
+    setup.Top(-1000);
+    setup.Visible(false);
+    setup.FlashTimer->setMode(Timer::ModeOff);
+    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+
+    Maintenance& phrases = implicitInstance<Maintenance>();
+    phrases.Top(-1000);
+    phrases.Visible(false);
+    phrases.CopyToListBox();
+    phrases.Top(47);
+    phrases.Left(340);
+
+    Module1.Scale = int(double(Module1.UserScreenWidth) / 340);
+    Module1.w->Hide();
+
+    Module1.myEasyOverlay->Init(0, 0, Module1.UserScreenWidth, Module1.UserScreenHeight, nullptr);
+    Module1.myEasyOverlay->Moveable = false;
+    Module1.myEasyOverlay->IgnoreClicks(false);
+    Module1.myEasyOverlay->Transparency(255);
+
+    implicitInstance<Window1>().Show();
+}
+
+void App::CreateWindow() {
+    const double W = Module1.UserScreenWidth;
+    const double H = Module1.UserScreenHeight;
+    Module1.w = new MyOverlayWindowMBS;
+    if (Module1.w->Create(10, int(0.4 * H), int(W - 10), int(H / 2 - 10)) != 0)
+        platform().dialogs->msgBox(QStringLiteral("Can't create overlay window!"));
+}
+
+void App::Event_Close() { prefModule.savePrefs(); }
+
+bool App::_PhrasesShow_Action() {
+    Window2& setup = implicitInstance<Window2>();
+    setup.FlashTimer->setMode(Timer::ModeOff);
+    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    Maintenance& phrases = implicitInstance<Maintenance>();
+    phrases.Top(110);
+    phrases.Left(50);
+    phrases.Visible(true);
+    return false;
+}
+
+bool App::_CheckforUpdateCheckNow_Action() { return false; }
+bool App::_FilePrintHelp_Action() { return true; }
+bool App::_HelpShow_Action() { return false; }
+bool App::_CheckforUpdateAbout_Action() { return true; }
+
+void App::getListOfImageFiles() {}
+
+void App::quitApplication() {
+    finish();
+    quit();
+}
+
+void App::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    // The phrase table reaches its file when its window closes.
+    if (Maintenance* table = existingInstance<Maintenance>())
+        table->close();
+    Event_Close();
+}
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+}  // namespace
+
+void App::watchTerminationSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false);
+        char byte;
+        [[maybe_unused]] ssize_t got = ::read(signalPipe[0], &byte, 1);
+        quitApplication();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}

@@ -1,0 +1,16 @@
+#include <QTimer>
+
+#include "app/App.h"
+#include "platform/Platform.h"
+
+int main(int argc, char** argv) {
+    // Staying on top, placing windows and reading the key state need X11:
+    // on a Wayland session run on XWayland when it is there.
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    Class1 app(argc, argv);
+    installQtPlatform();
+    app.registerMenuHandlers();
+    QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
+    return app.exec();
+}

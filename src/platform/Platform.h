@@ -1,0 +1,104 @@
+#pragma once
+// The seams through which the program reaches the outside world. main()
+// installs the Qt implementations; tests install recording fakes.
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QPrinter;
+
+// Buttons-and-icon codes of msgBoxButtons, as the program passes them.
+namespace MsgBox {
+constexpr int OkCancel = 1;
+constexpr int CautionIcon = 48;
+constexpr int CancelDefault = 256;
+constexpr int Ok = 1;      // result: OK pressed
+constexpr int Cancel = 2;  // result: Cancel pressed
+}  // namespace MsgBox
+
+struct MessageDialogSpec {
+    QString title;
+    QString message;
+    QString explanation;
+    enum Icon { Note, Caution, Stop } icon = Note;
+    QString actionCaption = QStringLiteral("OK");
+    QString alternateCaption;
+    bool alternateVisible = false;
+    QString cancelCaption = QStringLiteral("Cancel");
+    bool cancelVisible = false;
+};
+
+class Dialogs {
+public:
+    enum class Button { Action, Alternate, Cancel };
+    virtual ~Dialogs() = default;
+    // A plain message box with OK.
+    virtual void msgBox(const QString& text) = 0;
+    // A message box with a buttons-and-icon code; returns MsgBox::Ok or MsgBox::Cancel.
+    virtual int msgBoxButtons(const QString& text, int buttonsAndIcon, const QString& title) = 0;
+    virtual Button messageDialog(const MessageDialogSpec& spec) = 0;
+    // Returns whether a colour was chosen; `color` holds it then.
+    virtual bool selectColor(QColor& color, const QString& prompt) = 0;
+    // Empty result: cancelled.
+    virtual QString getOpenFile(const QString& initialFolder, const QString& title) = 0;
+    virtual QString getSaveFile(const QString& initialFolder, const QString& title) = 0;
+    // Returns whether the user confirmed printing on `printer`.
+    virtual bool printDialog(QPrinter& printer) = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual void beep() = 0;
+    virtual void openUrl(const QString& url) = 0;
+    // Available size of the main screen (without panels and docks).
+    virtual QSize availableSize() = 0;
+};
+
+class Folders {
+public:
+    virtual ~Folders() = default;
+    virtual QString preferencesFolder() = 0;
+    virtual QString documentsFolder() = 0;
+    // The start-up volume's top-level Documents folder when there is one,
+    // else the user's Documents folder.
+    virtual QString startupDocumentsFolder() = 0;
+};
+
+// Physical key state by the program's virtual key codes.
+namespace VirtualKey {
+constexpr int Left = 123;
+constexpr int Right = 124;
+constexpr int Down = 125;
+constexpr int Up = 126;
+}  // namespace VirtualKey
+
+class KeyState {
+public:
+    virtual ~KeyState() = default;
+    virtual bool isKeyDown(int keyCode) = 0;
+};
+
+struct Platform {
+    Dialogs* dialogs = nullptr;
+    Desktop* desktop = nullptr;
+    Folders* folders = nullptr;
+    KeyState* keys = nullptr;
+};
+
+// The implementations in force.
+Platform& platform();
+// Installs the Qt implementations (once, from main).
+void installQtPlatform();
+
+// Restores the previous record when it goes out of scope.
+class PlatformGuard {
+public:
+    explicit PlatformGuard(const Platform& replacement) : saved_(platform()) { platform() = replacement; }
+    ~PlatformGuard() { platform() = saved_; }
+    PlatformGuard(const PlatformGuard&) = delete;
+    PlatformGuard& operator=(const PlatformGuard&) = delete;
+
+private:
+    Platform saved_;
+};

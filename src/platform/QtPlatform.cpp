@@ -1,0 +1,132 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/KeyStateQt.h"
+
+namespace {
+
+class QtDialogs final : public Dialogs {
+public:
+    void msgBox(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    int msgBoxButtons(const QString& text, int code, const QString& title) override {
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+        box.setText(text);
+        if ((code & 0x70) == MsgBox::CautionIcon)
+            box.setIcon(QMessageBox::Warning);
+        const bool okCancel = (code & 0x7) == MsgBox::OkCancel;
+        QAbstractButton* ok = box.addButton(QMessageBox::Ok);
+        QAbstractButton* cancel = okCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+        if (cancel) {
+            box.setEscapeButton(cancel);
+            box.setDefaultButton(static_cast<QPushButton*>((code & MsgBox::CancelDefault) ? cancel : ok));
+        }
+        box.exec();
+        return box.clickedButton() == ok ? MsgBox::Ok : MsgBox::Cancel;
+    }
+
+    Button messageDialog(const MessageDialogSpec& spec) override {
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowTitle(spec.title);
+        box.setText(spec.message);
+        box.setInformativeText(spec.explanation);
+        switch (spec.icon) {
+        case MessageDialogSpec::Note: box.setIcon(QMessageBox::Information); break;
+        case MessageDialogSpec::Caution: box.setIcon(QMessageBox::Warning); break;
+        case MessageDialogSpec::Stop: box.setIcon(QMessageBox::Critical); break;
+        }
+        QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
+        QPushButton* alternate = spec.alternateVisible
+                                     ? box.addButton(spec.alternateCaption, QMessageBox::ActionRole)
+                                     : nullptr;
+        QPushButton* cancel = spec.cancelVisible ? box.addButton(spec.cancelCaption, QMessageBox::RejectRole)
+                                                 : nullptr;
+        box.setDefaultButton(action);
+        if (cancel)
+            box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == action)
+            return Button::Action;
+        if (alternate && box.clickedButton() == alternate)
+            return Button::Alternate;
+        return Button::Cancel;
+    }
+
+    bool selectColor(QColor& color, const QString& prompt) override {
+        const QColor chosen = QColorDialog::getColor(color, nullptr, prompt);
+        if (!chosen.isValid())
+            return false;
+        color = chosen;
+        return true;
+    }
+
+    QString getOpenFile(const QString& initialFolder, const QString& title) override {
+        return QFileDialog::getOpenFileName(nullptr, title, initialFolder);
+    }
+
+    QString getSaveFile(const QString& initialFolder, const QString& title) override {
+        return QFileDialog::getSaveFileName(nullptr, title, initialFolder);
+    }
+
+    bool printDialog(QPrinter& printer) override {
+        QPrintDialog dialog(&printer);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+class QtDesktop final : public Desktop {
+public:
+    void beep() override { QApplication::beep(); }
+    void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    QSize availableSize() override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    }
+};
+
+class QtFolders final : public Folders {
+public:
+    QString preferencesFolder() override {
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    }
+    QString documentsFolder() override {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    QString startupDocumentsFolder() override {
+        if (QDir(QStringLiteral("/Documents")).exists())
+            return QStringLiteral("/Documents");
+        return documentsFolder();
+    }
+};
+
+}  // namespace
+
+Platform& platform() {
+    static Platform current;
+    return current;
+}
+
+void installQtPlatform() {
+    static QtDialogs dialogs;
+    static QtDesktop desktop;
+    static QtFolders folders;
+    platform() = Platform{&dialogs, &desktop, &folders, makeQtKeyState()};
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QPushButton>
+#include <QWidget>
+
+class QMenuBar;
+class QVBoxLayout;
+
+// A push button that can be a window's cancel button (pressed by Escape).
+// The default button is QPushButton's own: Return presses it when enabled.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(const QString& caption, QWidget* parent = nullptr, bool bold = true);
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool cancel) { cancel_ = cancel; }
+    void setItalic(bool italic);
+
+private:
+    bool cancel_ = false;
+};
+
+// Base of the program's top-level windows. Controls are children of
+// content(), which keeps its given size; a menu bar sits above it.
+// Left and Top are the position of the window's client area on the screen.
+class RecalloWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit RecalloWindow(const QString& title, QSize contentSize, bool closeBox = true);
+
+    QWidget* content() const { return content_; }
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    int Left() const;
+    void Left(int left);
+    int Top() const;
+    void Top(int top);
+    bool Visible() const { return isVisible(); }
+    void Visible(bool visible);
+    // Shows the window and brings it to the front.
+    void Show();
+    bool isClosed() const { return closed_; }
+
+    // Runs the controls' Open handlers, then the window's own.
+    void runOpen();
+
+    // The window's own handler for a menu item; true when handled.
+    virtual bool menuHandler(const QString& /*itemName*/) { return false; }
+
+protected:
+    virtual void controlsOpen() {}
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Moved() {}
+    // True when the key was handled.
+    virtual bool Event_KeyDown(QKeyEvent* /*event*/) { return false; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool pressDefaultOrCancel(QKeyEvent* event);
+
+    QVBoxLayout* layout_;
+    QWidget* content_;
+    QMenuBar* menuBar_ = nullptr;
+    bool closed_ = false;
+};

@@ -1,0 +1,123 @@
+#include "prefs/prefModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/Module1.h"
+#include "platform/Platform.h"
+#include "platform/TextFiles.h"
+
+prefModuleRecord prefModule;
+
+QString preferencesFilePath() {
+    const QString folder = platform().folders->preferencesFolder();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QStringLiteral("recallo2.txt"));
+}
+
+int leadingNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const double value = std::trunc(m.captured(0).toDouble());
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return int(std::clamp(value, lo, hi));
+}
+
+QString commaField(const QString& value, int n) {
+    const QStringList fields = value.split(u',');
+    return (n >= 1 && n <= fields.size()) ? fields[n - 1] : QString();
+}
+
+bool prefModuleRecord::extractDirectives(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines)
+        return false;
+    for (const QString& line : *lines) {
+        if (!line.startsWith(u'#') && !line.startsWith(u'\''))
+            break;  // any other line, an empty one included, ends the reading
+        if (!line.startsWith(u'#'))
+            continue;
+        const qsizetype blank = line.indexOf(u' ');
+        if (blank < 0)
+            continue;
+        gDirectives.append(directiveClass{line.mid(blank + 1), line.mid(1, blank - 1).toLower()});
+    }
+    return true;
+}
+
+void prefModuleRecord::loadPrefs() {
+    gDirectives.clear();
+    if (!extractDirectives(preferencesFilePath())) {
+        Window1Top = 70;
+        Window1Left = 10;
+        Mode = QStringLiteral("Random");
+        Module1.OnscreenTime = 5000;
+        Module1.PeriodBetweenFlashes = 10000;
+        Module1.PictureTextMode = QStringLiteral("Text");
+        Module1.RandomSeqMode = QStringLiteral("Random");
+        Module1.AutoManualMode = QStringLiteral("Auto");
+        RGBcolor = QStringLiteral("0,0,0");
+        MyFontBold = QStringLiteral("True");
+        MyFontSize = QStringLiteral("Normal");
+        MyKeepScore = QStringLiteral("True");
+        return;
+    }
+    for (const directiveClass& d : gDirectives) {
+        const QString& key = d.name;  // already lower case
+        if (key == u"window1position") {
+            Window1Top = leadingNumber(commaField(d.text, 1));
+            Window1Left = leadingNumber(commaField(d.text, 2));
+        } else if (key == u"mode") {
+            Mode = commaField(d.text, 1);
+        } else if (key == u"onscreentime") {
+            Module1.OnscreenTime = leadingNumber(commaField(d.text, 1));
+        } else if (key == u"periodbetweenflashes") {
+            Module1.PeriodBetweenFlashes = leadingNumber(commaField(d.text, 1));
+        } else if (key == u"picturetextmode") {
+            Module1.PictureTextMode = commaField(d.text, 1);
+        } else if (key == u"randomseqmode") {
+            Module1.RandomSeqMode = commaField(d.text, 1);
+        } else if (key == u"automanualmode") {
+            Module1.AutoManualMode = commaField(d.text, 1);
+        } else if (key == u"rgbcolor") {
+            RGBcolor = d.text;
+        } else if (key == u"myfontbold") {
+            MyFontBold = commaField(d.text, 1);
+        } else if (key == u"myfontsize") {
+            MyFontSize = d.text;
+        } else if (key == u"mykeepscore") {
+            MyKeepScore = d.text;
+        }
+    }
+}
+
+void prefModuleRecord::savePrefs() {
+    const QString path = preferencesFilePath();
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    const QStringList lines{
+        QStringLiteral("#Window1Position %1,%2").arg(Window1Top).arg(Window1Left),
+        QStringLiteral("#Mode ") + Mode,
+        QStringLiteral("#OnscreenTime %1").arg(Module1.OnscreenTime),
+        QStringLiteral("#PeriodBetweenFlashes %1").arg(Module1.PeriodBetweenFlashes),
+        QStringLiteral("#PictureTextMode ") + Module1.PictureTextMode,
+        QStringLiteral("#RandomSeqMode ") + Module1.RandomSeqMode,
+        QStringLiteral("#AutoManualMode ") + Module1.AutoManualMode,
+        QStringLiteral("#RGBcolor ") + RGBcolor,
+        QStringLiteral("#MyFontBold ") + MyFontBold,
+        QStringLiteral("#MyFontSize ") + MyFontSize,
+        QStringLiteral("#MyKeepScore ") + MyKeepScore,
+    };
+    // Nothing is reported at quit; the previous file stays whole on failure.
+    writeTextLines(path, lines);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// One directive line of the preferences file.
+class directiveClass {
+public:
+    QString text;  // the value: everything after the first blank
+    QString name;  // the key, in lower case
+};
+
+// The settings that live only in the preferences, and the file's reader and writer.
+struct prefModuleRecord {
+    int Window1Top = 0;
+    int Window1Left = 0;
+    QString Mode;
+    QString RGBcolor;
+    QString MyFontBold;
+    QString MyFontSize;
+    QString MyKeepScore;
+    QList<directiveClass> gDirectives;
+
+    // Appends the directives of the file at `path` (empty: no file) to
+    // gDirectives; false when there is no file or it cannot be opened.
+    bool extractDirectives(const QString& path);
+    void loadPrefs();
+    void savePrefs();
+};
+
+extern prefModuleRecord prefModule;
+
+// "recallo2.txt" in the preferences folder.
+QString preferencesFilePath();
+
+// The number at the start of a text (optional sign, digits, optional
+// fraction), truncated to a 32-bit integer; 0 when it does not start with one.
+int leadingNumber(const QString& text);
+
+// Field n (from 1) of a comma-separated value; empty past the last comma.
+QString commaField(const QString& value, int n);

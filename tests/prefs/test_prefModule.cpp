@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QFile>
+
+#include "app/Module1.h"
+#include "platform/TextFiles.h"
+#include "prefs/prefModule.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+class PrefModuleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> fake;
+
+    void writePrefs(const QByteArray& bytes) {
+        QDir().mkpath(fake->folders.prefs);
+        QFile f(preferencesFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private Q_SLOTS:
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        Module1 = {};
+        prefModule = {};
+    }
+    void cleanup() { fake.reset(); }
+
+    void noFileGivesDefaultsAndFirstRunWritesElevenLines() {
+        prefModule.loadPrefs();
+        QCOMPARE(prefModule.Window1Top, 70);
+        QCOMPARE(prefModule.Window1Left, 10);
+        QCOMPARE(Module1.OnscreenTime, 5000);
+        prefModule.savePrefs();
+        QFile f(preferencesFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("#Window1Position 70,10\n#Mode Random\n#OnscreenTime 5000\n"
+                                         "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n"
+                                         "#RandomSeqMode Random\n#AutoManualMode Auto\n#RGBcolor 0,0,0\n"
+                                         "#MyFontBold True\n#MyFontSize Normal\n#MyKeepScore True\n"));
+    }
+
+    void emptyFileGivesNoDefaults() {
+        writePrefs("");
+        prefModule.loadPrefs();
+        QCOMPARE(prefModule.Window1Top, 0);
+        QCOMPARE(prefModule.Mode, QString());
+        QCOMPARE(Module1.OnscreenTime, 0);
+        QCOMPARE(Module1.PictureTextMode, QString());
+    }
+
+    void grammar_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("onscreen");
+        QTest::addColumn<QString>("fontSize");
+
+        QTest::newRow("key in capitals") << QByteArray("#MODE StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+        QTest::newRow("comma: Mode takes field 1, MyFontSize the whole value")
+            << QByteArray("#Mode Random,extra\n#MyFontSize Up,One\n") << "Random" << 0 << 0 << 0 << "Up,One";
+        QTest::newRow("two blanks keep the second in the value")
+            << QByteArray("#Mode  Random\n") << " Random" << 0 << 0 << 0 << "";
+        QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << "" << 120 << 0 << 0 << "";
+        QTest::newRow("negative position") << QByteArray("#Window1Position -5,-7\n") << "" << -5 << -7 << 0 << "";
+        QTest::newRow("number with sign and fraction")
+            << QByteArray("#OnscreenTime +4500.9ms\n") << "" << 0 << 0 << 4500 << "";
+        QTest::newRow("value not a number") << QByteArray("#OnscreenTime abc\n") << "" << 0 << 0 << 0 << "";
+        QTest::newRow("comment, unknown key and # line without blank skipped")
+            << QByteArray("'a comment\n#Nonsense 1\n#Mode\n#Mode StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+        QTest::newRow("blank line ends the reading")
+            << QByteArray("#Mode StepThrough\n#OnscreenTime 3000\n#MyFontSize UpOne\n\n#Window1Position 5,5\n")
+            << "StepThrough" << 0 << 0 << 3000 << "UpOne";
+        QTest::newRow("line starting with a space ends the reading")
+            << QByteArray("#Mode Random\n #Window1Position 5,5\n") << "Random" << 0 << 0 << 0 << "";
+        QTest::newRow("blank right after # gives an empty key")
+            << QByteArray("# Mode StepThrough\n") << "" << 0 << 0 << 0 << "";
+        QTest::newRow("repeated key: the last wins")
+            << QByteArray("#Mode Random\n#Mode StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+        QTest::newRow("CR line ends and a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF#Mode StepThrough\r#OnscreenTime 2000\r\n") << "StepThrough" << 0 << 0 << 2000
+            << "";
+        QTest::newRow("huge number is clamped")
+            << QByteArray("#OnscreenTime 99999999999999\n") << "" << 0 << 0 << 2147483647 << "";
+    }
+
+    void grammar() {
+        QFETCH(QByteArray, file);
+        writePrefs(file);
+        prefModule.loadPrefs();
+        QTEST(prefModule.Mode, "mode");
+        QTEST(prefModule.Window1Top, "top");
+        QTEST(prefModule.Window1Left, "left");
+        QTEST(Module1.OnscreenTime, "onscreen");
+        QTEST(prefModule.MyFontSize, "fontSize");
+    }
+
+    void unreadableFileGivesDefaults() {
+        writePrefs("#Mode StepThrough\n");
+        QFile::setPermissions(preferencesFilePath(), {});
+        if (QFile(preferencesFilePath()).open(QIODevice::ReadOnly))
+            QSKIP("running as a user who reads every file");
+        prefModule.loadPrefs();
+        QCOMPARE(prefModule.Mode, QString("Random"));
+    }
+
+    void saveRoundTripsHandEditedValues() {
+        writePrefs("#Window1Position 200,300\n#Mode StepThrough\n#MyFontSize Up,One\n#RGBcolor 255,0,10\n");
+        prefModule.loadPrefs();
+        prefModule.savePrefs();
+        const QStringList lines = *readTextLines(preferencesFilePath());
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[0], QString("#Window1Position 200,300"));
+        QCOMPARE(lines[1], QString("#Mode StepThrough"));
+        QCOMPARE(lines[2], QString("#OnscreenTime 0"));
+        QCOMPARE(lines[7], QString("#RGBcolor 255,0,10"));
+        QCOMPARE(lines[9], QString("#MyFontSize Up,One"));
+    }
+
+    void failedSaveKeepsThePreviousFile() {
+        writePrefs("#Mode StepThrough\n");
+        prefModule.Mode = "Random";
+        // A read-only folder makes the new file impossible to create.
+        QFile::setPermissions(fake->folders.prefs, QFile::ReadOwner | QFile::ExeOwner);
+        QFile probe(fake->folders.prefs + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("running as a user who writes everywhere");
+        }
+        prefModule.savePrefs();
+        QFile::setPermissions(fake->folders.prefs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(*readTextLines(preferencesFilePath()), QStringList{"#Mode StepThrough"});
+    }
+};
+
+RECALLO_TEST_MAIN(PrefModuleTest)
+#include "test_prefModule.moc"

@@ -1,0 +1,79 @@
+#pragma once
+// Recording fakes of the platform seams, installed per test by FakePlatform.
+#include <QColor>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+#include "platform/Platform.h"
+
+class FakeDialogs final : public Dialogs {
+public:
+    void msgBox(const QString& text) override;
+    int msgBoxButtons(const QString& text, int buttonsAndIcon, const QString& title) override;
+    Button messageDialog(const MessageDialogSpec& spec) override;
+    bool selectColor(QColor& color, const QString& prompt) override;
+    QString getOpenFile(const QString& initialFolder, const QString& title) override;
+    QString getSaveFile(const QString& initialFolder, const QString& title) override;
+    bool printDialog(QPrinter& printer) override;
+
+    // Every text shown, in order (message boxes and dialogs alike).
+    QStringList messages;
+    QList<int> buttonCodes;                 // codes passed to msgBoxButtons
+    QList<MessageDialogSpec> dialogs;       // specs passed to messageDialog
+    QStringList prompts;                    // colour picker prompts
+    QStringList fileDialogTitles;
+    QStringList fileDialogFolders;
+
+    // Scripted answers; when a queue is empty the default applies.
+    std::deque<int> okCancelAnswers;        // default MsgBox::Ok
+    std::deque<Button> dialogAnswers;       // default Button::Action
+    std::deque<QColor> colorAnswers;        // invalid colour = cancelled; default cancelled
+    std::deque<QString> openFileAnswers;    // default "" (cancelled)
+    std::deque<QString> saveFileAnswers;    // default "" (cancelled)
+    std::deque<bool> printAnswers;          // default true
+    // Runs while a modal box is "open" (to act as the user would meanwhile).
+    std::function<void(const QString&)> onMessage;
+};
+
+class FakeDesktop final : public Desktop {
+public:
+    void beep() override { ++beeps; }
+    void openUrl(const QString& url) override { openedUrls.append(url); }
+    QSize availableSize() override { return screen; }
+
+    int beeps = 0;
+    QStringList openedUrls;
+    QSize screen{1280, 800};
+};
+
+class FakeFolders final : public Folders {
+public:
+    FakeFolders();
+    QString preferencesFolder() override { return prefs; }
+    QString documentsFolder() override { return documents; }
+    QString startupDocumentsFolder() override { return startupDocuments; }
+
+    QTemporaryDir root;
+    QString prefs;             // <root>/prefs, not made until something writes there
+    QString documents;         // <root>/Documents, made
+    QString startupDocuments;  // <root>/volume/Documents, made
+};
+
+class FakeKeyState final : public KeyState {
+public:
+    bool isKeyDown(int keyCode) override { return down.contains(keyCode); }
+    QSet<int> down;
+};
+
+// All fakes, installed for as long as the object lives.
+struct FakePlatform {
+    FakeDialogs dialogs;
+    FakeDesktop desktop;
+    FakeFolders folders;
+    FakeKeyState keys;
+    PlatformGuard guard{Platform{&dialogs, &desktop, &folders, &keys}};
+};
