@@ -1,8 +1,15 @@
 #include "control_panel/Window1.h"
 
+#include <algorithm>
+#include <random>
+
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "library/Maintenance.h"
+#include "overlay/MyOverlay.h"
+#include "overlay/MyOverlayWindowMBS.h"
+#include "platform/Platform.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
@@ -53,27 +60,27 @@ Window1::Window1()
       WrongAnswer(new PushButton(QStringLiteral("Incorrect"), content())),
       Score(readOnlyField(content(), false, true)),
       StaticText3(boldLabel(QStringLiteral("Score"), content())),
-      MissedPhrases(new ListBox(3, content())),
+      MissedPhrases(new ListBox(4, content())),
       Timer2(new Timer(this, Timer::ModeMultiple, 50)),
       Timer3(new Timer(this, Timer::ModeOff, 500)),
       Timer4(new Timer(this, Timer::ModeOff, 1000)),
       DisablePause(new Timer(this, Timer::ModeOff, 500)) {
     setFixedSize(sizeHint());
 
-    MyRun->setGeometry(15, 12, 100, 30);
-    Setup->setGeometry(125, 12, 90, 30);
-    GroupBox1->setGeometry(222, 4, 100, 72);
+    MyRun->setGeometry(10, 12, 95, 30);
+    Setup->setGeometry(110, 12, 95, 30);
+    GroupBox1->setGeometry(211, 4, 112, 74);
     QFont groupFont = GroupBox1->font();
     groupFont.setBold(true);
     GroupBox1->setFont(groupFont);
-    Auto->setGeometry(8, 22, 88, 22);
-    Manual->setGeometry(8, 44, 88, 22);
-    NextFlash->setGeometry(15, 48, 100, 30);
-    PauseContinue->setGeometry(125, 48, 90, 30);
-    ShowAnswer->setGeometry(15, 84, 200, 30);
-    Answer->setGeometry(15, 118, 301, 26);
-    Scramble->setGeometry(15, 150, 100, 30);
-    Sort->setGeometry(125, 150, 90, 30);
+    Auto->setGeometry(8, 22, 100, 22);
+    Manual->setGeometry(8, 46, 100, 22);
+    NextFlash->setGeometry(10, 48, 95, 30);
+    PauseContinue->setGeometry(110, 48, 95, 30);
+    ShowAnswer->setGeometry(10, 84, 195, 30);
+    Answer->setGeometry(10, 118, 311, 26);
+    Scramble->setGeometry(10, 150, 95, 30);
+    Sort->setGeometry(110, 150, 95, 30);
     KeepScore->setGeometry(15, 190, 150, 22);
     QFont keepFont = KeepScore->font();
     keepFont.setBold(true);
@@ -92,6 +99,7 @@ Window1::Window1()
     // The two lists hold the cards of a run; the user never sees them.
     Phrases->hide();
     MissedPhrases->hide();
+    MissedPhrases->setColumnHidden(MissedPictureFileColumn, true);
 
     MyRun->setDefault(true);
     NextFlash->setEnabled(false);
@@ -99,6 +107,24 @@ Window1::Window1()
     ShowAnswer->setEnabled(false);
     WrongAnswer->setEnabled(false);
     Auto->setChecked(true);
+
+    // Connected after the design state, so that only later changes run handlers.
+    connect(MyRun, &QPushButton::clicked, this, &Window1::MyRun_Action);
+    connect(Setup, &QPushButton::clicked, this, &Window1::Setup_Action);
+    connect(Auto, &QRadioButton::toggled, this, [this](bool on) { if (on) Auto_Action(); });
+    connect(Manual, &QRadioButton::toggled, this, [this](bool on) { if (on) Manual_Action(); });
+    connect(NextFlash, &QPushButton::clicked, this, &Window1::NextFlash_Action);
+    connect(PauseContinue, &QPushButton::clicked, this, &Window1::PauseContinue_Action);
+    connect(ShowAnswer, &QPushButton::clicked, this, &Window1::ShowAnswer_Action);
+    connect(WrongAnswer, &QPushButton::clicked, this, &Window1::WrongAnswer_Action);
+    connect(KeepScore, &QCheckBox::toggled, this, &Window1::KeepScore_Action);
+    connect(Scramble, &QPushButton::clicked, this, &Window1::Scramble_Action);
+    connect(Sort, &QPushButton::clicked, this, &Window1::Sort_Action);
+    Timer1->Action = [this] { Timer1_Action(); };
+    Timer2->Action = [this] { Timer2_Action(); };
+    Timer3->Action = [this] { Timer3_Action(); };
+    Timer4->Action = [this] { Timer4_Action(); };
+    DisablePause->Action = [this] { DisablePause_Action(); };
 }
 
 bool Window1::runInProgress() const { return MyRun->text() == QLatin1String("Stop"); }
@@ -143,3 +169,362 @@ void Window1::Event_Moved() {
 
 // Typed keys have no effect here; the arrow keys are read by the key poll.
 bool Window1::Event_KeyDown(QKeyEvent*) { return true; }
+
+// ---- Start, Stop and Setup ----
+
+void Window1::MyRun_Action() {
+    if (MyRun->text() == QLatin1String("Start"))
+        startRun();
+    else
+        stopRun();
+}
+
+void Window1::startRun() {
+    const bool text = sameText(Module1.PictureTextMode, QStringLiteral("Text"));
+    const bool picture = sameText(Module1.PictureTextMode, QStringLiteral("Picture"));
+    // A text run needs cards; without any it would read rows that do not exist.
+    if (text && Phrases->ListCount() == 0) {
+        platform().dialogs->msgBox(QStringLiteral("There are no phrases loaded.  I will open the Phrase "
+                                                  "Maintenance window so that you can add phrases."));
+        implicitInstance<Maintenance>().Show();
+        return;
+    }
+
+    MyRun->setText(QStringLiteral("Stop"));
+    Module1.MyIndex = -1;
+    setScoreControlsEnabled(KeepScore->isChecked());
+    WrongAnswer->setEnabled(KeepScore->isChecked());
+    Module1.StartFlag = true;
+    ShowAnswer->setEnabled(true);
+    KeepScore->setEnabled(false);
+    Module1.FirstQFlag = true;
+    Module1.MyRight = 0;
+    Module1.MyWrong = 0;
+    Correct->clear();
+    Incorrect->clear();
+    Score->clear();
+    Module1.TablePointer = QStringLiteral("Phrases");
+    Module1.PictureTablePointer = QStringLiteral("Pictures");
+    MissedPhrases->DeleteAllRows();
+
+    const bool manual = Manual->isChecked();
+    const bool automatic = Auto->isChecked();
+    NextFlash->setEnabled(manual);
+    NextFlash->setDefault(manual);
+    GroupBox1->setEnabled(false);
+    MyRun->setDefault(false);
+    PauseContinue->setText(QStringLiteral("Pause"));
+    // Only one button looks like the default: Next in a manual run.
+    PauseContinue->setDefault(!manual);
+    PauseContinue->setEnabled(automatic);
+    Setup->setEnabled(false);
+    Sort->setEnabled(false);
+    Scramble->setEnabled(false);
+
+    // Whatever mode switches came before, the run reads only rows of its own list.
+    if (text)
+        Module1.LastN = Phrases->LastIndex();
+    else if (picture)
+        Module1.LastN = Module1.NumPictures - 1;
+    if (automatic) {
+        Window2& setup = implicitInstance<Window2>();
+        Timer* first = text ? setup.FlashTimer : picture ? setup.PictureFlashTimer : nullptr;
+        if (first) {
+            first->setPeriod(100);
+            first->setMode(Timer::ModeMultiple);
+        }
+    } else if (manual && (text || picture)) {
+        NextFlash->click();
+    }
+}
+
+void Window1::stopRun() {
+    MyRun->setText(QStringLiteral("Start"));
+    Setup->setEnabled(true);
+    PauseContinue->setEnabled(false);
+    PauseContinue->setDefault(false);
+    MyRun->setDefault(true);
+    GroupBox1->setEnabled(true);
+    NextFlash->setDefault(false);
+    NextFlash->setEnabled(false);
+    ShowAnswer->setEnabled(false);
+    Sort->setEnabled(true);
+    Scramble->setEnabled(true);
+    KeepScore->setEnabled(true);
+    WrongAnswer->setEnabled(false);
+    Window2& setup = implicitInstance<Window2>();
+    setup.FlashTimer->setMode(Timer::ModeOff);
+    Module1.w->Hide();
+    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    // Neither "Next" nor "Pause"/"Continue" may come back to life outside a run.
+    Timer4->setMode(Timer::ModeOff);
+    DisablePause->setMode(Timer::ModeOff);
+}
+
+void Window1::Setup_Action() {
+    MyRun->setText(QStringLiteral("Start"));
+    Window2& setup = implicitInstance<Window2>();
+    setup.FlashTimer->setMode(Timer::ModeOff);
+    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    setup.Top(Top());
+    setup.Left(Left());
+    setup.Visible(true);
+}
+
+// ---- Automatic or manual ----
+
+void Window1::Auto_Action() {
+    Sort->setEnabled(false);
+    Scramble->setEnabled(false);
+    Module1.AutoManualMode = QStringLiteral("Auto");
+}
+
+void Window1::Manual_Action() {
+    Module1.StartFlag = true;
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+        Module1.LastN = implicitInstance<Maintenance>().Wordwell->ListCount() - 1;
+        Module1.TheText.clear();
+        Module1.MyIndex = -1;
+        NextFlash->click();
+    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
+        Module1.LastN = Module1.NumPictures;  // Start sets the last position again
+        Module1.MyIndex = -1;
+        NextFlash->click();
+    }
+    Sort->setEnabled(true);
+    Scramble->setEnabled(true);
+    Module1.AutoManualMode = QStringLiteral("Manual");
+    PauseContinue->setEnabled(false);
+}
+
+// ---- Next, answers and scoring ----
+
+void Window1::stepToNextTextRow() {
+    Module1.MyIndex = Module1.MyIndex + 1;
+    if (Module1.MyIndex <= Module1.LastN)
+        return;
+    Module1.MyIndex = 0;
+    if (Module1.TablePointer == QLatin1String("Phrases") && MissedPhrases->ListCount() > 0) {
+        Module1.TablePointer = QStringLiteral("MissedPhrases");
+        Module1.LastN = MissedPhrases->LastIndex();
+    } else {
+        Module1.TablePointer = QStringLiteral("Phrases");
+        Module1.LastN = Phrases->LastIndex();
+    }
+}
+
+ListBox* Window1::currentTextList() const {
+    return Module1.TablePointer == QLatin1String("Phrases") ? Phrases : MissedPhrases;
+}
+
+QString Window1::missedPictureFile(int row) const {
+    const QString shown = MissedPhrases->Cell(row, MissedPictureFileColumn);
+    return shown.isEmpty() ? MissedPhrases->Cell(row, 1) + QStringLiteral(".jpg") : shown;
+}
+
+void Window1::showScore() {
+    Module1.MyScore = int(100.0 * Module1.MyRight / (Module1.MyRight + Module1.MyWrong));
+    Score->setText(QString::number(Module1.MyScore) + QLatin1Char('%'));
+}
+
+void Window1::scorePreviousCard() {
+    if (Module1.FirstQFlag || !KeepScore->isChecked() || !WrongAnswer->isEnabled())
+        return;
+    Module1.MyRight = Module1.MyRight + 1;
+    Correct->setText(QString::number(Module1.MyRight));
+    showScore();
+}
+
+void Window1::NextFlash_Action() {
+    Module1.w->Hide();
+    if (Module1.StartFlag)
+        Module1.TablePointer = QStringLiteral("Phrases");
+    Window2& setup = implicitInstance<Window2>();
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+        if (sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
+            stepToNextTextRow();
+            const ListBox* list = currentTextList();
+            Module1.TheText = list->Cell(Module1.MyIndex, 0);
+            Module1.TheAnswer = list->Cell(Module1.MyIndex, 1);
+            Module1.StartFlag = false;
+            setup.flashTextCard();
+        } else if (sameText(Module1.RandomSeqMode, QStringLiteral("Random"))) {
+            Module1.N = Module1.R.InRange(0, Module1.LastN);
+            Module1.TheText = Phrases->Cell(Module1.N, 0);
+            Module1.TheAnswer = Phrases->Cell(Module1.N, 1);
+            setup.flashTextCard();
+        }
+    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
+        if (Module1.StartFlag)
+            Module1.MyIndex = -1;
+        setup.flashPictureCard();
+    }
+    // The mark of the previous card is read before it is cleared for the new one.
+    scorePreviousCard();
+    Module1.FirstQFlag = false;
+    WrongAnswer->setEnabled(true);
+    Timer4->setMode(Timer::ModeSingle);
+}
+
+void Window1::Timer4_Action() { NextFlash->setEnabled(true); }
+
+void Window1::ShowAnswer_Action() {
+    if (Module1.TheAnswer.size() > 36)
+        Module1.TheAnswer = Module1.TheAnswer.left(36);
+    Answer->setText(Module1.TheAnswer);
+    Timer1->setMode(Timer::ModeSingle);
+}
+
+void Window1::Timer1_Action() {
+    Answer->clear();
+    update();
+}
+
+void Window1::WrongAnswer_Action() {
+    QStringList row{Module1.TheText, Module1.TheAnswer, QString::number(Module1.R.InRange(0, 100000))};
+    // The answer may have been cut for display: keep the file that was shown.
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")))
+        row << Module1.S;
+    MissedPhrases->AddRow(row);
+    MissedPhrases->SortedColumn(2);
+    MissedPhrases->SortAscending(true);
+    MissedPhrases->Sort();
+    Module1.MyWrong = Module1.MyWrong + 1;
+    Incorrect->setText(QString::number(Module1.MyWrong));
+    showScore();
+    WrongAnswer->setEnabled(false);
+}
+
+void Window1::Timer3_Action() { WrongAnswer->setEnabled(true); }
+
+void Window1::setScoreControlsEnabled(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, Correct,
+                                                            Incorrect, Score})
+        control->setEnabled(enabled);
+}
+
+void Window1::KeepScore_Action() {
+    if (KeepScore->isChecked() && KeepScore->isEnabled()) {
+        prefModule.MyKeepScore = QStringLiteral("True");
+        if (runInProgress())
+            WrongAnswer->setEnabled(true);
+        setScoreControlsEnabled(true);
+    } else if (!KeepScore->isChecked()) {
+        prefModule.MyKeepScore = QStringLiteral("False");
+        WrongAnswer->setEnabled(false);
+        setScoreControlsEnabled(false);
+    }
+    Correct->clear();
+    Incorrect->clear();
+    Score->clear();
+}
+
+// ---- Pause, continue and the arrow keys ----
+
+void Window1::PauseContinue_Action() {
+    if (PauseContinue->text() == QLatin1String("Pause"))
+        pauseRun();
+    else if (PauseContinue->text() == QLatin1String("Continue"))
+        continueRun();
+}
+
+void Window1::pauseRun() {
+    PauseContinue->setText(QStringLiteral("Continue"));
+    MyRun->setDefault(false);
+    PauseContinue->setDefault(true);
+    Window2& setup = implicitInstance<Window2>();
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Text")))
+        setup.FlashTimer->setMode(Timer::ModeOff);
+    else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")))
+        setup.PictureFlashTimer->setMode(Timer::ModeOff);
+}
+
+// One card at once, then the repeating timer again. Text cards come from the
+// phrase table itself; nothing is scored and no list is switched.
+void Window1::continueRun() {
+    PauseContinue->setText(QStringLiteral("Pause"));
+    Window2& setup = implicitInstance<Window2>();
+    const bool stepThrough = sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"));
+    const bool random = sameText(Module1.RandomSeqMode, QStringLiteral("Random"));
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+        const ListBox* table = implicitInstance<Maintenance>().Wordwell;
+        int row = -1;
+        if (stepThrough) {
+            Module1.MyIndex = Module1.MyIndex + 1;
+            if (Module1.MyIndex > Module1.LastN)
+                Module1.MyIndex = 0;
+            // While the missed list is replayed the position may lie beyond the
+            // table: count on from its first row.
+            row = table->ListCount() > 0 ? Module1.MyIndex % table->ListCount() : 0;
+        } else if (random) {
+            Module1.N = Module1.R.InRange(0, table->LastIndex());
+            row = Module1.N;
+        }
+        if (row >= 0) {
+            Module1.TheText = table->Cell(row, 0);
+            Module1.TheAnswer = table->Cell(row, 1);
+            setup.flashTextCard();
+            setup.FlashTimer->setMode(Timer::ModeMultiple);
+        }
+    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")) && (stepThrough || random)) {
+        if (random)
+            setup.PictureFlashTime->setMode(Timer::ModeSingle);
+        setup.flashPictureCard();
+        setup.PictureFlashTimer->setMode(Timer::ModeMultiple);
+    }
+}
+
+void Window1::DisablePause_Action() { PauseContinue->setEnabled(true); }
+
+// The arrow keys, read from the key state whatever window has the focus.
+// At most one press per poll; a disabled button ignores it.
+void Window1::Timer2_Action() {
+    KeyState* keys = platform().keys;
+    if (!keys)
+        return;
+    if (runInProgress() && keys->isKeyDown(VirtualKey::Left)) {
+        ShowAnswer->click();
+    } else if (runInProgress() && keys->isKeyDown(VirtualKey::Right)) {
+        WrongAnswer->click();
+    } else if (runInProgress() && keys->isKeyDown(VirtualKey::Up)) {
+        NextFlash->click();
+    } else if (runInProgress() && Auto->isChecked() && keys->isKeyDown(VirtualKey::Down)) {
+        PauseContinue->click();
+        DisablePause->setMode(Timer::ModeSingle);
+        PauseContinue->setEnabled(false);
+    }
+}
+
+// ---- Scramble and Sort ----
+
+void Window1::Scramble_Action() {
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
+        // Every order equally likely; the run's own generator is left alone.
+        static std::mt19937 shuffler{std::random_device{}()};
+        const auto n = std::clamp<qsizetype>(Module1.NumPictures, 0, Module1.Pictures.size());
+        std::shuffle(Module1.Pictures.begin(), Module1.Pictures.begin() + n, shuffler);
+    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+        implicitInstance<Maintenance>().CopyToListBox();
+        Phrases->SortedColumn(2);
+        Phrases->SortAscending(true);
+        Phrases->Sort();
+    }
+    Scramble->setText(QStringLiteral("Scrambled"));
+    Scramble->setItalic(true);
+    Sort->setText(QStringLiteral("Sort"));
+    Sort->setItalic(false);
+}
+
+void Window1::Sort_Action() {
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
+        App().getListOfImageFiles();
+    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+        Phrases->SortedColumn(0);
+        Phrases->SortAscending(true);
+        Phrases->Sort();
+    }
+    Sort->setText(QStringLiteral("Sorted"));
+    Sort->setItalic(true);
+    Scramble->setText(QStringLiteral("Scramble"));
+    Scramble->setItalic(false);
+}

@@ -45,6 +45,36 @@ public:
     // A run is in progress exactly while MyRun shows "Stop".
     bool runInProgress() const;
 
+    // Text cards in step-through order: the next position, switching between
+    // the flash list and the missed list at the end of a list.
+    void stepToNextTextRow();
+    // The list text cards come from: the flash list while TablePointer is
+    // "Phrases", the missed list otherwise.
+    ListBox* currentTextList() const;
+    // Counts the previous card correct when scoring is on, a card has been
+    // shown and it was not marked incorrect.
+    void scorePreviousCard();
+    // The picture file a missed picture card replays. The answer in column 1
+    // may have been cut for display; column 3 keeps the name of the file shown.
+    QString missedPictureFile(int row) const;
+
+    void MyRun_Action();
+    void Setup_Action();
+    void Auto_Action();
+    void Manual_Action();
+    void NextFlash_Action();
+    void Timer4_Action();
+    void ShowAnswer_Action();
+    void Timer1_Action();
+    void WrongAnswer_Action();
+    void Timer3_Action();
+    void KeepScore_Action();
+    void PauseContinue_Action();
+    void DisablePause_Action();
+    void Timer2_Action();
+    void Scramble_Action();
+    void Sort_Action();
+
 protected:
     void controlsOpen() override;
     void Event_Open() override;
@@ -57,4 +87,15 @@ private:
     void Manual_Open();
     void KeepScore_Open();
     void NextFlash_Open();
+
+    void startRun();
+    void stopRun();
+    void pauseRun();
+    void continueRun();
+    void showScore();
+    void setScoreControlsEnabled(bool enabled);
 };
+
+// Column of the missed list that holds the full file name of a missed picture
+// card; the list's first three columns are phrase, answer and random key.
+constexpr int MissedPictureFileColumn = 3;

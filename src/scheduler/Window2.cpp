@@ -1,23 +1,419 @@
 #include "scheduler/Window2.h"
 
+#include <QButtonGroup>
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "control_panel/Window1.h"
+#include "library/Maintenance.h"
+#include "overlay/MyOverlay.h"
+#include "overlay/MyOverlayWindowMBS.h"
+#include "platform/Platform.h"
+#include "prefs/prefModule.h"
+
+namespace {
+
+QLabel* label(const QString& text, QWidget* parent, bool bold = false) {
+    auto* l = new QLabel(text, parent);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLabel* secondsLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QRadioButton* radio(const QString& text, QWidget* parent, bool bold = false) {
+    auto* r = new QRadioButton(text, parent);
+    if (bold) {
+        QFont f = r->font();
+        f.setBold(true);
+        r->setFont(f);
+    }
+    return r;
+}
+
+QGroupBox* boldGroup(const QString& title, QWidget* parent) {
+    auto* g = new QGroupBox(title, parent);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
+    return g;
+}
+
+QString secondsText(int ms) { return QString::number(ms / 1000) + QStringLiteral(" sec"); }
+
+// Sets a slider from code and runs its handler once, also when the value
+// does not change (Qt then emits nothing) or is brought into range.
+void openSlider(QSlider* slider, int value, void (Window2::*handler)(), Window2* window) {
+    const int before = slider->value();
+    slider->setValue(value);
+    if (slider->value() == before)
+        (window->*handler)();
+}
+
+// A colour component stored as text; missing or non-numeric gives 0.
+int colorComponent(const QString& rgb, int n) { return std::clamp(leadingNumber(commaField(rgb, n)), 0, 255); }
+
+const QString NoPhrasesMessage = QStringLiteral(
+    "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
+const QString NoPicturesMessage = QStringLiteral(
+    "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you must "
+    "add jpg pictures to this folder.");
+
+}  // namespace
+
 Window2::Window2()
     : RecalloWindow(QStringLiteral("Recallo Setup"), QSize(335, 440), false),
       Slider1(new QSlider(Qt::Horizontal, content())),
+      StaticText1(label(QStringLiteral("1 sec"), content())),
+      Medium(label(QStringLiteral("5 sec"), content())),
+      High(label(QStringLiteral("10 sec"), content())),
+      StaticText2(label(QStringLiteral("On-Screen Time"), content(), true)),
+      Kagi1(new PushButton(QStringLiteral("Support Wrenfield"), content())),
+      Time(secondsLabel(QStringLiteral("1 sec"), content())),
       Slider2(new QSlider(Qt::Horizontal, content())),
+      StaticText3(label(QStringLiteral("Period Between Displays"), content(), true)),
+      StaticText4(label(QStringLiteral("10 sec"), content())),
+      StaticText5(label(QStringLiteral("3 sec"), content())),
+      StaticText6(label(QStringLiteral("30 sec"), content())),
+      StaticText10(label(QStringLiteral("20 sec"), content())),
+      Separator1(new QFrame(content())),
+      Time1(secondsLabel(QStringLiteral("10 sec"), content())),
       FlashTimer(new Timer(this, Timer::ModeOff, 35000)),
       FlashTime(new Timer(this, Timer::ModeOff, 35)),
       PictureFlashTimer(new Timer(this, Timer::ModeOff, 35000)),
       PictureFlashTime(new Timer(this, Timer::ModeOff, 35)),
-      Text(new QRadioButton(QStringLiteral("Text"), content())),
-      Picture(new QRadioButton(QStringLiteral("Picture"), content())),
+      StaticText11(label(QStringLiteral("Choose Mode:"), content(), true)),
+      Mode(boldGroup(QStringLiteral("Modes"), content())),
+      Text(radio(QStringLiteral("Text"), Mode)),
+      Picture(radio(QStringLiteral("Picture"), Mode)),
+      TextColor(new PushButton(QStringLiteral("Set Text Color"), content())),
+      MyText(new QFrame(content())),
       MyBold(new QCheckBox(QStringLiteral("Bold"), content())),
-      FontSize(new QComboBox(content())) {
+      StaticText14(label(QStringLiteral("Font Size"), content(), true)),
+      FontSize(new QComboBox(content())),
+      GroupBox1(boldGroup(QStringLiteral("Selection Mode"), content())),
+      UseRandom(radio(QStringLiteral("Use Random"), GroupBox1, true)),
+      StepThrough(radio(QStringLiteral("Step Through"), GroupBox1, true)),
+      Win2Close(new PushButton(QStringLiteral("Done"), content())),
+      ComboBox1(new QComboBox(content())) {
+    // On-screen time.
+    StaticText2->setGeometry(15, 10, 200, 20);
+    Time->setGeometry(230, 10, 90, 20);
+    Slider1->setGeometry(15, 34, 305, 22);
     Slider1->setRange(1000, 10000);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(1);
+    Slider1->setTracking(true);
     Slider1->setValue(5000);
+    StaticText1->setGeometry(15, 56, 60, 16);
+    Medium->setGeometry(15 + 305 * 4 / 9 - 30, 56, 60, 16);
+    Medium->setAlignment(Qt::AlignCenter);
+    High->setGeometry(260, 56, 60, 16);
+    High->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    Separator1->setGeometry(15, 80, 305, 4);
+
+    // Period between displays.
+    StaticText3->setGeometry(15, 90, 210, 20);
+    Time1->setGeometry(230, 90, 90, 20);
+    Slider2->setGeometry(15, 114, 305, 22);
     Slider2->setRange(3000, 30000);
+    Slider2->setSingleStep(1);
+    Slider2->setPageStep(20);
+    Slider2->setTracking(true);
     Slider2->setValue(10000);
+    StaticText5->setGeometry(15, 136, 60, 16);
+    StaticText4->setGeometry(15 + 305 * 7 / 27 - 30, 136, 60, 16);
+    StaticText4->setAlignment(Qt::AlignCenter);
+    StaticText10->setGeometry(15 + 305 * 17 / 27 - 30, 136, 60, 16);
+    StaticText10->setAlignment(Qt::AlignCenter);
+    StaticText6->setGeometry(260, 136, 60, 16);
+    StaticText6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // Kind of card and how text cards look.
+    StaticText11->setGeometry(15, 164, 150, 20);
+    Mode->setGeometry(15, 186, 140, 76);
+    Text->setGeometry(12, 24, 120, 22);
+    Picture->setGeometry(12, 48, 120, 22);
     Text->setChecked(true);
+    TextColor->setGeometry(170, 188, 122, 30);
+    MyText->setGeometry(300, 193, 20, 20);
+    MyText->setFrameShape(QFrame::Box);
+    MyText->setLineWidth(1);
+    MyText->setAutoFillBackground(true);
+    MyBold->setGeometry(172, 230, 140, 22);
     MyBold->setChecked(true);
+    StaticText14->setGeometry(15, 276, 90, 24);
+    FontSize->setGeometry(110, 276, 140, 26);
     FontSize->setEditable(true);
+    FontSize->setInsertPolicy(QComboBox::NoInsert);
     FontSize->addItems({QStringLiteral("Normal"), QStringLiteral("Up One"), QStringLiteral("Down One")});
+
+    // Order of the cards.
+    GroupBox1->setGeometry(15, 314, 305, 60);
+    UseRandom->setGeometry(12, 26, 140, 22);
+    StepThrough->setGeometry(155, 26, 140, 22);
+    UseRandom->setChecked(true);
+
+    Kagi1->setGeometry(15, 396, 170, 30);
+    Win2Close->setGeometry(230, 396, 90, 30);
+    Win2Close->setDefault(true);
+    ComboBox1->setGeometry(400, 10, 40, 22);  // beyond the right edge
+    showColor();
+
+    connect(Slider1, &QSlider::valueChanged, this, &Window2::Slider1_ValueChanged);
+    connect(Slider2, &QSlider::valueChanged, this, &Window2::Slider2_ValueChanged);
+    connect(Text, &QRadioButton::toggled, this, [this](bool on) { if (on) Text_Action(); });
+    connect(Picture, &QRadioButton::toggled, this, [this](bool on) { if (on) Picture_Action(); });
+    connect(MyBold, &QCheckBox::toggled, this, &Window2::MyBold_Action);
+    connect(FontSize, &QComboBox::currentIndexChanged, this, &Window2::FontSize_Change);
+    connect(TextColor, &QPushButton::clicked, this, &Window2::TextColor_Action);
+    connect(UseRandom, &QRadioButton::toggled, this, [this](bool on) { if (on) UseRandom_Action(); });
+    connect(StepThrough, &QRadioButton::toggled, this, [this](bool on) { if (on) StepThrough_Action(); });
+    connect(Win2Close, &QPushButton::clicked, this, &Window2::Win2Close_Action);
+    connect(Kagi1, &QPushButton::clicked, this, &Window2::Kagi1_Action);
+    FlashTimer->Action = [this] { FlashTimer_Action(); };
+    FlashTime->Action = [this] { FlashTime_Action(); };
+    PictureFlashTimer->Action = [this] { PictureFlashTimer_Action(); };
+    PictureFlashTime->Action = [this] { PictureFlashTime_Action(); };
 }
+
+// ---- Opening ----
+
+void Window2::controlsOpen() {
+    Slider1_Open();
+    Slider2_Open();
+    FontSize_Open();
+}
+
+void Window2::Slider1_Open() {
+    openSlider(Slider1, Module1.OnscreenTime, &Window2::Slider1_ValueChanged, this);
+    implicitInstance<Window1>().Timer4->setPeriod(Slider1->value());
+}
+
+void Window2::Slider2_Open() { openSlider(Slider2, Module1.PeriodBetweenFlashes, &Window2::Slider2_ValueChanged, this); }
+
+void Window2::FontSize_Open() {
+    const QString& size = prefModule.MyFontSize;
+    if (sameText(size, QStringLiteral("Normal")))
+        FontSize->setCurrentIndex(0);
+    else if (sameText(size, QStringLiteral("UpOne")))
+        FontSize->setCurrentIndex(1);
+    else if (sameText(size, QStringLiteral("DownOne")))
+        FontSize->setCurrentIndex(2);
+}
+
+void Window2::Event_Open() {
+    FlashTime->setPeriod(Slider1->value());
+    PictureFlashTime->setPeriod(Slider1->value());
+    FlashTimer->setPeriod(Slider2->value());
+    PictureFlashTimer->setPeriod(Slider2->value());
+
+    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")))
+        Picture->setChecked(true);
+    else
+        Text->setChecked(true);
+    if (sameText(Module1.RandomSeqMode, QStringLiteral("Random")))
+        UseRandom->setChecked(true);
+    else
+        StepThrough->setChecked(true);
+    if (Text->isChecked() && phraseTableEmpty())
+        reportNoPhrases();
+
+    const QString& rgb = prefModule.RGBcolor;
+    Module1.myColor = QColor(colorComponent(rgb, 1), colorComponent(rgb, 2), colorComponent(rgb, 3));
+    showColor();
+
+    MyBold->setChecked(sameText(prefModule.MyFontBold, QStringLiteral("True")));
+
+    static const QStringList stored{QStringLiteral("Normal"), QStringLiteral("UpOne"), QStringLiteral("DownOne")};
+    static const QStringList shown{QStringLiteral("Normal"), QStringLiteral("Up One"), QStringLiteral("Down One")};
+    for (int i = 0; i < stored.size(); ++i) {
+        if (sameText(prefModule.MyFontSize, stored[i])) {
+            FontSize->setEditText(shown[i]);
+            Module1.TextScale = shown[i];
+        }
+    }
+    update();
+}
+
+// ---- The two times ----
+
+void Window2::Slider1_ValueChanged() {
+    // The period stays at least two seconds longer than the on-screen time.
+    if (!(Slider1->value() / 1000.0 + 2 < Slider2->value() / 1000.0))
+        Slider2->setValue(Slider1->value() + 2000);
+    Time->setText(secondsText(Slider1->value()));
+    Module1.OnscreenTime = Slider1->value();
+    FlashTime->setPeriod(Slider1->value());
+    PictureFlashTime->setPeriod(Slider1->value());
+    implicitInstance<Window1>().Timer4->setPeriod(Slider1->value());
+}
+
+void Window2::Slider2_ValueChanged() {
+    if (Slider2->value() / 1000.0 < Slider1->value() / 1000.0 + 2)
+        Slider2->setValue(Slider1->value() + 2000);  // snaps back; runs this handler again
+    Time1->setText(secondsText(Slider2->value()));
+    FlashTimer->setPeriod(Slider2->value());
+    Module1.PeriodBetweenFlashes = Slider2->value();
+    PictureFlashTimer->setPeriod(Slider2->value());
+}
+
+// ---- Kind of card ----
+
+bool Window2::phraseTableEmpty() const { return implicitInstance<Maintenance>().Wordwell->ListCount() == 0; }
+
+void Window2::reportNoPhrases() {
+    platform().dialogs->msgBox(NoPhrasesMessage);
+    FlashTimer->setMode(Timer::ModeOff);
+    implicitInstance<Maintenance>().Show();
+}
+
+void Window2::Text_Action() {
+    if (phraseTableEmpty())
+        reportNoPhrases();
+    PictureFlashTimer->setMode(Timer::ModeOff);
+    Module1.PictureTextMode = QStringLiteral("Text");
+    // A preview of the current phrase; it stays until something hides it.
+    Module1.w->Show();
+    Module1.w->drawwindow();
+}
+
+void Window2::Picture_Action() {
+    App().getListOfImageFiles();
+    if (Module1.NumPictures < 1) {
+        platform().dialogs->msgBox(NoPicturesMessage);
+        FlashTimer->setMode(Timer::ModeOff);
+        Module1.TheText.clear();
+        Module1.w->Hide();
+        Text->setChecked(true);
+        return;
+    }
+    Module1.TablePointer = QStringLiteral("Pictures");
+    Module1.w->Hide();
+    FlashTimer->setMode(Timer::ModeOff);
+    Module1.PictureTextMode = QStringLiteral("Picture");
+}
+
+// ---- How text cards look ----
+
+void Window2::MyBold_Action() {
+    prefModule.MyFontBold = MyBold->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void Window2::FontSize_Change() {
+    static const QStringList stored{QStringLiteral("Normal"), QStringLiteral("UpOne"), QStringLiteral("DownOne")};
+    const int item = FontSize->currentIndex();
+    if (item >= 0 && item < stored.size())
+        prefModule.MyFontSize = stored[item];
+    ComboBox1->setFocus();
+}
+
+void Window2::showColor() {
+    QPalette p = MyText->palette();
+    p.setColor(QPalette::Window, Module1.myColor);
+    p.setColor(QPalette::WindowText, Qt::black);
+    MyText->setPalette(p);
+}
+
+void Window2::TextColor_Action() {
+    QColor color = Module1.myColor;
+    platform().dialogs->selectColor(color, QStringLiteral("Select a Color"));  // cancelled: unchanged
+    Module1.myColor = color;
+    showColor();
+    prefModule.RGBcolor = QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+// ---- Order, Done and the support page ----
+
+void Window2::UseRandom_Action() { Module1.RandomSeqMode = QStringLiteral("Random"); }
+
+void Window2::StepThrough_Action() { Module1.RandomSeqMode = QStringLiteral("StepThrough"); }
+
+void Window2::Win2Close_Action() {
+    if (UseRandom->isChecked())
+        prefModule.Mode = QStringLiteral("Random");
+    else if (StepThrough->isChecked())
+        prefModule.Mode = QStringLiteral("StepThrough");
+    Window1& panel = implicitInstance<Window1>();
+    panel.MyRun->setEnabled(true);
+    panel.MyRun->setDefault(true);
+    panel.Setup->setDefault(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{panel.GroupBox1, panel.Sort, panel.Scramble,
+                                                            panel.KeepScore, panel.StaticText1, panel.StaticText2,
+                                                            panel.StaticText3, panel.Correct, panel.Incorrect,
+                                                            panel.Score})
+        control->setEnabled(true);
+    panel.Show();
+    Visible(false);
+}
+
+void Window2::Kagi1_Action() { platform().desktop->openUrl(QString::fromLatin1(SupportPageUrl)); }
+
+// ---- The flash scheduler ----
+
+void Window2::flashTextCard() {
+    FlashTime->setMode(Timer::ModeSingle);
+    Module1.w->Show();
+    Module1.w->drawwindow();
+}
+
+void Window2::flashPictureCard() {
+    Module1.CT = Module1.myEasyOverlay->Context();
+    Module1.myEasyOverlay->Show();
+    Module1.myEasyOverlay->Refresh();
+}
+
+// Next text card: choose it, count the previous one, show it.
+void Window2::FlashTimer_Action() {
+    FlashTimer->setPeriod(Slider2->value());
+    Window1& panel = implicitInstance<Window1>();
+    panel.stepToNextTextRow();
+    int row = Module1.MyIndex;
+    if (!sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
+        Module1.N = Module1.R.InRange(0, Module1.LastN);
+        row = Module1.N;
+    }
+    const ListBox* list = panel.currentTextList();
+    Module1.TheText = list->Cell(row, 0);
+    Module1.TheAnswer = list->Cell(row, 1);
+    panel.scorePreviousCard();
+    panel.update();
+    Module1.FirstQFlag = false;
+    if (panel.KeepScore->isChecked())
+        panel.WrongAnswer->setEnabled(true);
+    Module1.StartFlag = false;
+    flashTextCard();
+}
+
+void Window2::FlashTime_Action() { Module1.w->Hide(); }
+
+// Next picture card: count the previous one; the canvas's painter chooses
+// and draws the picture and arms its hide timer.
+void Window2::PictureFlashTimer_Action() {
+    PictureFlashTimer->setPeriod(Slider2->value());
+    Window1& panel = implicitInstance<Window1>();
+    panel.scorePreviousCard();
+    panel.update();
+    if (panel.KeepScore->isChecked() && !panel.WrongAnswer->isEnabled())
+        panel.Timer3->setMode(Timer::ModeSingle);
+    Module1.FirstQFlag = false;
+    flashPictureCard();
+}
+
+void Window2::PictureFlashTime_Action() { Module1.myEasyOverlay->Hide(); }

@@ -1,27 +1,91 @@
 #pragma once
-// PLACEHOLDER until the Setup window lands: the controls and timers that
-// start-up and the Control Panel use.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
 
+// The support page that "Support Wrenfield" opens.
+inline constexpr const char* SupportPageUrl = "https://www.example.com/recallo/support";
+
+// The Setup window: the settings of a run, and the four timers that flash
+// the cards of an automatic run. It lives hidden for the whole program.
 class Window2 : public RecalloWindow {
     Q_OBJECT
 public:
     Window2();
 
-    QSlider* Slider1;
-    QSlider* Slider2;
+    QSlider* Slider1;  // on-screen time, ms
+    QLabel* StaticText1;
+    QLabel* Medium;
+    QLabel* High;
+    QLabel* StaticText2;
+    PushButton* Kagi1;
+    QLabel* Time;
+    QSlider* Slider2;  // period between displays, ms
+    QLabel* StaticText3;
+    QLabel* StaticText4;
+    QLabel* StaticText5;
+    QLabel* StaticText6;
+    QLabel* StaticText10;
+    QFrame* Separator1;
+    QLabel* Time1;
     Timer* FlashTimer;
     Timer* FlashTime;
     Timer* PictureFlashTimer;
     Timer* PictureFlashTime;
+    QLabel* StaticText11;
+    QGroupBox* Mode;
     QRadioButton* Text;
     QRadioButton* Picture;
+    PushButton* TextColor;
+    QFrame* MyText;  // colour sample
     QCheckBox* MyBold;
+    QLabel* StaticText14;
     QComboBox* FontSize;
+    QGroupBox* GroupBox1;
+    QRadioButton* UseRandom;
+    QRadioButton* StepThrough;
+    PushButton* Win2Close;
+    QComboBox* ComboBox1;  // out of sight; takes the focus after a font size choice
+
+    // Shows the current text card: arms its hide timer, then shows and draws
+    // the text overlay.
+    void flashTextCard();
+    // Shows the picture canvas and refreshes it; its painter chooses the picture.
+    void flashPictureCard();
+
+    void Slider1_ValueChanged();
+    void Slider2_ValueChanged();
+    void Text_Action();
+    void Picture_Action();
+    void MyBold_Action();
+    void FontSize_Change();
+    void TextColor_Action();
+    void UseRandom_Action();
+    void StepThrough_Action();
+    void Win2Close_Action();
+    void Kagi1_Action();
+
+    void FlashTimer_Action();
+    void FlashTime_Action();
+    void PictureFlashTimer_Action();
+    void PictureFlashTime_Action();
+
+protected:
+    void controlsOpen() override;
+    void Event_Open() override;
+
+private:
+    void Slider1_Open();
+    void Slider2_Open();
+    void FontSize_Open();
+    bool phraseTableEmpty() const;
+    void reportNoPhrases();
+    void showColor();
 };
