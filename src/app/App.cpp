@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <QIcon>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
@@ -28,6 +29,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(QStringLiteral("Recallo"));
     setApplicationVersion(QStringLiteral(RECALLO_VERSION));
     setDesktopFileName(QStringLiteral("recallo"));
+    setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
