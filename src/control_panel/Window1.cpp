@@ -482,11 +482,16 @@ void Window1::Timer2_Action() {
     KeyState* keys = platform().keys;
     if (!keys)
         return;
+    // A tap lasts a few polls: the up arrow brings one card per press, not
+    // one per poll, so no card goes by unseen and is counted.
+    const bool upDown = keys->isKeyDown(VirtualKey::Up);
+    const bool upPressed = upDown && !upWasDown_;
+    upWasDown_ = upDown;
     if (runInProgress() && keys->isKeyDown(VirtualKey::Left)) {
         ShowAnswer->click();
     } else if (runInProgress() && keys->isKeyDown(VirtualKey::Right)) {
         WrongAnswer->click();
-    } else if (runInProgress() && keys->isKeyDown(VirtualKey::Up)) {
+    } else if (runInProgress() && upPressed) {
         NextFlash->click();
     } else if (runInProgress() && Auto->isChecked() && keys->isKeyDown(VirtualKey::Down)) {
         PauseContinue->click();

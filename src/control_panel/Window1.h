@@ -94,6 +94,8 @@ private:
     void continueRun();
     void showScore();
     void setScoreControlsEnabled(bool enabled);
+
+    bool upWasDown_ = false;  // the up arrow at the previous poll
 };
 
 // Column of the missed list that holds the full file name of a missed picture

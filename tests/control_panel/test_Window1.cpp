@@ -584,6 +584,9 @@ private Q_SLOTS:
         w1().Timer2->fire();
         QCOMPARE(Module1.TheText, QStringLiteral("A"));  // Next is disabled in an automatic run
         w1().MyRun->click();
+        f.fake->keys.down.clear();
+        w1().Timer2->fire();
+        f.fake->keys.down = {VirtualKey::Up};
 
         useMode("Text", "StepThrough", true);
         w1().MyRun->click();
@@ -596,6 +599,22 @@ private Q_SLOTS:
         QCOMPARE(w1().Answer->text(), QStringLiteral("b"));
         QCOMPARE(w1().MissedPhrases->ListCount(), 0);
         QCOMPARE(Module1.TheText, QStringLiteral("B"));
+    }
+
+    void upArrowBringsOneCardPerPress() {
+        useMode("Text", "StepThrough", true);
+        w1().MyRun->click();
+        f.fake->keys.down = {VirtualKey::Up};
+        for (int i = 0; i < 4; ++i)
+            w1().Timer2->fire();  // a tap lasts a few polls
+        QCOMPARE(Module1.TheText, QStringLiteral("B"));
+        QCOMPARE(Module1.MyRight, 1);
+        f.fake->keys.down.clear();
+        w1().Timer2->fire();
+        f.fake->keys.down = {VirtualKey::Up};
+        w1().Timer2->fire();
+        f.fake->keys.down.clear();
+        QCOMPARE(Module1.TheText, QStringLiteral("C"));
     }
 
     void rightArrowHeldMarksOnce() {

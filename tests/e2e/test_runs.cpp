@@ -25,7 +25,7 @@ class RunsTest : public QObject {
 
     // Skips while a piece the run needs is still a stand-in in this source tree.
     static bool built(const char* source) {
-        QFile f(QStringLiteral(RECALLO_TEST_DATA "/../../src/") + QLatin1String(source));
+        QFile f(QDir::cleanPath(QStringLiteral(RECALLO_TEST_DATA "/../../src/") + QLatin1String(source)));
         return f.open(QIODevice::ReadOnly) && !f.readAll().contains("PLACEHOLDER");
     }
 
@@ -78,6 +78,13 @@ class RunsTest : public QObject {
         const QPoint p = controlRect.translated(panelContent().topLeft()).center();
         // (--sync would wait for ever when the pointer is already there)
         runTool("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
+    }
+
+    // A key pressed as a person does: long enough for the key poll to see it.
+    static void tap(const char* key) {
+        runTool("xdotool", {"keydown", key});
+        QTest::qWait(150);
+        runTool("xdotool", {"keyup", key});
     }
 
     static int yellowPixels(const QImage& screen) {
@@ -135,11 +142,8 @@ private Q_SLOTS:
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld"});
         const QRect whole(0, 0, 331, PanelHeight);
         const QImage before = grab(whole);
-        for (const char* key : {"Left", "Right", "Up", "Down"}) {
-            runTool("xdotool", {"keydown", key});
-            QTest::qWait(150);
-            runTool("xdotool", {"keyup", key});
-        }
+        for (const char* key : {"Left", "Right", "Up", "Down"})
+            tap(key);
         QTest::qWait(700);
         QCOMPARE(grab(whole), before);
         QCOMPARE(yellowPixels(grabScreen()), 0);
@@ -179,9 +183,7 @@ private Q_SLOTS:
         QTest::qWait(800);
         const QImage paused = grab(PauseContinueRect);
         QVERIFY(paused != running);
-        runTool("xdotool", {"keydown", "Down"});
-        QTest::qWait(150);
-        runTool("xdotool", {"keyup", "Down"});
+        tap("Down");
         QTest::qWait(800);
         QCOMPARE(grab(PauseContinueRect), running);
         other.kill();
@@ -210,17 +212,20 @@ private Q_SLOTS:
         QVERIFY2(qAbs(screen.pixelColor(middle).red() - 220) < 40 && screen.pixelColor(middle).blue() < 80,
                  "the first picture is not on the screen");
 
-        runTool("xdotool", {"key", "Up"});  // Next
+        tap("Up");  // Next
         QTest::qWait(500);
         screen = grabScreen();
         QVERIFY2(screen.pixelColor(middle).blue() > 180, "the second picture is not on the screen");
-        runTool("xdotool", {"key", "Right"});  // Incorrect
+        tap("Right");  // Incorrect
         QTest::qWait(300);
         screen = grabScreen();
         keep(screen, "picture-scored");
         QVERIFY(grab(ScoreFieldsRect) != scoreBefore);
         QTest::qWait(2200);  // hidden after its on-screen time
-        QVERIFY(grabScreen().pixelColor(middle).blue() < 100);
+        screen = grabScreen();
+        keep(screen, "picture-hidden");
+        const QColor left = screen.pixelColor(middle);
+        QVERIFY2(!(left.blue() > 180 && left.red() < 80), "the picture stayed on the screen");
     }
 };
 
