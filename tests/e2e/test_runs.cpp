@@ -21,6 +21,7 @@ class RunsTest : public QObject {
     const QRect PauseContinueRect{110, 48, 95, 30};
     const QRect NextFlashRect{10, 48, 95, 30};
     const QRect ScoreFieldsRect{95, 218, 225, 54};
+    const QRect ManualRect{219, 50, 100, 22};
     static constexpr int PanelHeight = 311;
 
     // Skips while a piece the run needs is still a stand-in in this source tree.
@@ -87,9 +88,15 @@ class RunsTest : public QObject {
         runTool("xdotool", {"keyup", key});
     }
 
+    // The band of the screen where text cards show.
+    static QImage cardBand() {
+        const QImage screen = grabScreen();
+        return screen.copy(0, int(screen.height() * 0.3), screen.width(), int(screen.height() * 0.6));
+    }
+
     static int yellowPixels(const QImage& screen) {
         int n = 0;
-        for (int y = int(screen.height() * 0.3); y < int(screen.height() * 0.9); ++y)
+        for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x) {
                 const QColor c = screen.pixelColor(x, y);
                 n += c.red() > 200 && c.green() > 200 && c.blue() < 90;
@@ -121,7 +128,7 @@ private Q_SLOTS:
         if (!built("overlay/MyOverlayWindowMBS.h"))
             QSKIP("the text overlay is not built yet");
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
-        QCOMPARE(yellowPixels(grabScreen()), 0);
+        QCOMPARE(yellowPixels(cardBand()), 0);
         QElapsedTimer clock;
         click(MyRunRect);
         clock.start();
@@ -129,13 +136,13 @@ private Q_SLOTS:
         const QImage card = grabScreen();
         keep(card, "text-card");
         QVERIFY2(yellowPixels(card) > 100, "no card on the screen");
-        QTest::qWait(int(2600 - clock.elapsed()));  // on screen for 2 s
-        QCOMPARE(yellowPixels(grabScreen()), 0);
-        QTest::qWait(int(4500 - clock.elapsed()));  // the next card a period after the first
-        QVERIFY2(yellowPixels(grabScreen()) > 100, "no second card");
+        QTest::qWait(qMax(0, int(2600 - clock.elapsed())));  // on screen for 2 s
+        QCOMPARE(yellowPixels(cardBand()), 0);
+        QTest::qWait(qMax(0, int(4500 - clock.elapsed())));  // the next card a period after the first
+        QVERIFY2(yellowPixels(cardBand()) > 100, "no second card");
         click(MyRunRect);  // Stop hides it at once
         QTest::qWait(300);
-        QCOMPARE(yellowPixels(grabScreen()), 0);
+        QCOMPARE(yellowPixels(cardBand()), 0);
     }
 
     void arrowKeysDoNothingWhileIdle() {
@@ -146,7 +153,40 @@ private Q_SLOTS:
             tap(key);
         QTest::qWait(700);
         QCOMPARE(grab(whole), before);
-        QCOMPARE(yellowPixels(grabScreen()), 0);
+        QCOMPARE(yellowPixels(cardBand()), 0);
+    }
+
+    // The up arrow in an automatic run and the down arrow in a manual run
+    // do nothing, whatever window has the focus.
+    void arrowKeysThatDoNotApplyToTheRun() {
+        start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
+        QProcess other;
+        click(MyRunRect);
+        QVERIFY(!startForeignWindow(other, "Elsewhere", "200x80+700+50").isEmpty());
+        QTest::qWait(400);
+        QImage card = cardBand();
+        QVERIFY(yellowPixels(card) > 100);
+        tap("Up");
+        QTest::qWait(300);
+        QCOMPARE(cardBand(), card);
+        click(MyRunRect);  // Stop
+
+        click(ManualRect);
+        click(MyRunRect);  // a manual run shows its first card at once
+        runTool("xdotool", {"windowfocus", "--sync", findWindows("Elsewhere").value(0)});
+        QTest::qWait(300);
+        card = cardBand();
+        QVERIFY(yellowPixels(card) > 100);
+        const QImage pause = grab(PauseContinueRect);
+        tap("Down");
+        QTest::qWait(700);
+        QCOMPARE(grab(PauseContinueRect), pause);
+        QCOMPARE(cardBand(), card);
+        tap("Up");  // Next does work here
+        QTest::qWait(300);
+        QVERIFY(cardBand() != card);
+        other.kill();
+        other.waitForFinished();
     }
 
     // Held down while another program has the focus: Pause and Continue
