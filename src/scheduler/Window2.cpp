@@ -1,6 +1,6 @@
 #include "scheduler/Window2.h"
 
-#include <QButtonGroup>
+#include <QCloseEvent>
 #include <algorithm>
 
 #include "app/App.h"
@@ -174,7 +174,10 @@ Window2::Window2()
     Win2Close->setGeometry(230, 396, 90, 30);
     Win2Close->setDefault(true);
     ComboBox1->setGeometry(400, 10, 40, 22);  // beyond the right edge
-    showColor();
+    QPalette sample = MyText->palette();
+    sample.setColor(QPalette::Window, Qt::white);
+    sample.setColor(QPalette::WindowText, Qt::black);
+    MyText->setPalette(sample);
 
     connect(Slider1, &QSlider::valueChanged, this, &Window2::Slider1_ValueChanged);
     connect(Slider2, &QSlider::valueChanged, this, &Window2::Slider2_ValueChanged);
@@ -327,7 +330,6 @@ void Window2::FontSize_Change() {
 void Window2::showColor() {
     QPalette p = MyText->palette();
     p.setColor(QPalette::Window, Module1.myColor);
-    p.setColor(QPalette::WindowText, Qt::black);
     MyText->setPalette(p);
 }
 
@@ -361,6 +363,13 @@ void Window2::Win2Close_Action() {
         control->setEnabled(true);
     panel.Show();
     Visible(false);
+}
+
+// The window has no close box; a close asked for some other way (a window
+// manager's shortcut) is taken as "Done", so the window and its timers live on.
+void Window2::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Win2Close->click();
 }
 
 void Window2::Kagi1_Action() { platform().desktop->openUrl(QString::fromLatin1(SupportPageUrl)); }

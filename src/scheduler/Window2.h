@@ -80,6 +80,7 @@ public:
 protected:
     void controlsOpen() override;
     void Event_Open() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Slider1_Open();

@@ -253,6 +253,17 @@ private Q_SLOTS:
             QVERIFY2(control->isEnabled(), qPrintable(control->metaObject()->className()));
     }
 
+    void closeRequestActsAsDone() {
+        f.start();
+        Window2* setup = &w2();
+        w1().Setup->click();
+        w1().Sort->setEnabled(false);
+        QVERIFY(!setup->close());
+        QVERIFY(!setup->Visible());
+        QVERIFY(w1().Sort->isEnabled());
+        QCOMPARE(&w2(), setup);  // the same window, with its timers
+    }
+
     void supportLinkOpensPage() {
         f.start();
         w2().Kagi1->click();
