@@ -60,8 +60,11 @@ private Q_SLOTS:
 
     // ---- The state table ----
 
+    // The Control Panel after a sequence of presses: "run" (MyRun, Start or
+    // Stop), "pause" (PauseContinue), "setup" (Setup) and "done" (Setup's Done).
     void stateTable_data() {
-        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QString>("myRun");
         QTest::addColumn<bool>("myRunDefault");
         QTest::addColumn<bool>("setup");
@@ -74,47 +77,44 @@ private Q_SLOTS:
         QTest::addColumn<bool>("showAnswer");
         QTest::addColumn<bool>("keepScore");
 
-        QTest::newRow("idle at start-up") << "startup" << "Start" << true << true << true << false << false << "Pause"
-                                          << false << false << false << true;
-        QTest::newRow("automatic run") << "auto" << "Stop" << false << false << false << false << false << "Pause"
-                                       << true << true << true << false;
-        QTest::newRow("automatic run, paused") << "paused" << "Stop" << false << false << false << false << false
-                                               << "Continue" << true << true << true << false;
-        QTest::newRow("manual run") << "manual" << "Stop" << false << false << false << true << true << "Pause"
-                                    << false << false << true << false;
-        QTest::newRow("stop from automatic") << "stopAuto" << "Start" << true << true << true << false << false
-                                             << "Pause" << false << false << false << true;
+        const QStringList none;
+        QTest::newRow("idle at start-up") << false << none << "Start" << true << true << true << false << false
+                                          << "Pause" << false << false << false << true;
+        QTest::newRow("automatic run") << false << QStringList{"run"} << "Stop" << false << false << false << false
+                                       << false << "Pause" << true << true << true << false;
+        QTest::newRow("automatic run, paused") << false << QStringList{"run", "pause"} << "Stop" << false << false
+                                               << false << false << false << "Continue" << true << true << true
+                                               << false;
+        QTest::newRow("paused, continued") << false << QStringList{"run", "pause", "pause"} << "Stop" << false
+                                           << false << false << false << false << "Pause" << true << true << true
+                                           << false;
+        QTest::newRow("manual run") << true << QStringList{"run"} << "Stop" << false << false << false << true << true
+                                    << "Pause" << false << false << true << false;
+        QTest::newRow("stop from automatic") << false << QStringList{"run", "run"} << "Start" << true << true << true
+                                             << false << false << "Pause" << false << false << false << true;
         QTest::newRow("stop while paused keeps Continue")
-            << "stopPaused" << "Start" << true << true << true << false << false << "Continue" << false << false
-            << false << true;
-        QTest::newRow("stop from manual") << "stopManual" << "Start" << true << true << true << false << false
-                                          << "Pause" << false << false << false << true;
-        QTest::newRow("setup, then Done") << "setupDone" << "Start" << true << true << true << false << false
-                                          << "Pause" << false << false << false << true;
-        QTest::newRow("paused, stop, start again") << "restartAfterPaused" << "Stop" << false << false << false
-                                                   << false << false << "Pause" << true << true << true << false;
+            << false << QStringList{"run", "pause", "run"} << "Start" << true << true << true << false << false
+            << "Continue" << false << false << false << true;
+        QTest::newRow("stop from manual") << true << QStringList{"run", "run"} << "Start" << true << true << true
+                                          << false << false << "Pause" << false << false << false << true;
+        QTest::newRow("setup, then Done") << false << QStringList{"setup", "done"} << "Start" << true << true << true
+                                          << false << false << "Pause" << false << false << false << true;
+        QTest::newRow("paused, stopped, started again")
+            << false << QStringList{"run", "pause", "run", "run"} << "Stop" << false << false << false << false
+            << false << "Pause" << true << true << true << false;
     }
 
     void stateTable() {
-        QFETCH(QString, scenario);
-        if (scenario != QLatin1String("startup")) {
-            const bool manual = scenario.contains(QLatin1String("anual"));
-            useMode("Text", "StepThrough", manual);
-            if (scenario == QLatin1String("setupDone")) {
-                w1().Setup->click();
-                QVERIFY(w2().Visible());
-                w2().Win2Close->click();
-                QVERIFY(!w2().Visible());
-            } else {
-                w1().MyRun->click();
-                if (scenario.contains(QLatin1String("aused")))
-                    w1().PauseContinue->click();
-                if (scenario.startsWith(QLatin1String("stop")) || scenario.startsWith(QLatin1String("restart")))
-                    w1().MyRun->click();
-                if (scenario.startsWith(QLatin1String("restart")))
-                    w1().MyRun->click();
-            }
-        }
+        QFETCH(bool, manual);
+        QFETCH(QStringList, presses);
+        useMode("Text", "StepThrough", manual);
+        const std::map<QString, QPushButton*> buttons{{"run", w1().MyRun},
+                                                      {"pause", w1().PauseContinue},
+                                                      {"setup", w1().Setup},
+                                                      {"done", w2().Win2Close}};
+        for (const QString& press : presses)
+            buttons.at(press)->click();
+
         QTEST(w1().MyRun->text(), "myRun");
         QTEST(w1().MyRun->isDefault(), "myRunDefault");
         QVERIFY(w1().MyRun->isEnabled());
@@ -127,17 +127,14 @@ private Q_SLOTS:
         QTEST(w1().PauseContinue->isDefault(), "pauseDefault");
         QTEST(w1().ShowAnswer->isEnabled(), "showAnswer");
         QTEST(w1().KeepScore->isEnabled(), "keepScore");
+        QVERIFY(!w2().Visible());
         QFETCH(QString, myRun);
         const bool running = myRun == QLatin1String("Stop");
         QCOMPARE(w1().runInProgress(), running);
-        // Sort and Scramble only between runs (automatic mode disables them until Stop or Done).
-        if (running) {
-            QVERIFY(!w1().Sort->isEnabled());
-            QVERIFY(!w1().Scramble->isEnabled());
-        } else if (scenario != QLatin1String("startup")) {
-            QVERIFY(w1().Sort->isEnabled());
-            QVERIFY(w1().Scramble->isEnabled());
-        }
+        // Sort and Scramble only between runs (choosing automatic mode
+        // disables them too: see choosingModesSetsSortScrambleAndSavedMode).
+        QCOMPARE(w1().Sort->isEnabled(), !running);
+        QCOMPARE(w1().Scramble->isEnabled(), !running);
     }
 
     void choosingModesSetsSortScrambleAndSavedMode() {
