@@ -59,7 +59,8 @@ public:
         painter_.translate(x * k_, y * k_ - top);
         painter_.setClipRect(part, Qt::IntersectClip);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = part;
+        // Lines that only touch the block's edges belong to the blocks before and after.
+        context.clip = part.adjusted(0, 0.5, 0, -0.5);
         context.palette.setColor(QPalette::Text, Qt::black);
         doc_->documentLayout()->draw(&painter_, context);
         painter_.restore();
