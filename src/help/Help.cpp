@@ -19,6 +19,8 @@ Help::Help() : RecalloWindow(QStringLiteral("Recallo Help"), QSize(350, 348)), T
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
+    // One stop past the longest arrow key name lines the shortcut buttons up.
+    TextArea1->setTabStopDistance(120);
     QPalette colours = TextArea1->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);

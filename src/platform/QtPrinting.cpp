@@ -28,9 +28,8 @@ public:
         // Lay out with the printer's font metrics, so lines break where they print.
         doc_->documentLayout()->setPaintDevice(painter.device());
         doc_->setDocumentMargin(0);
-        QTextOption option = doc_->defaultTextOption();
-        option.setTabStopDistance(HalfInch * k_);
-        doc_->setDefaultTextOption(option);
+        // Tab stops are in screen pixels; the layout scales them to the printer.
+        doc_->setDefaultTextOption(text.defaultTextOption());
         doc_->setTextWidth(width_);
 
         QAbstractTextDocumentLayout* layout = doc_->documentLayout();
