@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -80,6 +81,9 @@ class UpdateWindowTest : public QObject {
     bool closed(const QPointer<updateWindow>& window) { return !window || window->isClosed(); }
 
 private Q_SLOTS:
+    // The local server is reached directly, whatever proxy the machine sets.
+    void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+
     void init() {
         fake = std::make_unique<FakePlatform>();
         server = std::make_unique<PageServer>();
