@@ -16,9 +16,12 @@ struct ProgramVersion {
     QString text = shortVersionText();
 };
 
-// The maker's web server, whose home page is the web site.
-inline QString makerWebSite() { return QUrl(QStringLiteral(RECALLO_UPDATE_SERVER)).resolved(QUrl(QStringLiteral("/"))).toString(); }
+// The maker's web site: the home page of the server that publishes updates.
+inline QString makerWebSite() {
+    return QUrl(QStringLiteral(RECALLO_UPDATE_SERVER)).resolved(QUrl(QStringLiteral("/"))).toString();
+}
 
+// The author's address at the maker's domain.
 inline QString authorMailLink() {
     QString host = QUrl(QStringLiteral(RECALLO_UPDATE_SERVER)).host();
     if (host.startsWith(QLatin1String("www.")))

@@ -22,7 +22,7 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// "text\n"-joined lines of the block, as the fake hands them out.
+// The text of every block printed, in order, as the fake hands it out.
 QString bodyOf(const QList<PrintedPage>& pages) {
     QStringList blocks;
     for (const PrintedPage& page : pages)
