@@ -117,32 +117,35 @@ private Q_SLOTS:
     }
 
     void versions_data() {
+        QTest::addColumn<QByteArray>("status");
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<ProgramVersion>("running");
         QTest::addColumn<bool>("current");
-        QTest::newRow("same") << document("3.2.0") << Running << true;
-        QTest::newRow("missing third field counts 0") << document("3.2") << Running << true;
-        QTest::newRow("fields after the third ignored") << document("3.2.0.7") << Running << true;
-        QTest::newRow("spaces around the value") << document(" 3.2.0\n") << Running << true;
-        QTest::newRow("leading number of a field") << document("3.2beta.0") << Running << true;
-        QTest::newRow("newer patch") << document("3.2.1") << Running << false;
-        QTest::newRow("newer major") << document("4.0.0") << Running << false;
-        QTest::newRow("lower minor") << document("3.1.9") << Running << false;
-        QTest::newRow("lower major, higher minor") << document("2.9.9") << Running << false;
-        QTest::newRow("not a number") << document("v3.2.0") << Running << false;
-        QTest::newRow("no version element") << QByteArray("<Free>Yes</Free>") << Running << false;
+        const QByteArray ok("200 OK");
+        QTest::newRow("same") << ok << document("3.2.0") << Running << true;
+        QTest::newRow("missing third field counts 0") << ok << document("3.2") << Running << true;
+        QTest::newRow("fields after the third ignored") << ok << document("3.2.0.7") << Running << true;
+        QTest::newRow("spaces around the value") << ok << document(" 3.2.0\n") << Running << true;
+        QTest::newRow("leading number of a field") << ok << document("3.2beta.0") << Running << true;
+        QTest::newRow("newer patch") << ok << document("3.2.1") << Running << false;
+        QTest::newRow("newer major") << ok << document("4.0.0") << Running << false;
+        QTest::newRow("lower minor") << ok << document("3.1.9") << Running << false;
+        QTest::newRow("lower major, higher minor") << ok << document("2.9.9") << Running << false;
+        QTest::newRow("not a number") << ok << document("v3.2.0") << Running << false;
+        QTest::newRow("no version element") << ok << QByteArray("<Free>Yes</Free>") << Running << false;
         QTest::newRow("no version element, running 0.0.0")
-            << QByteArray("<Free>Yes</Free>") << ProgramVersion{0, 0, 0, QStringLiteral("0.0.0")} << true;
-        QTest::newRow("an error page is read as the document") << QByteArray() << Running << true;
+            << ok << QByteArray("<Free>Yes</Free>") << ProgramVersion{0, 0, 0, QStringLiteral("0.0.0")} << true;
+        QTest::newRow("an error page is read as the document")
+            << QByteArray("404 Not Found")
+            << QByteArray("<html><body>Not here <CurrentVersion>3.2</CurrentVersion></body></html>") << Running
+            << true;
     }
     void versions() {
+        QFETCH(QByteArray, status);
         QFETCH(QByteArray, page);
         QFETCH(ProgramVersion, running);
         QFETCH(bool, current);
-        if (page.isEmpty()) {
-            server->status = "404 Not Found";
-            page = "<html><body>Not here <CurrentVersion>3.2</CurrentVersion></body></html>";
-        }
+        server->status = status;
         server->body = page;
         const QPointer<updateWindow> window = check(running);
         QCOMPARE(server->requests, QList<QByteArray>{"GET /Updates/recallo.xml HTTP/1.1"});
