@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "help/MenuBars.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
@@ -65,6 +66,7 @@ Window1::Window1()
       Timer3(new Timer(this, Timer::ModeOff, 500)),
       Timer4(new Timer(this, Timer::ModeOff, 1000)),
       DisablePause(new Timer(this, Timer::ModeOff, 500)) {
+    setMenuBar(makeMenuBar1(this));
     setFixedSize(sizeHint());
 
     MyRun->setGeometry(10, 12, 95, 30);

@@ -7,6 +7,7 @@
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
+#include "help/MenuBars.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
@@ -109,6 +110,8 @@ Window2::Window2()
       StepThrough(radio(QStringLiteral("Step Through"), GroupBox1, true)),
       Win2Close(new PushButton(QStringLiteral("Done"), content())),
       ComboBox1(new QComboBox(content())) {
+    setMenuBar(makeMenuBar1(this));
+
     // On-screen time.
     StaticText2->setGeometry(15, 10, 200, 20);
     Time->setGeometry(230, 10, 90, 20);

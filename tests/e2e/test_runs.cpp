@@ -22,6 +22,7 @@ class RunsTest : public QObject {
     const QRect NextFlashRect{10, 48, 95, 30};
     const QRect ScoreFieldsRect{95, 218, 225, 54};
     const QRect ManualRect{219, 50, 100, 22};
+    static constexpr int PanelWidth = 331;
     static constexpr int PanelHeight = 311;
 
     // Skips while a piece the run needs is still a stand-in in this source tree.
@@ -62,13 +63,15 @@ class RunsTest : public QObject {
         QTest::qWait(300);  // let start-up finish drawing
     }
 
-    // The Control Panel's content on the screen (a menu bar may sit above it).
+    // The Control Panel's content on the screen: below the menu bar, centred
+    // when the bar makes the window wider.
     QRect panelContent() const {
         const QString out = runTool("xdotool", {"getwindowgeometry", "--shell", panel});
         QHash<QString, int> g;
         for (const QString& line : out.split('\n'))
             g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-        return QRect(g["X"], g["Y"] + g["HEIGHT"] - PanelHeight, g["WIDTH"], PanelHeight);
+        return QRect(g["X"] + (g["WIDTH"] - PanelWidth) / 2, g["Y"] + g["HEIGHT"] - PanelHeight, PanelWidth,
+                     PanelHeight);
     }
 
     QImage grab(const QRect& controlRect) {
@@ -147,7 +150,7 @@ private Q_SLOTS:
 
     void arrowKeysDoNothingWhileIdle() {
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld"});
-        const QRect whole(0, 0, 331, PanelHeight);
+        const QRect whole(0, 0, PanelWidth, PanelHeight);
         const QImage before = grab(whole);
         for (const char* key : {"Left", "Right", "Up", "Down"})
             tap(key);
