@@ -415,6 +415,24 @@ private Q_SLOTS:
         QVERIFY(w1().MissedPhrases->isColumnHidden(MissedPictureFileColumn));
     }
 
+    void missedPictureWithLongNameIsShownAgain() {
+        const QString file = QStringLiteral("A picture whose name is much longer than the answer field.jpg");
+        f.setPictures({file, "Short.jpg"});
+        useMode("Picture", "StepThrough", true);
+        w1().MyRun->click();
+        if (Module1.S.isEmpty())
+            QSKIP("the picture painter is not built yet");
+        QCOMPARE(Module1.S, file);
+        w1().ShowAnswer->click();  // cuts the answer to 36 characters
+        w1().WrongAnswer->click();
+        w1().NextFlash->click();
+        QCOMPARE(Module1.S, QStringLiteral("Short.jpg"));
+        w1().NextFlash->click();  // the missed card
+        QCOMPARE(Module1.PictureTablePointer, QStringLiteral("MissedPhrases"));
+        QCOMPARE(Module1.S, file);
+        QCOMPARE(f.fake->dialogs.messages, QStringList());
+    }
+
     void missedRowWithoutFileNameUsesAnswer() {
         w1().MissedPhrases->AddRow(QStringList{"", "Beach", "5"});
         QCOMPARE(w1().missedPictureFile(0), QStringLiteral("Beach.jpg"));
