@@ -177,6 +177,7 @@ Window2::Window2()
     Win2Close->setGeometry(230, 396, 90, 30);
     Win2Close->setDefault(true);
     ComboBox1->setGeometry(400, 10, 40, 22);  // beyond the right edge
+    ComboBox1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order; code gives it the focus
     QPalette sample = MyText->palette();
     sample.setColor(QPalette::Window, Qt::white);
     sample.setColor(QPalette::WindowText, Qt::black);
