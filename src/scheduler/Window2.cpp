@@ -67,6 +67,19 @@ void openSlider(QSlider* slider, int value, void (Window2::*handler)(), Window2*
 // A colour component stored as text; missing or non-numeric gives 0.
 int colorComponent(const QString& rgb, int n) { return std::clamp(leadingNumber(commaField(rgb, n)), 0, 255); }
 
+// The font size steps as the preferences store them, in the order of the
+// box's items, and as the box shows them.
+const QStringList StoredFontSizes{QStringLiteral("Normal"), QStringLiteral("UpOne"), QStringLiteral("DownOne")};
+const QStringList ShownFontSizes{QStringLiteral("Normal"), QStringLiteral("Up One"), QStringLiteral("Down One")};
+
+// The item for a stored font size; -1 for any other value.
+int fontSizeItem(const QString& stored) {
+    for (int i = 0; i < StoredFontSizes.size(); ++i)
+        if (sameText(stored, StoredFontSizes[i]))
+            return i;
+    return -1;
+}
+
 const QString NoPhrasesMessage = QStringLiteral(
     "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
 const QString NoPicturesMessage = QStringLiteral(
@@ -165,7 +178,7 @@ Window2::Window2()
     FontSize->setGeometry(110, 276, 140, 26);
     FontSize->setEditable(true);
     FontSize->setInsertPolicy(QComboBox::NoInsert);
-    FontSize->addItems({QStringLiteral("Normal"), QStringLiteral("Up One"), QStringLiteral("Down One")});
+    FontSize->addItems(ShownFontSizes);
 
     // Order of the cards.
     GroupBox1->setGeometry(15, 314, 305, 60);
@@ -216,13 +229,8 @@ void Window2::Slider1_Open() {
 void Window2::Slider2_Open() { openSlider(Slider2, Module1.PeriodBetweenFlashes, &Window2::Slider2_ValueChanged, this); }
 
 void Window2::FontSize_Open() {
-    const QString& size = prefModule.MyFontSize;
-    if (sameText(size, QStringLiteral("Normal")))
-        FontSize->setCurrentIndex(0);
-    else if (sameText(size, QStringLiteral("UpOne")))
-        FontSize->setCurrentIndex(1);
-    else if (sameText(size, QStringLiteral("DownOne")))
-        FontSize->setCurrentIndex(2);
+    if (const int item = fontSizeItem(prefModule.MyFontSize); item >= 0)
+        FontSize->setCurrentIndex(item);
 }
 
 void Window2::Event_Open() {
@@ -248,13 +256,9 @@ void Window2::Event_Open() {
 
     MyBold->setChecked(sameText(prefModule.MyFontBold, QStringLiteral("True")));
 
-    static const QStringList stored{QStringLiteral("Normal"), QStringLiteral("UpOne"), QStringLiteral("DownOne")};
-    static const QStringList shown{QStringLiteral("Normal"), QStringLiteral("Up One"), QStringLiteral("Down One")};
-    for (int i = 0; i < stored.size(); ++i) {
-        if (sameText(prefModule.MyFontSize, stored[i])) {
-            FontSize->setEditText(shown[i]);
-            Module1.TextScale = shown[i];
-        }
+    if (const int item = fontSizeItem(prefModule.MyFontSize); item >= 0) {
+        FontSize->setEditText(ShownFontSizes[item]);
+        Module1.TextScale = ShownFontSizes[item];
     }
     update();
 }
@@ -324,10 +328,9 @@ void Window2::MyBold_Action() {
 }
 
 void Window2::FontSize_Change() {
-    static const QStringList stored{QStringLiteral("Normal"), QStringLiteral("UpOne"), QStringLiteral("DownOne")};
     const int item = FontSize->currentIndex();
-    if (item >= 0 && item < stored.size())
-        prefModule.MyFontSize = stored[item];
+    if (item >= 0 && item < StoredFontSizes.size())
+        prefModule.MyFontSize = StoredFontSizes[item];
     ComboBox1->setFocus();
 }
 
