@@ -1,6 +1,7 @@
 #include "overlay/MyOverlay.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
+#include "platform/JpegHeader.h"
 #include "platform/Platform.h"
 #include "scheduler/Window2.h"
 
@@ -39,7 +41,18 @@ QString missedPictureAt(const ListBox& missed, int index) {
 }  // namespace
 
 QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devicePixelRatio, QSize* natural) {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A progressive JPEG holds all its coefficients in memory while it is
+    // decoded, at whatever output size: a header claiming a huge frame would
+    // cost gigabytes before the first pixel. Refused under the same limit
+    // the reader puts on an image.
+    const JpegHeader jpeg = readJpegHeader(file);
+    if (jpeg.valid && jpeg.progressive &&
+        jpeg.coefficientBytes() > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+        return {};
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.isEmpty() || qint64(stored.width()) * stored.height() > maxPicturePixels ||
