@@ -46,11 +46,11 @@ QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devi
         return {};
     // A progressive JPEG holds all its coefficients in memory while it is
     // decoded, at whatever output size: a header claiming a huge frame would
-    // cost gigabytes before the first pixel. Refused under the same limit
-    // the reader puts on an image.
+    // cost gigabytes before the first pixel. The budget is four times the
+    // reader's own image limit (512 MB by default), room for any real photo.
     const JpegHeader jpeg = readJpegHeader(file);
-    if (jpeg.valid && jpeg.progressive &&
-        jpeg.coefficientBytes() > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+    const qint64 budget = 4 * qint64(QImageReader::allocationLimit()) * 1024 * 1024;  // 0: no limit
+    if (jpeg.valid && jpeg.progressive && budget > 0 && jpeg.coefficientBytes() > budget)
         return {};
     QImageReader reader(&file);
     reader.setAutoTransform(true);
