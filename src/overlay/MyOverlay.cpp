@@ -63,8 +63,10 @@ QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devi
     // Decoded straight at the drawn size: a 48-megapixel photo costs what
     // its screen-sized copy does. The scaled size is in the file's own
     // orientation; the turn comes after.
-    const double scale = double(screenHeight) / upright.height() * devicePixelRatio;
-    const QSize drawn(std::max(1, int(upright.width() * scale)), std::max(1, int(screenHeight * devicePixelRatio)));
+    // The same truncated width the card is composed with, in device pixels:
+    // the picture then goes onto the card pixel for pixel.
+    const int width = std::max(1, int(upright.width() * (double(screenHeight) / upright.height())));
+    const QSize drawn(std::max(1, qRound(width * devicePixelRatio)), std::max(1, qRound(screenHeight * devicePixelRatio)));
     reader.setScaledSize(turned ? drawn.transposed() : drawn);
     QImage image = reader.read();
     if (image.isNull())

@@ -34,7 +34,7 @@ protected:
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setClipRegion(event->region());
-        painter.drawImage(QPointF(0, 0), owner_.image());
+        painter.drawImage(QPointF(0, 0), owner_.shown_.isNull() ? owner_.image() : owner_.shown_);
     }
 
     void mousePressEvent(QMouseEvent* event) override { press(event, 1); }
@@ -154,6 +154,7 @@ void OverlayWindowMBS::Hide() {
     visible_ = false;
     presentPending_ = false;
     target_->image.fill(Qt::transparent);
+    shown_ = QImage();
     if (widget_)
         widget_->hide();
 }
@@ -193,10 +194,14 @@ void OverlayWindowMBS::applyShape() {
     if (x11OverlayAvailable()) {
         const WId window = widget_->winId();
         if (compositor_) {
+            shown_ = QImage();
             x11SetWindowShape(window, nullptr, ignoreClicks_ ? QRegion() : paintedRegion(image, 1));
         } else {
             const QRegion painted = paintedRegion(image, 128);
             x11SetWindowShape(window, &painted, ignoreClicks_ ? QRegion() : painted);
+            // The pixels kept show their own colour at full strength rather
+            // than darkened by their alpha against black.
+            shown_ = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
         }
         if (!widget_->isVisible()) {
             widget_->show();

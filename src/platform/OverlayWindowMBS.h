@@ -77,6 +77,9 @@ private:
     std::unique_ptr<OverlayWidget> widget_;
     std::shared_ptr<CGDrawingTarget> target_;
     std::shared_ptr<CGContextMBS> context_;
+    // What the window paints when it differs from the content (X11 without
+    // a compositing manager); null otherwise.
+    QImage shown_;
     QRect bounds_;
     bool visible_ = false;
     bool ignoreClicks_ = false;

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QProcess>
 #include <sys/resource.h>
 
 #include "app/ImplicitInstance.h"
@@ -157,6 +158,33 @@ private Q_SLOTS:
             QVERIFY(black(screen.pixel(1172, y)));
         }
         QCOMPARE(qAlpha(screen.pixel(0, 0)), 255);  // the whole card is opaque
+    }
+
+    // Runs itself again with a scale factor of 2: the picture is decoded
+    // at device resolution and goes onto the card pixel for pixel.
+    void crispAtDevicePixelRatio2() {
+        if (qgetenv("QT_SCALE_FACTOR") != "2") {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("crispAtDevicePixelRatio2")});
+            QVERIFY(child.waitForFinished(60000));
+            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+            return;
+        }
+        addPicture(QStringLiteral("Lisbon.jpg"), jpeg(QSize(400, 300)));
+        flash();
+        QCOMPARE(canvas->image().size(), QSize(2560, 1600));
+        QCOMPARE(Module1.P.size(), QSize(2132, 1600));
+        QCOMPARE(Module1.MyLeft, 106);
+        // Pixel for pixel: the decoded picture is the card, not resampled.
+        const QImage& screen = canvas->image();
+        QCOMPARE(screen.copy(212, 0, 2132, 1600).convertToFormat(QImage::Format_RGB32),
+                 Module1.P.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(black(screen.pixel(211, 800)) && black(screen.pixel(2344, 800)));
     }
 
     void phonePhotoIsTurnedUpright() {
