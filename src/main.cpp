@@ -11,6 +11,12 @@ int main(int argc, char** argv) {
     Class1 app(argc, argv);
     installQtPlatform();
     app.registerMenuHandlers();
-    QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
+    QTimer::singleShot(0, &app, [&app] {
+        app.Event_Open();
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            platform().dialogs->msgBox(QStringLiteral(
+                "Recallo is running without an X server (XWayland), so cards may not stay above other "
+                "windows and the arrow keys work only while a Recallo window has the focus."));
+    });
     return app.exec();
 }

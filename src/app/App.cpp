@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <QIcon>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
@@ -9,6 +10,9 @@
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "help/selfTest.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
@@ -28,6 +32,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(QStringLiteral("Recallo"));
     setApplicationVersion(QStringLiteral(RECALLO_VERSION));
     setDesktopFileName(QStringLiteral("recallo"));
+    setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
@@ -110,10 +115,22 @@ bool App::_PhrasesShow_Action() {
     return false;
 }
 
-bool App::_CheckforUpdateCheckNow_Action() { return false; }
-bool App::_FilePrintHelp_Action() { return true; }
-bool App::_HelpShow_Action() { return false; }
-bool App::_CheckforUpdateAbout_Action() { return true; }
+bool App::_CheckforUpdateCheckNow_Action() {
+    implicitInstance<selfTest>().Show();
+    return false;
+}
+
+bool App::_FilePrintHelp_Action() { return printHelp(); }
+
+bool App::_HelpShow_Action() {
+    implicitInstance<Help>().Show();
+    return false;
+}
+
+bool App::_CheckforUpdateAbout_Action() {
+    implicitInstance<AboutBox>().Show();
+    return true;
+}
 
 void App::getListOfImageFiles() {}
 

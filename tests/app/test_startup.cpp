@@ -1,0 +1,113 @@
+#include <QSignalSpy>
+
+#include "app/App.h"
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "control_panel/Window1.h"
+#include "library/Maintenance.h"
+#include "overlay/MyOverlay.h"
+#include "overlay/MyOverlayWindowMBS.h"
+#include "platform/TextFiles.h"
+#include "prefs/prefModule.h"
+#include "scheduler/Window2.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+// The start-up sequence and the quit that saves the preferences.
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> fake;
+
+    void discardWindows() {
+        discardInstance<Maintenance>();
+        discardInstance<Window2>();
+        discardInstance<Window1>();
+        delete Module1.w;
+        delete Module1.myEasyOverlay;
+    }
+
+private Q_SLOTS:
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        Module1 = {};
+        prefModule = {};
+    }
+    void cleanup() {
+        discardWindows();
+        fake.reset();
+    }
+
+    void firstRunOpensTheControlPanelAtTheDefaultPosition() {
+        App().Event_Open();
+        Window1& panel = implicitInstance<Window1>();
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.windowTitle(), QString("Recallo"));
+        QCOMPARE(panel.Left(), 10);
+        QCOMPARE(panel.Top(), 70);
+        QCOMPARE(panel.content()->size(), QSize(331, 311));
+
+        Window2& setup = implicitInstance<Window2>();
+        QVERIFY(!setup.isVisible());
+        QCOMPARE(setup.Top(), -1000);
+        QCOMPARE(setup.FlashTimer->mode(), Timer::ModeOff);
+        QCOMPARE(setup.PictureFlashTimer->mode(), Timer::ModeOff);
+
+        Maintenance& table = implicitInstance<Maintenance>();
+        QVERIFY(!table.isVisible());
+        QCOMPARE(table.Left(), 340);
+        QCOMPARE(table.Top(), 47);
+        // The flash list holds the phrase table, and LastN its last row.
+        QCOMPARE(panel.Phrases->ListCount(), table.Wordwell->ListCount());
+        QCOMPARE(Module1.LastN, table.Wordwell->ListCount() - 1);
+    }
+
+    void screenSizeGivesScaleAndTextOverlayBounds_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("overlay");
+        QTest::newRow("1440x878") << QSize(1440, 878) << 4 << QRect(10, 351, 1430, 429);
+        QTest::newRow("1280x800") << QSize(1280, 800) << 3 << QRect(10, 320, 1270, 390);
+        QTest::newRow("339 wide") << QSize(339, 200) << 0 << QRect(10, 80, 329, 90);
+    }
+
+    void screenSizeGivesScaleAndTextOverlayBounds() {
+        QFETCH(QSize, screen);
+        fake->desktop.screen = screen;
+        App().Event_Open();
+        QCOMPARE(Module1.UserScreenWidth, screen.width());
+        QCOMPARE(Module1.UserScreenHeight, screen.height());
+        QTEST(Module1.Scale, "scale");
+        QFETCH(QRect, overlay);
+        QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()), overlay);
+        QVERIFY(!Module1.w->Visible());
+        QVERIFY(Module1.myEasyOverlay->Visible());
+    }
+
+    void savedSettingsReachTheWindows() {
+        QDir().mkpath(fake->folders.prefs);
+        QVERIFY(writeTextLines(preferencesFilePath(),
+                               {"#Window1Position 200,300", "#AutoManualMode Manual", "#MyKeepScore False"}));
+        App().Event_Open();
+        Window1& panel = implicitInstance<Window1>();
+        QCOMPARE(panel.Top(), 200);
+        QCOMPARE(panel.Left(), 300);
+        QVERIFY(panel.Manual->isChecked());
+        QVERIFY(!panel.KeepScore->isChecked());
+    }
+
+    void movingThePanelIsSavedAtQuit() {
+        App().Event_Open();
+        Window1& panel = implicitInstance<Window1>();
+        panel.Left(123);
+        panel.Top(234);
+        QCoreApplication::processEvents();
+        QCOMPARE(prefModule.Window1Left, 123);
+        QCOMPARE(prefModule.Window1Top, 234);
+        App().Event_Close();
+        QCOMPARE(readTextLines(preferencesFilePath())->value(0), QString("#Window1Position 234,123"));
+    }
+};
+
+RECALLO_TEST_MAIN(StartupTest)
+#include "test_startup.moc"
