@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 
@@ -15,6 +14,7 @@
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
+#include "support/XTools.h"
 #if RECALLO_HAVE_X11
 #include "platform/x11/OverlayShapeX11.h"
 #endif
@@ -45,18 +45,9 @@ bool isDesktop(QRgb p) {
 
 bool isGlyph(QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; }
 
-QImage screenshot() {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage screenshot() { return grabScreen().convertToFormat(QImage::Format_RGB32); }
 
-void xdotool(const QStringList& args) { QProcess::execute(QStringLiteral("xdotool"), args); }
-
-QString focusedWindow() {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-    p.waitForFinished(5000);
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-}
+void xdotool(const QStringList& args) { runTool(QStringLiteral("xdotool"), args); }
 
 void click(QPoint at) {
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
