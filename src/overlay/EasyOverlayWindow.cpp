@@ -2,8 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
-#include <cmath>
 #include <numbers>
 #include <stdexcept>
 
@@ -130,10 +128,10 @@ void EasyOverlayWindow::DrawStringWithShadow(const QString& text, int x, int y, 
 
 int EasyOverlayWindow::StringWidth(const QString& text) {
     // Measured as drawn, on the graphics of a 1 x 1 scratch picture.
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QFont font(myTextFont);
     if (myTextSize <= 0)
         return 0;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QFont font(myTextFont);
     font.setPixelSize(myTextSize);
     return int(QFontMetricsF(font, &scratch).horizontalAdvance(text));
 }

@@ -1,6 +1,5 @@
 #include "overlay/MyOverlayWindowMBS.h"
 
-#include "app/Module1.h"
 #include "overlay/DrawCode.h"
 #include "overlay/RoundRectPath.h"
 

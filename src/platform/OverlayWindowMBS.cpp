@@ -137,7 +137,13 @@ void OverlayWindowMBS::Show() {
     visible_ = true;
     if (!widget_)
         return;
-    widget_->winId();
+    const WId native = widget_->winId();
+#if RECALLO_HAVE_X11
+    if (x11OverlayAvailable())
+        x11RefuseShadow(native);
+#else
+    Q_UNUSED(native);
+#endif
     const double ratio = widget_->devicePixelRatioF();
     if (target_->image.devicePixelRatio() != ratio)
         reallocate(bounds_.size(), ratio);

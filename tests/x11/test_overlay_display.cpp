@@ -153,6 +153,9 @@ private Q_SLOTS:
                 }
             }
         QVERIFY(!ink.isEmpty());
+        QVERIFY(runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(band.widget()->winId()),
+                                                  QStringLiteral("_COMPTON_SHADOW")})
+                    .endsWith(QStringLiteral("= 0")));
         const QPoint origin(band.Left(), band.Top());
         const QRect glyphs = ink.translated(origin).adjusted(-3, -3, 3, 3);
         const QRect bandRect(origin, QSize(band.Width(), band.Height()));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
@@ -59,5 +60,16 @@ void x11SetWindowShape(WId window, const QRegion* bounding, const QRegion& input
     else
         XShapeCombineMask(display, w, ShapeBounding, 0, 0, None, ShapeSet);
     setShape(display, w, ShapeInput, input);
+    XFlush(display);
+}
+
+void x11RefuseShadow(WId window) {
+    Display* display = qtDisplay();
+    if (!display || !window)
+        return;
+    const Atom shadow = XInternAtom(display, "_COMPTON_SHADOW", False);
+    const unsigned long none = 0;
+    XChangeProperty(display, Window(window), shadow, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&none), 1);
     XFlush(display);
 }

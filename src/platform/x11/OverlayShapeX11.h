@@ -14,3 +14,8 @@ bool x11CompositorRunning();
 // Sets the native window's shapes, in device pixels. `bounding` null: the
 // whole window is drawn. `input`: where clicks land; the rest passes through.
 void x11SetWindowShape(WId window, const QRegion* bounding, const QRegion& input);
+
+// Asks compositing managers that draw drop shadows (compton and picom read
+// _COMPTON_SHADOW) to draw none for this window: a shadow would outline the
+// transparent parts of an overlay.
+void x11RefuseShadow(WId window);
