@@ -65,7 +65,8 @@ JpegHeader readJpegHeader(QIODevice& device) {
         if (length < 2)
             return finish();
         if (!isFrameMarker(marker)) {
-            if (!device.seek(device.pos() + length - 2))
+            const qint64 next = device.pos() + length - 2;
+            if (next > device.size() || !device.seek(next))
                 return finish();
             continue;
         }
