@@ -169,6 +169,15 @@ private Q_SLOTS:
         QCOMPARE(inkCount(band->image()), 0);
     }
 
+    void roundRectIsFlippedWithTheBandsHeight() {
+        band->DrawRoundRect(band->Context(), 100, 20, 60, 40, 12, 12, true);
+        const QImage& image = band->image();
+        QCOMPARE(qAlpha(image.pixel(130, 40)), 255);  // y counts down from the band's top
+        QCOMPARE(qAlpha(image.pixel(101, 21)), 0);    // rounded corner
+        QCOMPARE(qAlpha(image.pixel(130, 21)), 255);
+        QCOMPARE(qAlpha(image.pixel(130, 61)), 0);
+    }
+
     void startUpMakesBothOverlays_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("scale");
