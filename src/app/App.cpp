@@ -11,6 +11,7 @@
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/Maintenance.h"
+#include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Platform.h"
@@ -117,7 +118,7 @@ bool App::_FilePrintHelp_Action() { return true; }
 bool App::_HelpShow_Action() { return false; }
 bool App::_CheckforUpdateAbout_Action() { return true; }
 
-void App::getListOfImageFiles() {}
+void App::getListOfImageFiles() { scanPictureFolder(); }
 
 void App::quitApplication() {
     finish();
