@@ -56,6 +56,14 @@ const TextOrder& TextOrder::standard() {
 int TextOrder::compare(QStringView a, QStringView b) const {
     if (asciiKeys_ == AsciiCheck::Usable && asciiKeysAllowed_ && QtPrivate::isAscii(a) && QtPrivate::isAscii(b))
         return compareAscii(a, b);
+    return collatorCompare(a, b);
+}
+
+int TextOrder::collatorCompare(QStringView a, QStringView b) const {
+    // The collator puts an empty text before every other, even one of only
+    // ignored characters, which its sort keys call equal; the keys decide.
+    if (a.isEmpty() || b.isEmpty())
+        return sign(collator_.sortKey(a.toString()).compare(collator_.sortKey(b.toString())));
     return sign(collator_.compare(a, b));
 }
 
@@ -109,7 +117,7 @@ bool TextOrder::checkAsciiKeys() const {
     std::stable_sort(probes.begin(), probes.end(),
                      [this](const QString& a, const QString& b) { return compareAscii(a, b) < 0; });
     for (size_t i = 1; i < probes.size(); ++i) {
-        if (sign(collator_.compare(probes[i - 1], probes[i])) != compareAscii(probes[i - 1], probes[i]))
+        if (collatorCompare(probes[i - 1], probes[i]) != compareAscii(probes[i - 1], probes[i]))
             return false;
     }
     return true;
@@ -140,7 +148,7 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
     // Tables are mostly saved sorted: look before sorting.
     bool sorted = true;
     for (size_t i = 1; i < n && sorted; ++i)
-        sorted = dir * (ascii ? compareAscii(texts[i - 1], texts[i]) : collator_.compare(texts[i - 1], texts[i])) <= 0;
+        sorted = dir * (ascii ? compareAscii(texts[i - 1], texts[i]) : collatorCompare(texts[i - 1], texts[i])) <= 0;
     if (sorted)
         return {};
 

@@ -34,6 +34,7 @@ private:
     enum class AsciiCheck : std::uint8_t { Unchecked, Usable, Unusable };
     bool checkAsciiKeys() const;
     int compareAscii(QStringView a, QStringView b) const;
+    int collatorCompare(QStringView a, QStringView b) const;
 
     QCollator collator_;
     // Collation rank of each ASCII character; 0 for characters that the
