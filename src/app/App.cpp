@@ -10,6 +10,9 @@
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "help/selfTest.h"
 #include "library/Maintenance.h"
 #include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
@@ -113,10 +116,22 @@ bool App::_PhrasesShow_Action() {
     return false;
 }
 
-bool App::_CheckforUpdateCheckNow_Action() { return false; }
-bool App::_FilePrintHelp_Action() { return true; }
-bool App::_HelpShow_Action() { return false; }
-bool App::_CheckforUpdateAbout_Action() { return true; }
+bool App::_CheckforUpdateCheckNow_Action() {
+    implicitInstance<selfTest>().Show();
+    return false;
+}
+
+bool App::_FilePrintHelp_Action() { return printHelp(); }
+
+bool App::_HelpShow_Action() {
+    implicitInstance<Help>().Show();
+    return false;
+}
+
+bool App::_CheckforUpdateAbout_Action() {
+    implicitInstance<AboutBox>().Show();
+    return true;
+}
 
 void App::getListOfImageFiles() { scanPictureFolder(); }
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "help/MenuBars.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
@@ -58,6 +59,7 @@ Window1::Window1()
       Timer3(new Timer(this, Timer::ModeOff, 500)),
       Timer4(new Timer(this, Timer::ModeOff, 1000)),
       DisablePause(new Timer(this, Timer::ModeOff, 500)) {
+    setMenuBar(makeMenuBar1(this));
     setFixedSize(sizeHint());
 
     MyRun->setGeometry(15, 12, 100, 30);

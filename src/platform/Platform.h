@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class QPrinter;
+class QTextDocument;
 
 // Buttons-and-icon codes of msgBoxButtons, as the program passes them.
 namespace MsgBox {
@@ -20,7 +22,7 @@ struct MessageDialogSpec {
     QString title;
     QString message;
     QString explanation;
-    enum Icon { Note, Caution, Stop } icon = Note;
+    enum Icon { Note, Caution, Stop, Question } icon = Note;
     QString actionCaption = QStringLiteral("OK");
     QString alternateCaption;
     bool alternateVisible = false;
@@ -79,17 +81,52 @@ public:
     virtual bool isKeyDown(int keyCode) = 0;
 };
 
+// A text laid out to a width and handed out one block (a page's worth) at a time.
+class StyledTextPrinter {
+public:
+    virtual ~StyledTextPrinter() = default;
+    // Draws as many whole lines as fit into `height` points, top-left at x, y.
+    virtual void DrawBlock(double x, double y, double height) = 0;
+    // True when every line has been drawn.
+    virtual bool Eof() const = 0;
+};
+
+// Drawing on printed pages, in points; y is the baseline of a string.
+class PageGraphics {
+public:
+    virtual ~PageGraphics() = default;
+    virtual void TextFont(const QString& family) = 0;
+    virtual void TextSize(double points) = 0;
+    virtual void Bold(bool bold) = 0;
+    virtual void ForeColor(const QColor& color) = 0;
+    virtual void DrawString(const QString& text, double x, double y) = 0;
+    virtual void NextPage() = 0;
+    // A printer of `text` (in its own fonts) wrapped at `width` points, drawing here.
+    virtual std::unique_ptr<StyledTextPrinter> styledTextPrinter(const QTextDocument& text, double width) = 0;
+};
+
+class Printing {
+public:
+    virtual ~Printing() = default;
+    // The pages of a print job on a printer the user confirmed; null when
+    // the printer cannot be opened.
+    virtual std::unique_ptr<PageGraphics> openPages(QPrinter& printer) = 0;
+};
+
 struct Platform {
     Dialogs* dialogs = nullptr;
     Desktop* desktop = nullptr;
     Folders* folders = nullptr;
     KeyState* keys = nullptr;
+    Printing* printing = nullptr;
 };
 
 // The implementations in force.
 Platform& platform();
 // Installs the Qt implementations (once, from main).
 void installQtPlatform();
+// Printing on a QPrinter through QPainter and QTextDocument.
+Printing& qtPrinting();
 
 // Restores the previous record when it goes out of scope.
 class PlatformGuard {

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -48,10 +49,15 @@ public:
         box.setWindowTitle(spec.title);
         box.setText(spec.message);
         box.setInformativeText(spec.explanation);
+        // setTextFormat covers the message only; the explanation may hold
+        // text from outside (an update's description) and stays plain too.
+        if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            info->setTextFormat(Qt::PlainText);
         switch (spec.icon) {
         case MessageDialogSpec::Note: box.setIcon(QMessageBox::Information); break;
         case MessageDialogSpec::Caution: box.setIcon(QMessageBox::Warning); break;
         case MessageDialogSpec::Stop: box.setIcon(QMessageBox::Critical); break;
+        case MessageDialogSpec::Question: box.setIcon(QMessageBox::Question); break;
         }
         QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
         QPushButton* alternate = spec.alternateVisible
@@ -128,5 +134,5 @@ void installQtPlatform() {
     static QtDialogs dialogs;
     static QtDesktop desktop;
     static QtFolders folders;
-    platform() = Platform{&dialogs, &desktop, &folders, makeQtKeyState()};
+    platform() = Platform{&dialogs, &desktop, &folders, makeQtKeyState(), &qtPrinting()};
 }

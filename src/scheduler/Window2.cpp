@@ -1,4 +1,5 @@
 #include "scheduler/Window2.h"
+#include "help/MenuBars.h"
 
 Window2::Window2()
     : RecalloWindow(QStringLiteral("Recallo Setup"), QSize(335, 440), false),
@@ -12,6 +13,7 @@ Window2::Window2()
       Picture(new QRadioButton(QStringLiteral("Picture"), content())),
       MyBold(new QCheckBox(QStringLiteral("Bold"), content())),
       FontSize(new QComboBox(content())) {
+    setMenuBar(makeMenuBar1(this));
     Slider1->setRange(1000, 10000);
     Slider1->setValue(5000);
     Slider2->setRange(3000, 30000);

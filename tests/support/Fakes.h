@@ -35,6 +35,9 @@ public:
     std::deque<QString> openFileAnswers;    // default "" (cancelled)
     std::deque<QString> saveFileAnswers;    // default "" (cancelled)
     std::deque<bool> printAnswers;          // default true
+    int printDialogs = 0;                   // how often the print dialog was opened
+    // Runs while the print dialog is "open" (to choose a printer or a file).
+    std::function<void(QPrinter&)> onPrintDialog;
     // Runs while a modal box is "open" (to act as the user would meanwhile).
     std::function<void(const QString&)> onMessage;
 };
@@ -69,11 +72,37 @@ public:
     QSet<int> down;
 };
 
+// What one printed page received, in drawing order.
+struct PrintedItem {
+    enum Kind { Block, String } kind;
+    QString text;       // the string, or the block's lines joined by "\n"
+    double x, y;
+    double height;      // blocks only
+    QString font;       // the page graphics' font when drawn
+    double size;
+    bool bold;
+};
+using PrintedPage = QList<PrintedItem>;
+
+// Records print jobs instead of printing. Its styled-text printer hands out
+// the text's lines, `linesPerBlock` at a time.
+class FakePrinting final : public Printing {
+public:
+    std::unique_ptr<PageGraphics> openPages(QPrinter& printer) override;
+
+    bool failToOpen = false;           // as a printer that cannot be opened
+    int linesPerBlock = 1000;
+    int jobs = 0;
+    QList<PrintedPage> pages;          // of every job, in order
+    QList<QColor> colors;              // colours set
+};
+
 // All fakes, installed for as long as the object lives.
 struct FakePlatform {
     FakeDialogs dialogs;
     FakeDesktop desktop;
     FakeFolders folders;
     FakeKeyState keys;
-    PlatformGuard guard{Platform{&dialogs, &desktop, &folders, &keys}};
+    FakePrinting printing;
+    PlatformGuard guard{Platform{&dialogs, &desktop, &folders, &keys, &printing}};
 };

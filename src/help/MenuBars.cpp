@@ -1,0 +1,126 @@
+#include "help/MenuBars.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include "app/App.h"
+
+namespace {
+
+// Runs an Edit item on the focused control, as its own key would.
+void standardEdit(const QString& item) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return;
+    const bool readOnly = target->property("readOnly").toBool();
+    if (item == QLatin1String("EditCopy")) {
+        QMetaObject::invokeMethod(target, "copy");
+    } else if (item == QLatin1String("EditSelectAll")) {
+        QMetaObject::invokeMethod(target, "selectAll");
+    } else if (readOnly) {
+        return;
+    } else if (item == QLatin1String("EditUndo")) {
+        QMetaObject::invokeMethod(target, "undo");
+    } else if (item == QLatin1String("EditCut")) {
+        QMetaObject::invokeMethod(target, "cut");
+    } else if (item == QLatin1String("EditPaste")) {
+        QMetaObject::invokeMethod(target, "paste");
+    } else if (item == QLatin1String("EditClear")) {
+        if (auto* line = qobject_cast<QLineEdit*>(target))
+            line->del();
+        else if (auto* text = qobject_cast<QTextEdit*>(target))
+            text->textCursor().removeSelectedText();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(target))
+            plain->textCursor().removeSelectedText();
+    }
+}
+
+struct Item {
+    const char* name;
+    const char* text;  // "-": a separator
+    const char* shortcut;
+};
+
+// One action per item name, shared by every bar that shows the item: each
+// shortcut is registered once, so it works from every window without two
+// bars claiming the same keys.
+QAction* sharedItem(const Item& item) {
+    static QHash<QString, QPointer<QAction>> items;
+    const QString name = QString::fromLatin1(item.name);
+    QPointer<QAction>& action = items[name];
+    if (action)
+        return action;
+    action = new QAction(QString::fromUtf8(item.text), qApp);
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setMenuRole(QAction::NoRole);
+    if (name.startsWith(QLatin1String("Edit"))) {
+        QObject::connect(action, &QAction::triggered, qApp, [name] { standardEdit(name); });
+    } else if (name == QLatin1String("FileQuit")) {
+        action->setMenuRole(QAction::QuitRole);
+        QObject::connect(action, &QAction::triggered, qApp, [] { App().quitApplication(); });
+    } else {
+        if (name == QLatin1String("CheckforUpdateAbout"))
+            action->setMenuRole(QAction::AboutRole);
+        QObject::connect(action, &QAction::triggered, qApp, [name] { App().menuCommand(name); });
+    }
+    return action;
+}
+
+void addMenu(QMenuBar* bar, const char* name, const char* text, std::initializer_list<Item> items) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(text));
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const Item& item : items) {
+        if (qstrcmp(item.text, "-") == 0)
+            menu->addSeparator()->setObjectName(QString::fromLatin1(item.name));
+        else
+            menu->addAction(sharedItem(item));
+    }
+}
+
+void addEditMenu(QMenuBar* bar, const char* firstSeparator, const char* secondSeparator) {
+    addMenu(bar, "EditMenu", "&Edit",
+            {{"EditUndo", "&Undo", "Ctrl+Z"},
+             {firstSeparator, "-", ""},
+             {"EditCut", "Cu&t", "Ctrl+X"},
+             {"EditCopy", "&Copy", "Ctrl+C"},
+             {"EditPaste", "&Paste", "Ctrl+V"},
+             {"EditClear", "&Delete", ""},
+             {secondSeparator, "-", ""},
+             {"EditSelectAll", "Select &All", "Ctrl+A"}});
+}
+
+QMenuBar* newBar(QWidget* parent, const char* name) {
+    auto* bar = new QMenuBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+}  // namespace
+
+QMenuBar* makeMenuBar1(QWidget* parent) {
+    QMenuBar* bar = newBar(parent, "MenuBar1");
+    addMenu(bar, "FileMenu", "File", {{"FilePrintHelp", "Print Help", "Ctrl+P"}});
+    addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
+    addMenu(bar, "PhrasesMenu", "Phrases", {{"PhrasesShow", "Show Phrases", ""}});
+    addMenu(bar, "CheckforUpdateMenu", "Check for Update",
+            {{"CheckforUpdateCheckNow", "Check Now", ""}, {"CheckforUpdateAbout", "About...", ""}});
+    addMenu(bar, "HelpMenu", "Recallo Help", {{"HelpShow", "Show Help", ""}});
+    return bar;
+}
+
+QMenuBar* makeMenuBar2(QWidget* parent) {
+    QMenuBar* bar = newBar(parent, "MenuBar2");
+    addMenu(bar, "FileMenu", "&File", {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "&Quit", ""}});
+    addEditMenu(bar, "EditSeparator1", "EditSeparator2");
+    return bar;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The running program's version texts and the maker's addresses.
+#include <QCoreApplication>
+#include <QString>
+#include <QUrl>
+
+// Shown in the About box and the Self Test window.
+inline QString longVersionText() { return QCoreApplication::applicationVersion(); }
+// Quoted in the upgrade offer.
+inline QString shortVersionText() { return QCoreApplication::applicationVersion(); }
+
+struct ProgramVersion {
+    int major = RECALLO_VERSION_MAJOR;
+    int minor = RECALLO_VERSION_MINOR;
+    int patch = RECALLO_VERSION_PATCH;
+    QString text = shortVersionText();
+};
+
+// The maker's web site: the home page of the server that publishes updates.
+inline QString makerWebSite() {
+    return QUrl(QStringLiteral(RECALLO_UPDATE_SERVER)).resolved(QUrl(QStringLiteral("/"))).toString();
+}
+
+// The author's address at the maker's domain.
+inline QString authorMailLink() {
+    QString host = QUrl(QStringLiteral(RECALLO_UPDATE_SERVER)).host();
+    if (host.startsWith(QLatin1String("www.")))
+        host.remove(0, 4);
+    return QStringLiteral("mailto:recallo@") + host;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Asynchronous HTTP GET. One request at a time: the answer comes later
+// through PageReceived (any HTTP status, error pages included) or Error
+// (nothing usable came back). Destroying the socket abandons its request.
+class HTTPSocket : public QObject {
+    Q_OBJECT
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    // The most of a body that is read; the rest is left unread.
+    static constexpr qint64 MaxBody = 1 << 20;
+
+    explicit HTTPSocket(QObject* parent = nullptr);
+    ~HTTPSocket() override;
+
+    // Starts a GET of `url`, abandoning any request still under way.
+    void Get(const QString& url);
+    // Abandons the request under way, if any; neither event follows.
+    void Abort();
+    bool busy() const { return !reply_.isNull(); }
+
+    std::function<void(const QString& url, int status, const Headers& headers, const QByteArray& content)>
+        PageReceived;
+    // A QNetworkReply::NetworkError code.
+    std::function<void(int code)> Error;
+
+private:
+    void readBody();
+    void finish();
+
+    QNetworkAccessManager* manager_;
+    QPointer<QNetworkReply> reply_;
+    QByteArray body_;
+};

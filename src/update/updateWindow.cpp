@@ -1,0 +1,175 @@
+#include "update/updateWindow.h"
+
+#include <QEventLoop>
+#include <algorithm>
+#include <QPointer>
+
+#include "app/ImplicitInstance.h"
+#include "help/WindowText.h"
+#include "help/selfTest.h"
+#include "platform/Platform.h"
+
+updateWindow::updateWindow()
+    : RecalloWindow(QStringLiteral("Update"), QSize(300, 120)),
+      StaticText1(fontLabel(QStringLiteral("Checking for updates..."), content(), QStringLiteral("Arial"), 12, false)),
+      ProgressBar1(new QProgressBar(content())),
+      PushButton1(new PushButton(QStringLiteral("Cancel"), content(), false)),
+      hp(new HTTPSocket(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    StaticText1->setGeometry(20, 14, 260, 22);
+    ProgressBar1->setGeometry(20, 44, 260, 20);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    PushButton1->setGeometry(200, 80, 80, 28);
+    PushButton1->setDefault(true);
+    PushButton1->setCancel(true);
+    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+    hp->PageReceived = [this](const QString& url, int status, const HTTPSocket::Headers& headers,
+                              const QByteArray& content) { hp_PageReceived(url, status, headers, content); };
+    hp->Error = [this](int code) { hp_Error(code); };
+}
+
+QString& updateWindow::serverAddress() {
+    static QString address = QStringLiteral(RECALLO_UPDATE_SERVER);
+    return address;
+}
+
+QString updateWindow::documentUrl() {
+    QString base = serverAddress();
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + QStringLiteral("Updates/recallo.xml");
+}
+
+void updateWindow::Event_Open() {
+    ProgressBar1->setRange(0, 0);
+    hp->Get(documentUrl());
+    if (selfTest* test = existingInstance<selfTest>())
+        test->close();
+}
+
+void updateWindow::Event_Close() {
+    hp->Abort();
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+void updateWindow::ShowModal() {
+    if (isClosed())
+        return;
+    QPointer<updateWindow> self(this);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    if (self)
+        self->modalLoop_ = nullptr;
+}
+
+QString updateWindow::startTag(const QString& name) { return QLatin1Char('<') + name + QLatin1Char('>'); }
+
+QString updateWindow::endTag(const QString& name) { return QStringLiteral("</") + name + QLatin1Char('>'); }
+
+QString updateWindow::returnValue(const QString& document, const QString& name) {
+    const QString start = startTag(name);
+    const qsizetype s = document.indexOf(start, 0, Qt::CaseInsensitive);
+    if (s < 0)
+        return {};
+    const qsizetype a = s + start.size();
+    const qsizetype e = document.indexOf(endTag(name), a, Qt::CaseInsensitive);
+    if (e < 0)
+        return {};
+    return document.mid(a, e - a);
+}
+
+namespace {
+// The leading number of a version field; empty or not a number: 0.
+qint64 leadingNumber(QStringView field) {
+    field = field.trimmed();
+    qint64 value = 0;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = std::min<qint64>(value * 10 + (c.unicode() - '0'), qint64(1) << 40);
+    }
+    return value;
+}
+}  // namespace
+
+bool updateWindow::isCurrent(const QString& published, const ProgramVersion& running) {
+    const QList<QStringView> fields = QStringView(published).split(QLatin1Char('.'));
+    const int mine[3] = {running.major, running.minor, running.patch};
+    for (int i = 0; i < 3; ++i) {
+        const qint64 theirs = i < fields.size() ? leadingNumber(fields[i]) : 0;
+        if (theirs != mine[i])
+            return false;
+    }
+    return true;
+}
+
+void updateWindow::hp_PageReceived(const QString&, int, const HTTPSocket::Headers&, const QByteArray& content) {
+    if (content.isEmpty()) {
+        close();
+        return;
+    }
+    const QString document = QString::fromUtf8(content);
+    const QString v = returnValue(document, QStringLiteral("CurrentVersion"));
+    const QString d = returnValue(document, QStringLiteral("Description"));
+    const bool free = returnValue(document, QStringLiteral("Free")).compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+    ProgressBar1->hide();
+    if (isCurrent(v, running)) {
+        StaticText1->setText(QStringLiteral("This version is current."));
+        StaticText1->repaint();
+        if (!automaticCheck)
+            platform().dialogs->msgBox(QStringLiteral("You are using the current version. No update is available."));
+        close();
+    } else {
+        askUpgrade(v, d, QString(), free);
+    }
+}
+
+void updateWindow::askUpgrade(const QString& version, const QString& description, const QString& downloadAddress,
+                              bool free) {
+    MessageDialogSpec spec;
+    spec.title = QStringLiteral("New version available!");
+    spec.message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ") +
+                   QStringLiteral("(You are using version ") + running.text + QStringLiteral(".) ");
+    if (free)
+        spec.message += QStringLiteral("This is a free upgrade. ") +
+                        QStringLiteral("Would you like to automatically download ") +
+                        QStringLiteral("this update (using your web browser)?");
+    else
+        spec.message += QStringLiteral("This is a paid upgrade. ") +
+                        QStringLiteral("Would you like to automatically download ") +
+                        QStringLiteral("the trial version (using your web browser)?");
+    spec.explanation = description;
+    spec.icon = MessageDialogSpec::Question;
+    spec.cancelVisible = true;
+    spec.alternateVisible = true;
+    spec.alternateCaption = QStringLiteral("Go to Website");
+    switch (platform().dialogs->messageDialog(spec)) {
+    case Dialogs::Button::Cancel:
+        close();
+        break;
+    case Dialogs::Button::Action:
+        // No download address is published: the web site offers the download.
+        platform().desktop->openUrl(downloadAddress.isEmpty() ? makerWebSite() : downloadAddress);
+        close();
+        break;
+    case Dialogs::Button::Alternate:
+        platform().desktop->openUrl(makerWebSite());
+        break;
+    }
+}
+
+void updateWindow::hp_Error(int code) {
+    platform().desktop->beep();
+    platform().dialogs->msgBox(QStringLiteral("There was a communication error ") +
+                               QStringLiteral("with the website. Please try ") +
+                               QStringLiteral("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
+    close();
+}
+
+void updateWindow::PushButton1_Action() { close(); }

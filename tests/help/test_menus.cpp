@@ -1,0 +1,269 @@
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "control_panel/Window1.h"
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "help/MenuBars.h"
+#include "help/selfTest.h"
+#include "library/Maintenance.h"
+#include "prefs/prefModule.h"
+#include "scheduler/Window2.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+namespace {
+// One line per menu ("name: title") and per item ("  name: text [shortcut]").
+QStringList describe(QMenuBar* bar) {
+    QStringList lines;
+    for (QAction* menuAction : bar->actions()) {
+        QMenu* menu = menuAction->menu();
+        lines << menu->objectName() + QStringLiteral(": ") + menu->title();
+        for (QAction* item : menu->actions()) {
+            QString line = QStringLiteral("  ") + item->objectName() + QStringLiteral(": ") +
+                           (item->isSeparator() ? QStringLiteral("-") : item->text());
+            if (!item->shortcut().isEmpty())
+                line += QStringLiteral(" [") + item->shortcut().toString() + QLatin1Char(']');
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+QAction* item(RecalloWindow& window, const QString& name) {
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name)
+                return action;
+    qFatal("no menu item %s", qPrintable(name));
+}
+
+template <class T>
+int openInstances() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<T*>(w); window && !window->isClosed())
+            ++count;
+    return count;
+}
+}  // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> fake;
+
+    Window1& controlPanel() {
+        Window1& panel = implicitInstance<Window1>();
+        panel.Show();
+        if (!QTest::qWaitForWindowActive(&panel))
+            qWarning("Control Panel not active");
+        return panel;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { App().registerMenuHandlers(); }
+
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        Module1 = {};
+        prefModule = {};
+    }
+
+    void cleanup() {
+        discardInstance<Help>();
+        discardInstance<AboutBox>();
+        discardInstance<selfTest>();
+        discardInstance<Maintenance>();
+        discardInstance<Window1>();
+        discardInstance<Window2>();
+        fake.reset();
+    }
+
+    void menuBars_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("MenuBar1") << "MenuBar1"
+                                  << QStringList{"FileMenu: File",
+                                                 "  FilePrintHelp: Print Help [Ctrl+P]",
+                                                 "EditMenu: &Edit",
+                                                 "  EditUndo: &Undo [Ctrl+Z]",
+                                                 "  UntitledMenu1: -",
+                                                 "  EditCut: Cu&t [Ctrl+X]",
+                                                 "  EditCopy: &Copy [Ctrl+C]",
+                                                 "  EditPaste: &Paste [Ctrl+V]",
+                                                 "  EditClear: &Delete",
+                                                 "  UntitledMenu0: -",
+                                                 "  EditSelectAll: Select &All [Ctrl+A]",
+                                                 "PhrasesMenu: Phrases",
+                                                 "  PhrasesShow: Show Phrases",
+                                                 "CheckforUpdateMenu: Check for Update",
+                                                 "  CheckforUpdateCheckNow: Check Now",
+                                                 "  CheckforUpdateAbout: About...",
+                                                 "HelpMenu: Recallo Help",
+                                                 "  HelpShow: Show Help"};
+        QTest::newRow("MenuBar2") << "MenuBar2"
+                                  << QStringList{"FileMenu: &File",
+                                                 "  FilePrintHelp: Print Help [Ctrl+P]",
+                                                 "  FileQuit: &Quit",
+                                                 "EditMenu: &Edit",
+                                                 "  EditUndo: &Undo [Ctrl+Z]",
+                                                 "  EditSeparator1: -",
+                                                 "  EditCut: Cu&t [Ctrl+X]",
+                                                 "  EditCopy: &Copy [Ctrl+C]",
+                                                 "  EditPaste: &Paste [Ctrl+V]",
+                                                 "  EditClear: &Delete",
+                                                 "  EditSeparator2: -",
+                                                 "  EditSelectAll: Select &All [Ctrl+A]"};
+    }
+    void menuBars() {
+        QFETCH(QString, bar);
+        QFETCH(QStringList, expected);
+        QWidget parent;
+        QMenuBar* made = bar == QLatin1String("MenuBar1") ? makeMenuBar1(&parent) : makeMenuBar2(&parent);
+        QCOMPARE(describe(made), expected);
+        for (QMenu* menu : made->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    }
+
+    void windowsCarryTheirBars() {
+        Window1& panel = controlPanel();
+        QCOMPARE(panel.menuBar()->objectName(), QStringLiteral("MenuBar1"));
+        QCOMPARE(implicitInstance<Window2>().menuBar()->objectName(), QStringLiteral("MenuBar1"));
+        App()._HelpShow_Action();
+        Help* help = existingInstance<Help>();
+        QVERIFY(help);
+        QCOMPARE(help->menuBar()->objectName(), QStringLiteral("MenuBar2"));
+        // The bar sits above the content, which keeps its size.
+        QCOMPARE(help->content()->size(), QSize(350, 348));
+        QVERIFY(help->content()->geometry().top() >= help->menuBar()->geometry().bottom());
+    }
+
+    void showPhrasesStopsAnAutomaticRunAndPlacesTheWindow() {
+        Window1& panel = controlPanel();
+        Window2& setup = implicitInstance<Window2>();
+        setup.FlashTimer->setMode(Timer::ModeMultiple);
+        setup.PictureFlashTimer->setMode(Timer::ModeMultiple);
+        setup.FlashTime->setMode(Timer::ModeSingle);
+        Maintenance& phrases = implicitInstance<Maintenance>();
+        phrases.Show();
+        phrases.Left(300);  // where the user left it
+        phrases.Top(420);
+        phrases.hide();
+
+        item(panel, QStringLiteral("PhrasesShow"))->trigger();
+
+        QCOMPARE(setup.FlashTimer->mode(), Timer::ModeOff);
+        QCOMPARE(setup.PictureFlashTimer->mode(), Timer::ModeOff);
+        QCOMPARE(setup.FlashTime->mode(), Timer::ModeSingle);  // the card on screen still goes away
+        QVERIFY(phrases.isVisible());
+        QCOMPARE(phrases.Left(), 50);
+        QCOMPARE(phrases.Top(), 110);
+    }
+
+    void showHelpTwiceMakesOneWindow() {
+        Window1& panel = controlPanel();
+        item(panel, QStringLiteral("HelpShow"))->trigger();
+        Help* first = existingInstance<Help>();
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        panel.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        item(panel, QStringLiteral("HelpShow"))->trigger();
+        QCOMPARE(existingInstance<Help>(), first);
+        QCOMPARE(openInstances<Help>(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(first));  // brought to the front
+        QVERIFY(first->TextArea1->toPlainText().contains(QStringLiteral("RCPictures")));
+    }
+
+    void printHelpInTheHelpWindowRunsOnce() {
+        controlPanel();
+        App()._HelpShow_Action();
+        Help* help = existingInstance<Help>();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        item(*help, QStringLiteral("FilePrintHelp"))->trigger();
+        QCOMPARE(fake->dialogs.printDialogs, 1);
+        QCOMPARE(fake->printing.jobs, 1);
+        QVERIFY(!existingInstance<Help>());
+    }
+
+    // One action per item: Ctrl+P works from a window without a bar, and the
+    // bars of the Control Panel, the Setup window and the Help window do not
+    // make it ambiguous.
+    void shortcutWorksFromEveryWindow() {
+        controlPanel();
+        implicitInstance<Window2>();
+        App()._HelpShow_Action();
+        App()._CheckforUpdateAbout_Action();
+        AboutBox* about = existingInstance<AboutBox>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(fake->dialogs.printDialogs, 1);
+        QVERIFY(!existingInstance<Help>());
+    }
+
+    void editItemsActOnTheFocusedControl() {
+        App()._HelpShow_Action();
+        Help* help = existingInstance<Help>();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        help->TextArea1->setFocus();
+        QTRY_VERIFY(help->TextArea1->hasFocus());
+        const QString text = help->TextArea1->toPlainText();
+        item(*help, QStringLiteral("EditSelectAll"))->trigger();
+        QCOMPARE(help->TextArea1->textCursor().selectedText().size(), text.size());
+        item(*help, QStringLiteral("EditCopy"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        // Read-only: neither the menu nor typing changes the help text.
+        item(*help, QStringLiteral("EditCut"))->trigger();
+        item(*help, QStringLiteral("EditClear"))->trigger();
+        QTest::keyClicks(help->TextArea1, QStringLiteral("xyz"));
+        QCOMPARE(help->TextArea1->toPlainText(), text);
+    }
+
+    void checkNowAndAboutShowOneWindowEach() {
+        Window1& panel = controlPanel();
+        item(panel, QStringLiteral("CheckforUpdateCheckNow"))->trigger();
+        item(panel, QStringLiteral("CheckforUpdateCheckNow"))->trigger();
+        QCOMPARE(openInstances<selfTest>(), 1);
+        selfTest* test = existingInstance<selfTest>();
+        QVERIFY(test->isVisible());
+        QCOMPARE(test->StaticText2->text(), QCoreApplication::applicationVersion());
+        QVERIFY(test->PushButton1->isDefault());
+
+        item(panel, QStringLiteral("CheckforUpdateAbout"))->trigger();
+        item(panel, QStringLiteral("CheckforUpdateAbout"))->trigger();
+        QCOMPARE(openInstances<AboutBox>(), 1);
+        AboutBox* about = existingInstance<AboutBox>();
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->StaticText4->text(), QCoreApplication::applicationVersion());
+    }
+
+    void handlersSayWhetherTheyHandled() {
+        controlPanel();
+        QCOMPARE(App()._CheckforUpdateCheckNow_Action(), false);
+        QCOMPARE(App()._HelpShow_Action(), false);
+        QCOMPARE(App()._PhrasesShow_Action(), false);
+        QCOMPARE(App()._CheckforUpdateAbout_Action(), true);
+        QCOMPARE(App()._FilePrintHelp_Action(), true);
+    }
+
+    void aboutBoxLinksLeaveItOpen() {
+        App()._CheckforUpdateAbout_Action();
+        AboutBox* about = existingInstance<AboutBox>();
+        about->PushButton1->click();
+        about->PushButton2->click();
+        QCOMPARE(fake->desktop.openedUrls.size(), 2);
+        QVERIFY(fake->desktop.openedUrls[0].startsWith(QStringLiteral("mailto:")));
+        QVERIFY(QUrl(fake->desktop.openedUrls[1]).scheme().startsWith(QStringLiteral("http")));
+        QCOMPARE(existingInstance<AboutBox>(), about);
+        QVERIFY(about->isVisible());
+    }
+};
+
+RECALLO_TEST_MAIN(MenusTest)
+#include "test_menus.moc"
