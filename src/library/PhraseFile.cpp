@@ -5,6 +5,7 @@
 
 std::vector<QString> parsePhraseText(QStringView text) {
     std::vector<QString> cells;
+    cells.reserve(2 * size_t(text.count(u'\n') + 1));
     forEachTextLine(text, [&cells](QStringView line) {
         if (line.isEmpty())
             return false;
@@ -26,16 +27,17 @@ std::vector<QString> parsePhraseText(QStringView text) {
 QByteArray phraseFileBytes(const ListBox& table) {
     const ListBoxModel& rows = *table.listModel();
     const int n = rows.rows();
-    qsizetype estimate = 0;
+    qsizetype room = 0;
     for (int r = 0; r < n; ++r)
-        estimate += rows.cell(r, 0).size() + rows.cell(r, 1).size() + 2;
-    QByteArray out;
-    out.reserve(estimate + estimate / 8);
+        room += utf8Room(rows.cell(r, 0)) + utf8Room(rows.cell(r, 1)) + 2;
+    QByteArray out(room, Qt::Uninitialized);
+    char* to = out.data();
     for (int r = 0; r < n; ++r) {
-        appendUtf8(out, rows.cell(r, 0));
-        out += '\t';
-        appendUtf8(out, rows.cell(r, 1));
-        out += '\n';
+        to = writeUtf8(to, rows.cell(r, 0));
+        *to++ = '\t';
+        to = writeUtf8(to, rows.cell(r, 1));
+        *to++ = '\n';
     }
+    out.truncate(to - out.constData());
     return out;
 }

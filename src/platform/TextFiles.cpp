@@ -38,17 +38,26 @@ QStringList splitTextLines(const QString& text) {
     return lines;
 }
 
-void appendUtf8(QByteArray& out, QStringView text) {
+qsizetype utf8Room(QStringView text) {
+    return QtPrivate::isAscii(text) ? text.size() : 3 * text.size();
+}
+
+char* writeUtf8(char* to, QStringView text) {
+    if (QtPrivate::isAscii(text)) {
+        for (QChar c : text)
+            *to++ = char(c.unicode());
+        return to;
+    }
     // Stateless: a lone surrogate at the end of one text is replaced here
     // instead of being held back for the next.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    static QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    return encoder.appendToBuffer(to, text);
+}
+
+void appendUtf8(QByteArray& out, QStringView text) {
     const qsizetype used = out.size();
-    const qsizetype room = encoder.requiredSpace(text.size());
-    if (out.capacity() < used + room)
-        out.reserve(std::max(used + room, out.capacity() * 2));
-    out.resize(used + room);
-    char* end = encoder.appendToBuffer(out.data() + used, text);
-    out.truncate(end - out.constData());
+    out.resize(used + utf8Room(text));
+    out.truncate(writeUtf8(out.data() + used, text) - out.constData());
 }
 
 bool writeTextFile(const QString& path, const QByteArray& utf8, QString* error) {

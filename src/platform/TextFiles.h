@@ -50,6 +50,10 @@ void forEachTextLine(QStringView text, LineVisitor&& line) {
 
 // Appends `text` to `out` as UTF-8.
 void appendUtf8(QByteArray& out, QStringView text);
+// For many texts into one buffer: writeUtf8 puts `text` at `to` as UTF-8
+// and returns its end; it needs at most utf8Room(text) bytes.
+qsizetype utf8Room(QStringView text);
+char* writeUtf8(char* to, QStringView text);
 
 // Writes each line followed by "\n", as UTF-8. The old file stays whole
 // until the new one is complete. False when anything failed; `error` then
