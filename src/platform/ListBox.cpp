@@ -142,72 +142,98 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
     if (n < 2)
         return {};
     const int dir = ascending ? 1 : -1;
-    const bool ascii = n >= AsciiKeysFrom &&
-                       std::all_of(texts.begin(), texts.end(), [](QStringView t) { return QtPrivate::isAscii(t); }) &&
-                       asciiKeysUsable();
+    const bool asciiKeys = n >= AsciiKeysFrom && asciiKeysUsable();
     // Tables are mostly saved sorted: look before sorting.
     bool sorted = true;
     for (size_t i = 1; i < n && sorted; ++i)
-        sorted = dir * (ascii ? compareAscii(texts[i - 1], texts[i]) : collatorCompare(texts[i - 1], texts[i])) <= 0;
+        sorted = dir * (asciiKeys ? compare(texts[i - 1], texts[i]) : collatorCompare(texts[i - 1], texts[i])) <= 0;
     if (sorted)
         return {};
 
-    std::vector<int> order(n);
-    if (ascii) {
-        size_t total = 0;
-        for (QStringView t : texts)
-            total += size_t(t.size());
-        std::vector<std::uint8_t> ranks(total);
-        std::vector<AsciiSortEntry> entries(n);
-        size_t used = 0;
-        for (size_t i = 0; i < n; ++i) {
-            AsciiSortEntry& e = entries[i];
-            e.row = std::uint32_t(i);
-            e.rest = used;
-            e.head[0] = e.head[1] = 0;
-            std::uint32_t length = 0;
-            for (QChar c : texts[i]) {
-                const std::uint8_t r = rank_[c.unicode()];
-                if (r == 0)
-                    continue;
-                if (length < 16)
-                    e.head[length / 8] |= std::uint64_t(r) << (8 * (7 - length % 8));
-                ranks[used++] = r;
-                ++length;
-            }
-            e.length = length;
-        }
-        const auto compare = [&ranks](const AsciiSortEntry& a, const AsciiSortEntry& b) {
-            if (a.head[0] != b.head[0])
-                return a.head[0] < b.head[0] ? -1 : 1;
-            if (a.head[1] != b.head[1])
-                return a.head[1] < b.head[1] ? -1 : 1;
-            if (a.length > 16 && b.length > 16) {
-                const size_t common = std::min(a.length, b.length) - 16;
-                if (const int c = std::memcmp(&ranks[a.rest + 16], &ranks[b.rest + 16], common))
-                    return sign(c);
-            }
-            return (a.length > b.length) - (a.length < b.length);
-        };
-        std::sort(entries.begin(), entries.end(), [&](const AsciiSortEntry& a, const AsciiSortEntry& b) {
-            const int c = dir * compare(a, b);
-            return c != 0 ? c < 0 : a.row < b.row;
-        });
-        for (size_t i = 0; i < n; ++i)
-            order[i] = int(entries[i].row);
-        return order;
-    }
-
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(n);
-    for (QStringView t : texts)
-        keys.push_back(collator_.sortKey(t.toString()));
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = dir * keys[size_t(a)].compare(keys[size_t(b)]);
+    // ASCII texts sort on their cheap keys, the others on the collator's;
+    // the two runs are then merged.
+    std::vector<int> ascii;
+    std::vector<int> other;
+    for (size_t i = 0; i < n; ++i)
+        (asciiKeys && QtPrivate::isAscii(texts[i]) ? ascii : other).push_back(int(i));
+    sortAscii(texts, ascii, dir);
+    sortWithCollatorKeys(texts, other, dir);
+    if (other.empty())
+        return ascii;
+    if (ascii.empty())
+        return other;
+    std::vector<int> order;
+    order.reserve(n);
+    std::merge(ascii.begin(), ascii.end(), other.begin(), other.end(), std::back_inserter(order), [&](int a, int b) {
+        const int c = dir * collatorCompare(texts[size_t(a)], texts[size_t(b)]);
         return c != 0 ? c < 0 : a < b;
     });
     return order;
+}
+
+// Sorts `rows` (ascending) of plain-ASCII texts by their ranks; equal texts
+// keep the order of their rows.
+void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const {
+    size_t total = 0;
+    for (int r : rows)
+        total += size_t(texts[size_t(r)].size());
+    std::vector<std::uint8_t> ranks(total);
+    std::vector<AsciiSortEntry> entries(rows.size());
+    size_t used = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        AsciiSortEntry& e = entries[i];
+        e.row = std::uint32_t(rows[i]);
+        e.rest = used;
+        e.head[0] = e.head[1] = 0;
+        std::uint32_t length = 0;
+        for (QChar c : texts[size_t(rows[i])]) {
+            const std::uint8_t r = rank_[c.unicode()];
+            if (r == 0)
+                continue;
+            if (length < 16)
+                e.head[length / 8] |= std::uint64_t(r) << (8 * (7 - length % 8));
+            ranks[used++] = r;
+            ++length;
+        }
+        e.length = length;
+    }
+    const auto compare = [&ranks](const AsciiSortEntry& a, const AsciiSortEntry& b) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0] ? -1 : 1;
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1] ? -1 : 1;
+        if (a.length > 16 && b.length > 16) {
+            const size_t common = std::min(a.length, b.length) - 16;
+            if (const int c = std::memcmp(&ranks[a.rest + 16], &ranks[b.rest + 16], common))
+                return sign(c);
+        }
+        return (a.length > b.length) - (a.length < b.length);
+    };
+    std::sort(entries.begin(), entries.end(), [&](const AsciiSortEntry& a, const AsciiSortEntry& b) {
+        const int c = dir * compare(a, b);
+        return c != 0 ? c < 0 : a.row < b.row;
+    });
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = int(entries[i].row);
+}
+
+void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const {
+    if (rows.size() < 2)
+        return;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (int r : rows)
+        keys.push_back(collator_.sortKey(texts[size_t(r)].toString()));
+    std::vector<int> slots(rows.size());
+    std::iota(slots.begin(), slots.end(), 0);
+    std::sort(slots.begin(), slots.end(), [&](int a, int b) {
+        const int c = dir * keys[size_t(a)].compare(keys[size_t(b)]);
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<int> sorted(rows.size());
+    for (size_t i = 0; i < slots.size(); ++i)
+        sorted[i] = rows[size_t(slots[i])];
+    rows = std::move(sorted);
 }
 
 ListBoxModel::ListBoxModel(int columns, QObject* parent)

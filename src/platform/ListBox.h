@@ -35,6 +35,8 @@ private:
     bool checkAsciiKeys() const;
     int compareAscii(QStringView a, QStringView b) const;
     int collatorCompare(QStringView a, QStringView b) const;
+    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
+    void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
 
     QCollator collator_;
     // Collation rank of each ASCII character; 0 for characters that the

@@ -14,16 +14,20 @@ QStringList column0(const ListBoxModel& model) {
 }
 
 // Random texts over ASCII with the characters that sort in odd places
-// (blanks, punctuation, digits, TAB, control characters) and many near twins.
-std::vector<QString> randomAsciiTexts(size_t count, unsigned seed) {
+// (blanks, punctuation, digits, TAB, control characters) and many near
+// twins; with `accents`, one in ten also holds accented letters.
+std::vector<QString> randomTexts(size_t count, unsigned seed, bool accents = false) {
     std::mt19937 random(seed);
     const QString alphabet = QStringLiteral("aAbBcChHzZ  -'_.,!09~\t") + QChar(1) + QChar(0x7f);
+    const QString accented = QStringLiteral("éÉüßåñ");
     std::vector<QString> texts;
     for (size_t i = 0; i < count; ++i) {
         QString t;
         const int length = int(random() % 12);
         for (int k = 0; k < length; ++k)
             t += alphabet[int(random() % alphabet.size())];
+        if (accents && random() % 10 == 0)
+            t.insert(int(random() % unsigned(t.size() + 1)), accented[int(random() % accented.size())]);
         texts.push_back(t);
     }
     return texts;
@@ -75,12 +79,13 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         TextOrder order{QLocale(locale)};
         QTEST(order.asciiKeysUsable(), "asciiKeys");
-        const std::vector<QString> texts = randomAsciiTexts(6000, 7);
+        const std::vector<QString> texts = randomTexts(6000, 7, true);
         for (bool ascending : {true, false}) {
             order.setAsciiKeysAllowed(true);
             const std::vector<int> fast = order.stableSortOrder(views(texts), ascending);
             order.setAsciiKeysAllowed(false);
             const std::vector<int> collator = order.stableSortOrder(views(texts), ascending);
+            QVERIFY(!collator.empty());
             QVERIFY(fast == collator);
             // And one text at a time, as rows are put in place.
             order.setAsciiKeysAllowed(true);
@@ -93,7 +98,7 @@ private Q_SLOTS:
 
     void sortedInputGivesNoOrder() {
         const TextOrder& order = TextOrder::standard();
-        std::vector<QString> texts = randomAsciiTexts(3000, 3);
+        std::vector<QString> texts = randomTexts(3000, 3);
         const std::vector<int> sorted = order.stableSortOrder(views(texts), true);
         QVERIFY(!sorted.empty());
         std::vector<QString> inOrder;
@@ -121,7 +126,7 @@ private Q_SLOTS:
         QFETCH(int, removed);
         const TextOrder order{QLocale(QStringLiteral("en_US"))};
         std::mt19937 random(11);
-        const std::vector<QString> texts = randomAsciiTexts(3000 + size_t(added) + size_t(edited), 5);
+        const std::vector<QString> texts = randomTexts(3000 + size_t(added) + size_t(edited), 5);
         ListBoxModel model(2);
         std::vector<QString> cells;
         for (int i = 0; i < 3000; ++i) {
@@ -161,7 +166,7 @@ private Q_SLOTS:
 
     void sortingSortedRowsChangesNothing() {
         ListBox list(2);
-        for (const QString& t : randomAsciiTexts(3000, 9))
+        for (const QString& t : randomTexts(3000, 9))
             list.AddRow(t);
         list.Sort();
         QSignalSpy layout(list.listModel(), &QAbstractItemModel::layoutChanged);
