@@ -106,7 +106,7 @@ QString groupedCount(int count) {
 // Writes the table's rows to `path`; the previous file stays whole until
 // the new one is complete.
 bool writeTable(const ListBox& table, const QString& path, QString* error) {
-    return writeTextFile(path, phraseFileBytes(table), error);
+    return writeTextFile(path, phraseFileBytes(*table.listModel()), error);
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ void Maintenance::getPlistDictionary() {
     if (QFileInfo::exists(path)) {
         Wordwell->DeleteAllRows();
         QString error;
-        if (std::optional<QString> text = readTextFile(path, &error)) {
+        if (std::optional<QString> text = readPhraseFile(path, &error)) {
             Wordwell->AddRows(parsePhraseText(*text));
         } else {
             phraseFileUnreadable_ = true;
@@ -256,7 +256,7 @@ void Maintenance::getNewFileData() {
     if (path.isEmpty())
         return;
     QString error;
-    const std::optional<QString> text = readTextFile(path, &error);
+    const std::optional<QString> text = readPhraseFile(path, &error);
     if (!text) {
         platform().dialogs->msgBox(QStringLiteral("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
                                        .arg(QDir::toNativeSeparators(path), error));

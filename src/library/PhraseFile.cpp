@@ -1,7 +1,22 @@
 #include "library/PhraseFile.h"
 
+#include <QFileInfo>
+
 #include "platform/ListBox.h"
 #include "platform/TextFiles.h"
+
+namespace {
+// About eight million rows of ordinary phrases.
+constexpr qint64 MaxPhraseFileBytes = 256 * 1024 * 1024;
+}  // namespace
+
+std::optional<QString> readPhraseFile(const QString& path, QString* error) {
+    if (QFileInfo(path).size() > MaxPhraseFileBytes) {
+        *error = QStringLiteral("the file is larger than 256 MB, too large for a phrase file");
+        return std::nullopt;
+    }
+    return readTextFile(path, error);
+}
 
 std::vector<QString> parsePhraseText(QStringView text) {
     std::vector<QString> cells;
@@ -24,8 +39,7 @@ std::vector<QString> parsePhraseText(QStringView text) {
     return cells;
 }
 
-QByteArray phraseFileBytes(const ListBox& table) {
-    const ListBoxModel& rows = *table.listModel();
+QByteArray phraseFileBytes(const ListBoxModel& rows) {
     const int n = rows.rows();
     qsizetype room = 0;
     for (int r = 0; r < n; ++r)

@@ -6,13 +6,21 @@
 #include <QStringView>
 #include <vector>
 
-class ListBox;
+#include <optional>
+
+class ListBoxModel;
+
+// The decoded text of a phrase or import file (byte-order mark skipped,
+// invalid UTF-8 replaced). Empty result: not read; `error` says why. Files
+// far larger than any phrase table (a video picked by mistake) are refused
+// instead of filling the memory.
+std::optional<QString> readPhraseFile(const QString& path, QString* error);
 
 // The rows of decoded phrase-file text, two cells (phrase, answer) per row.
 // Reading ends at the first empty line; a line without TAB is a phrase with
 // an empty answer; text after a second TAB is dropped; nothing is trimmed.
 std::vector<QString> parsePhraseText(QStringView text);
 
-// The file content for the first two columns of `table`: each row's
+// The file content for the first two columns of `rows`: each row's
 // phrase, TAB, answer and a line end, as UTF-8.
-QByteArray phraseFileBytes(const ListBox& table);
+QByteArray phraseFileBytes(const ListBoxModel& rows);

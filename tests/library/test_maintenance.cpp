@@ -349,10 +349,19 @@ private Q_SLOTS:
         Maintenance& w = window();
         w.AddFile->click();  // cancelled
         QCOMPARE(w.Wordwell->ListCount(), 30);
-        fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt", fake->folders.startupDocuments};
+        // A file that vanished, a folder, and a file far too large for a phrase
+        // table (a video picked by mistake).
+        const QString huge = fake->folders.startupDocuments + "/movie.mp4";
+        QFile sparse(huge);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(300) << 20));
+        sparse.close();
+        fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt", fake->folders.startupDocuments,
+                                         huge};
         w.AddFile->click();
         w.AddFile->click();
-        QCOMPARE(fake->dialogs.messages.size(), 2);
+        w.AddFile->click();
+        QCOMPARE(fake->dialogs.messages.size(), 3);
+        QVERIFY(fake->dialogs.messages[2].contains("too large"));
         QVERIFY(fake->dialogs.messages[0].contains("gone.txt"));
         QVERIFY(fake->dialogs.messages[0].contains("The phrase table is left as it was."));
         QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
