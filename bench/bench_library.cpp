@@ -106,6 +106,7 @@ void ReadPhraseFileBytes(benchmark::State& state) {
         f.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(f.readAll());
     }
+    state.counters["MB"] = double(QFileInfo(phraseFilePath()).size()) / 1e6;
 }
 BENCHMARK(ReadPhraseFileBytes)->Unit(benchmark::kMillisecond)->Iterations(10);
 

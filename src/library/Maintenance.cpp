@@ -242,12 +242,12 @@ void Maintenance::getPlistDictionary() {
     SortTable_Action();
 }
 
-bool Maintenance::savePlistDictionary() {
-    if (phraseFileUnreadable_)
-        return false;
+bool Maintenance::savePlistDictionary() { return !phraseFileUnreadable_ && writePhraseFile(nullptr); }
+
+bool Maintenance::writePhraseFile(QString* error) {
     const QString path = phraseFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeTable(*Wordwell, path, nullptr);
+    return writeTable(*Wordwell, path, error);
 }
 
 void Maintenance::getNewFileData() {
@@ -396,16 +396,14 @@ bool Maintenance::saveTableForClose() {
     // was told when it was read.
     if (phraseFileUnreadable_)
         return true;
-    const QString path = phraseFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (writeTable(*Wordwell, path, &error))
+    if (writePhraseFile(&error))
         return true;
     const QString question =
         QStringLiteral("Your phrases could not be saved in “%1”: %2\n\n"
                        "Do you want to save them in another file? Otherwise the Phrase Maintenance window "
                        "stays open with your phrases.")
-            .arg(QDir::toNativeSeparators(path), error);
+            .arg(QDir::toNativeSeparators(phraseFilePath()), error);
     return platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData();
 }
 

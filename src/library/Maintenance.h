@@ -72,6 +72,7 @@ private:
     // Closing steps 1 and 2: the default list for an empty table, then the
     // save. False when the table could not be saved anywhere.
     bool saveTableForClose();
+    bool writePhraseFile(QString* error);
     void showCount();        // "###,###,###"
     void showPlainCount();   // plain digits
 
