@@ -35,6 +35,10 @@ RecalloWindow::RecalloWindow(const QString& title, QSize contentSize, bool close
 void RecalloWindow::setMenuBar(QMenuBar* bar) {
     menuBar_ = bar;
     layout_->setMenuBar(bar);
+    // A bar wider than the content widens the window, so no menu hides
+    // behind an overflow button; the content keeps its size, centred.
+    layout_->setAlignment(content_, Qt::AlignHCenter);
+    layout_->addItem(new QSpacerItem(bar->sizeHint().width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 // The client area's position: saving and restoring use the same measure,
