@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-$here/build}
 build_type=${2:-Release}
 
-packages=(qt6-base-dev libx11-dev cmake g++ make
+packages=(qt6-base-dev libx11-dev cmake g++ make libbenchmark-dev
           xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

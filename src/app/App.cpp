@@ -14,6 +14,7 @@
 #include "help/Help.h"
 #include "help/selfTest.h"
 #include "library/Maintenance.h"
+#include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Platform.h"
@@ -132,7 +133,7 @@ bool App::_CheckforUpdateAbout_Action() {
     return true;
 }
 
-void App::getListOfImageFiles() {}
+void App::getListOfImageFiles() { scanPictureFolder(); }
 
 void App::quitApplication() {
     finish();

@@ -1,28 +1,421 @@
 #include "library/Maintenance.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <QValidator>
+
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
+#include "library/PhraseFile.h"
+#include "platform/Platform.h"
+#include "platform/TextFiles.h"
+
+namespace {
+
+constexpr int Confirm = MsgBox::OkCancel + MsgBox::CautionIcon + MsgBox::CancelDefault;
+
+// The default phrase list, in its own order.
+constexpr const char16_t* DefaultPhrases[][2] = {
+    {u"Angels", u"Los Angeles"},
+    {u"Astros", u"Houston"},
+    {u"Athletics", u"Oakland"},
+    {u"Blue Jays", u"Toronto"},
+    {u"Braves", u"Atlanta"},
+    {u"Brewers", u"Milwaukee"},
+    {u"Cardinals", u"St. Louis"},
+    {u"Cubs", u"Chicago"},
+    {u"Diamondbacks", u"Phoenix"},
+    {u"Dodgers", u"Los Angeles"},
+    {u"Giants", u"San Francisco"},
+    {u"Indians", u"Cleveland"},
+    {u"Mariners", u"Seattle"},
+    {u"Marlins", u"Miami"},
+    {u"Mets", u"New York"},
+    {u"Minnesota Twins", u"Minneapolis"},
+    {u"Nationals", u"Washington"},
+    {u"Orioles", u"Baltimore"},
+    {u"Padres", u"San Diego"},
+    {u"Phillies", u"Philadelphia"},
+    {u"Pirates", u"Pittsburgh"},
+    {u"Rangers", u"Texas"},
+    {u"Rays", u"Tampa Bay"},
+    {u"Red Sox", u"Boston"},
+    {u"Reds", u"Cincinnati"},
+    {u"Rockies", u"Denver"},
+    {u"Royals", u"Kansas City"},
+    {u"Tigers", u"Detroit"},
+    {u"White Sox", u"Chicago"},
+    {u"Yankees", u"New York"},
+};
+
+// Keeps TAB and line breaks out of typed and pasted text: in the phrase
+// file they would split the row.
+class OneLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar& c : input) {
+            if (c == u'\t' || c == u'\n' || c == u'\r')
+                c = u' ';
+        }
+        return Acceptable;
+    }
+};
+
+class CellEditorDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setValidator(new OneLineValidator(line));
+        return editor;
+    }
+};
+
+QLabel* boldLabel(const QString& text, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLineEdit* entryField(int maxLength, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setMaxLength(maxLength);
+    field->setValidator(new OneLineValidator(field));
+    return field;
+}
+
+// The count with thousands grouping, as the user's locale writes it.
+QString groupedCount(int count) {
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(count);
+}
+
+// Writes the table's rows to `path`; the previous file stays whole until
+// the new one is complete.
+bool writeTable(const ListBox& table, const QString& path, QString* error) {
+    return writeTextFile(path, phraseFileBytes(*table.listModel()), error);
+}
+
+}  // namespace
+
+QString phraseFilePath() {
+    return QDir(platform().folders->preferencesFolder()).filePath(QStringLiteral("recallophrases.txt"));
+}
 
 Maintenance::Maintenance()
     : RecalloWindow(QStringLiteral("Phrase Maintenance"), QSize(478, 430)),
+      NewWord(entryField(50, content())),
+      NewAnswer(entryField(36, content())),
       Wordwell(new ListBox(2, content())),
-      Wordwell2(new ListBox(2, content())) {
+      StaticText1(boldLabel(QStringLiteral("Number of Phrases:"), content())),
+      NumWords(boldLabel(QString(), content())),
+      DeleteWord(new PushButton(QStringLiteral("Delete Phrase"), content())),
+      AddWord(new PushButton(QStringLiteral("Add Phrase"), content())),
+      AddFile(new PushButton(QStringLiteral("Load File"), content())),
+      Count(new QLabel(content())),
+      Separator1(new QFrame(content())),
+      SaveFile(new PushButton(QStringLiteral("Save File"), content())),
+      ClearTable(new PushButton(QStringLiteral("Clear Table"), content())),
+      SortTable(new PushButton(QStringLiteral("Sort Table"), content())),
+      UseDefaultList(new PushButton(QStringLiteral("Use Default List"), content())),
+      Wordwell2(new ListBox(2, content())),
+      Fixit(new PushButton(QStringLiteral("Fixit"), content())),
+      StaticText2(boldLabel(QStringLiteral("New Flash Phrase and Answer"), content(), Qt::AlignCenter)),
+      StaticText3(boldLabel(QStringLiteral("Flash Phrase"), content(), Qt::AlignCenter)),
+      StaticText4(boldLabel(QStringLiteral("Answer"), content(), Qt::AlignCenter)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    Wordwell->setGeometry(10, 30, 458, 220);
-    Wordwell2->hide();
+
+    // Column titles over the list's 67% and 33% columns; the entry fields
+    // sit under the same columns.
+    StaticText3->setGeometry(10, 6, 305, 18);
+    StaticText4->setGeometry(315, 6, 153, 18);
+    Wordwell->setGeometry(10, 26, 458, 212);
+    StaticText1->setGeometry(10, 244, 150, 20);
+    NumWords->setGeometry(160, 244, 140, 20);
+    Count->setGeometry(300, 244, 168, 20);
+    StaticText2->setGeometry(10, 268, 458, 18);
+    NewWord->setGeometry(10, 288, 302, 26);
+    NewAnswer->setGeometry(318, 288, 150, 26);
+    AddWord->setGeometry(74, 320, 160, 28);
+    DeleteWord->setGeometry(244, 320, 160, 28);
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    Separator1->setGeometry(10, 356, 458, 4);
+    AddFile->setGeometry(74, 364, 160, 28);
+    SaveFile->setGeometry(244, 364, 160, 28);
+    ClearTable->setGeometry(74, 396, 160, 28);
+    UseDefaultList->setGeometry(244, 396, 160, 28);
+    // Beyond the right edge: pressed by code only, never reached by Tab.
+    SortTable->setGeometry(507, 100, 100, 28);
+    Wordwell2->setGeometry(518, 140, 200, 100);
+    Fixit->setGeometry(518, 250, 100, 28);
+    for (QWidget* hidden : {static_cast<QWidget*>(SortTable), static_cast<QWidget*>(Wordwell2),
+                            static_cast<QWidget*>(Fixit)})
+        hidden->setFocusPolicy(Qt::NoFocus);
+
+    Wordwell->setItemDelegate(new CellEditorDelegate(Wordwell));
+    Wordwell->ColumnWidths({0.67, 0.33});
+    Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Wordwell->setShowGrid(true);
+    Wordwell2->ColumnWidths({0.67, 0.33});
+    std::vector<QString> defaults;
+    for (const auto& row : DefaultPhrases) {
+        defaults.emplace_back(QString::fromUtf16(row[0]));
+        defaults.emplace_back(QString::fromUtf16(row[1]));
+    }
+    Wordwell2->AddRows(std::move(defaults));
+
+    setTabOrder(NewWord, NewAnswer);
+    setTabOrder(NewAnswer, Wordwell);
+    setTabOrder(Wordwell, DeleteWord);
+    setTabOrder(DeleteWord, AddWord);
+    setTabOrder(AddWord, AddFile);
+    setTabOrder(AddFile, SaveFile);
+    setTabOrder(SaveFile, ClearTable);
+    setTabOrder(ClearTable, UseDefaultList);
+
+    connect(Wordwell, &ListBox::CellClick, this, &Maintenance::Wordwell_CellClick);
+    connect(Wordwell, &ListBox::Change, this, &Maintenance::Wordwell_Change);
+    connect(NewAnswer, &QLineEdit::textChanged, this, &Maintenance::NewAnswer_TextChange);
+    connect(AddWord, &QPushButton::clicked, this, &Maintenance::AddWord_Action);
+    connect(DeleteWord, &QPushButton::clicked, this, &Maintenance::DeleteWord_Action);
+    connect(AddFile, &QPushButton::clicked, this, &Maintenance::AddFile_Action);
+    connect(SaveFile, &QPushButton::clicked, this, &Maintenance::SaveFile_Action);
+    connect(ClearTable, &QPushButton::clicked, this, &Maintenance::ClearTable_Action);
+    connect(SortTable, &QPushButton::clicked, this, &Maintenance::SortTable_Action);
+    connect(UseDefaultList, &QPushButton::clicked, this, &Maintenance::UseDefaultList_Action);
+    connect(Fixit, &QPushButton::clicked, this, &Maintenance::Fixit_Action);
+}
+
+void Maintenance::controlsOpen() { Wordwell_Open(); }
+
+void Maintenance::Wordwell_Open() {
+    Wordwell->ColumnEditable(0, true);
+    Wordwell->ColumnEditable(1, true);
+    Wordwell->MultipleSelection(true);
+}
+
+void Maintenance::Event_Open() {
+    getPlistDictionary();
+    showCount();
+    Wordwell->SortedColumn(0);
+    Wordwell->SortAscending(true);
+}
+
+void Maintenance::showCount() { NumWords->setText(groupedCount(Wordwell->ListCount())); }
+
+void Maintenance::showPlainCount() { NumWords->setText(QString::number(Wordwell->ListCount())); }
+
+void Maintenance::getPlistDictionary() {
+    const QString path = phraseFilePath();
+    phraseFileUnreadable_ = false;
+    if (QFileInfo::exists(path)) {
+        Wordwell->DeleteAllRows();
+        QString error;
+        if (std::optional<QString> text = readPhraseFile(path, &error)) {
+            Wordwell->AddRows(parsePhraseText(*text));
+        } else {
+            phraseFileUnreadable_ = true;
+            platform().dialogs->msgBox(
+                QStringLiteral("Your phrases could not be read from “%1”: %2\n\n"
+                               "That file is left as it is: changes made to the phrases now are not saved "
+                               "in it. Use “Save File” to keep them in another file.")
+                    .arg(QDir::toNativeSeparators(path), error));
+        }
+    } else {
+        UseDefaultList_Action();
+        savePlistDictionary();
+    }
+    SortTable_Action();
+}
+
+bool Maintenance::savePlistDictionary() { return !phraseFileUnreadable_ && writePhraseFile(nullptr); }
+
+bool Maintenance::writePhraseFile(QString* error) {
+    const QString path = phraseFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeTable(*Wordwell, path, error);
+}
+
+void Maintenance::getNewFileData() {
+    const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
+                                                         QStringLiteral("Select a Text file"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    const std::optional<QString> text = readPhraseFile(path, &error);
+    if (!text) {
+        platform().dialogs->msgBox(QStringLiteral("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
+                                       .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    Wordwell->DeleteAllRows();
+    Wordwell->AddRows(parsePhraseText(*text));
+}
+
+bool Maintenance::saveFileData() {
+    const QString path = platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!writeTable(*Wordwell, path, &error)) {
+        platform().dialogs->msgBox(
+            QStringLiteral("The phrases could not be saved in “%1”: %2").arg(QDir::toNativeSeparators(path), error));
+        return false;
+    }
+    return true;
 }
 
 void Maintenance::CopyToListBox() {
     ListBox* phrases = implicitInstance<Window1>().Phrases;
     phrases->DeleteAllRows();
     Module1.LastN = Wordwell->ListCount() - 1;
+    const ListBoxModel& table = *Wordwell->listModel();
     std::vector<QString> cells;
     cells.reserve(size_t(Wordwell->ListCount()) * 3);
     for (int i = 0; i <= Module1.LastN; ++i) {
-        cells.push_back(Wordwell->Cell(i, 0));
-        cells.push_back(Wordwell->Cell(i, 1));
+        cells.push_back(table.cell(i, 0));
+        cells.push_back(table.cell(i, 1));
         cells.push_back(QString::number(Module1.R.InRange(0, 100000)));
     }
     phrases->AddRows(std::move(cells));
 }
+
+void Maintenance::UseDefaultList_Action() {
+    Wordwell->DeleteAllRows();
+    std::vector<QString> cells;
+    for (int r = 0; r < Wordwell2->ListCount(); ++r) {
+        cells.push_back(Wordwell2->Cell(r, 0));
+        cells.push_back(Wordwell2->Cell(r, 1));
+    }
+    Wordwell->AddRows(std::move(cells));
+    showPlainCount();
+}
+
+void Maintenance::SortTable_Action() {
+    Wordwell->SortedColumn(0);
+    Wordwell->Sort();
+}
+
+void Maintenance::Fixit_Action() {
+    const ListBoxModel& table = *Wordwell->listModel();
+    std::vector<int> rows;
+    for (int r = Wordwell->LastIndex(); r >= 0; --r) {
+        if (table.cell(r, 0).contains(u'\''))
+            rows.push_back(r);
+    }
+    Wordwell->RemoveRows(std::move(rows));
+    showPlainCount();
+}
+
+void Maintenance::Wordwell_CellClick(int, int) {
+    AddWord->setDefault(false);
+    DeleteWord->setDefault(true);
+}
+
+void Maintenance::Wordwell_Change() { SortTable->click(); }
+
+void Maintenance::NewAnswer_TextChange() {
+    if (!NewWord->text().isEmpty() && !NewAnswer->text().isEmpty()) {
+        DeleteWord->setDefault(false);
+        AddWord->setDefault(true);
+    }
+}
+
+void Maintenance::AddWord_Action() {
+    if (!NewWord->text().isEmpty() && !NewAnswer->text().isEmpty()) {
+        Wordwell->AddRow(QStringList{NewWord->text(), NewAnswer->text()});
+        const QPersistentModelIndex added = Wordwell->model()->index(Wordwell->LastIndex(), 0);
+        Wordwell->viewport()->update();
+        showCount();
+        NewWord->clear();
+        NewAnswer->clear();
+        SortTable->click();
+        // Show the new row where the sort put it.
+        Wordwell->scrollTo(added);
+    }
+    NewWord->setFocus();
+}
+
+void Maintenance::DeleteWord_Action() {
+    // Persistent indexes follow their rows whatever happens to the table
+    // while a question is open.
+    std::vector<QPersistentModelIndex> selected;
+    for (int row : Wordwell->SelectedRows())
+        selected.emplace_back(Wordwell->model()->index(row, 0));
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        if (!it->isValid())
+            continue;
+        const QString question =
+            QStringLiteral("Do you really want to delete ") + Wordwell->Cell(it->row(), 0) + QStringLiteral("?");
+        if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok) {
+            Wordwell->RemoveRow(it->row());
+            showCount();
+        }
+    }
+}
+
+void Maintenance::AddFile_Action() {
+    getNewFileData();
+    Count->clear();
+    Count->update();
+    showCount();
+    Wordwell->viewport()->update();
+}
+
+void Maintenance::SaveFile_Action() { saveFileData(); }
+
+void Maintenance::ClearTable_Action() {
+    if (platform().dialogs->msgBoxButtons(QStringLiteral("Last chance - I'm going to clear the table!"), Confirm,
+                                          QString()) != MsgBox::Ok)
+        return;
+    Wordwell->DeleteAllRows();
+    NumWords->setText(QStringLiteral("0"));
+    update();
+}
+
+bool Maintenance::saveTableForClose() {
+    if (Wordwell->ListCount() == 0) {
+        UseDefaultList->click();
+        platform().dialogs->msgBox(QStringLiteral("There are no phrases loaded.  I will use the default phrases."));
+    }
+    // A phrase file that could not be read is not written over; the user
+    // was told when it was read.
+    if (phraseFileUnreadable_)
+        return true;
+    QString error;
+    if (writePhraseFile(&error))
+        return true;
+    const QString question =
+        QStringLiteral("Your phrases could not be saved in “%1”: %2\n\n"
+                       "Do you want to save them in another file? Otherwise the Phrase Maintenance window "
+                       "stays open with your phrases.")
+            .arg(QDir::toNativeSeparators(phraseFilePath()), error);
+    return platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData();
+}
+
+// Closing saves the table first; when it cannot be saved anywhere the
+// window stays open, so the user's phrases are not lost.
+void Maintenance::closeEvent(QCloseEvent* event) {
+    if (!saveTableForClose()) {
+        event->ignore();
+        Show();
+        return;
+    }
+    RecalloWindow::closeEvent(event);
+}
+
+void Maintenance::Event_Close() { CopyToListBox(); }

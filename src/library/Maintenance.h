@@ -1,16 +1,85 @@
 #pragma once
-// PLACEHOLDER until the card library lands: the table and the copy into
-// the flash list, which start-up and the run logic use.
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 
+// The Phrase Maintenance window. Its list Wordwell is the phrase table of
+// the whole program; closing the window saves the table to the phrase file
+// and hands it to the Control Panel's flash list.
 class Maintenance : public RecalloWindow {
     Q_OBJECT
 public:
     Maintenance();
 
+    QLineEdit* NewWord;
+    QLineEdit* NewAnswer;
     ListBox* Wordwell;
-    ListBox* Wordwell2;
+    QLabel* StaticText1;
+    QLabel* NumWords;
+    PushButton* DeleteWord;
+    PushButton* AddWord;
+    PushButton* AddFile;
+    QLabel* Count;
+    QFrame* Separator1;
+    PushButton* SaveFile;
+    PushButton* ClearTable;
+    PushButton* SortTable;
+    PushButton* UseDefaultList;
+    ListBox* Wordwell2;  // the default phrase list, never shown
+    PushButton* Fixit;
+    QLabel* StaticText2;
+    QLabel* StaticText3;
+    QLabel* StaticText4;
 
+    // Loads the table from the phrase file, or from the default list (and
+    // writes the file at once) when there is none; then sorts it.
+    void getPlistDictionary();
+    // Writes the table to the phrase file. False when it could not be
+    // written; the previous file is then still whole.
+    bool savePlistDictionary();
+    // "Load File": replaces the table with the rows of a file the user picks.
+    void getNewFileData();
+    // "Save File": writes the table to a file the user names. False when
+    // cancelled or not written (the user has been told).
+    bool saveFileData();
+    // Rebuilds the Control Panel's flash list from the table.
     void CopyToListBox();
+
+    void UseDefaultList_Action();
+    void SortTable_Action();
+    void Fixit_Action();
+
+protected:
+    void controlsOpen() override;
+    void Event_Open() override;
+    void Event_Close() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Wordwell_Open();
+    void Wordwell_CellClick(int row, int column);
+    void Wordwell_Change();
+    void NewAnswer_TextChange();
+    void AddWord_Action();
+    void DeleteWord_Action();
+    void AddFile_Action();
+    void SaveFile_Action();
+    void ClearTable_Action();
+
+    // Closing steps 1 and 2: the default list for an empty table, then the
+    // save. False when the table could not be saved anywhere.
+    bool saveTableForClose();
+    bool writePhraseFile(QString* error);
+    void showCount();        // "###,###,###"
+    void showPlainCount();   // plain digits
+
+    // The phrase file exists but could not be read: it is never written
+    // over, so the phrases in it are not lost.
+    bool phraseFileUnreadable_ = false;
 };
+
+// Where the phrase table is kept between runs.
+QString phraseFilePath();

@@ -1,19 +1,20 @@
 #pragma once
-// PLACEHOLDER until the overlay kit lands.
-#include "platform/OverlayWindowMBS.h"
+#include <QImage>
+#include <QString>
 
-class EasyOverlayWindow : public OverlayWindowMBS {
+#include "overlay/EasyOverlayWindow.h"
+
+// The picture canvas: on each Refresh it chooses the next picture, loads
+// it, scales it to the screen height, draws it centred and starts the timer
+// that hides it again.
+class MyOverlay : public EasyOverlayWindow {
 public:
-    void Init(int left, int top, int width, int height, void* /*parent*/) {
-        Create(left, top, width, height);
-        Show();
-    }
-    void Refresh() {}
-    void Transparency(int value) { transparency_ = value; }
-    bool Moveable = false;
+    void Event_Paint(EasyOverlayWindow& window) override;
 
-private:
-    int transparency_ = 0;
+    // Decodes the JPEG at `path` at the size it is drawn on a screen
+    // `screenHeight` pixels high (times `devicePixelRatio`), turned upright
+    // as its EXIF orientation says. `natural` receives its upright size as
+    // the file gives it. Null for a file that cannot be decoded, or whose
+    // header claims a size no picture has.
+    static QImage loadPicture(const QString& path, int screenHeight, double devicePixelRatio, QSize* natural);
 };
-
-class MyOverlay : public EasyOverlayWindow {};

@@ -1,8 +1,17 @@
 #pragma once
-// PLACEHOLDER until the overlay kit lands.
+#include <memory>
+
 #include "platform/OverlayWindowMBS.h"
 
+// The text overlay: a band across the middle of the screen on which the
+// current phrase is drawn.
 class MyOverlayWindowMBS : public OverlayWindowMBS {
 public:
-    void drawwindow() {}
+    void Event_WindowBoundsChanged() override;
+    // Draws Module1.TheText.
+    virtual void drawwindow();
+    // The rounded-rectangle path of the canvas on `context`, flipped with
+    // this window's height; filled or stroked.
+    virtual void DrawRoundRect(const std::shared_ptr<CGContextMBS>& context, int x, int y, int w, int h,
+                               int cornerWidth, int cornerHeight, bool fill);
 };

@@ -1,10 +1,55 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QCollator>
 #include <QStringList>
 #include <QTableView>
+#include <array>
+#include <cstdint>
 #include <vector>
 
+// The order of text sorts: alphabetical as a person expects, letter case
+// ignored, accented letters beside their base letters, by the rules of the
+// given locale (English for the plain C locale, which has no such rules).
+class TextOrder {
+public:
+    explicit TextOrder(const QLocale& locale = QLocale());
+    // The order of the list boxes' sorts.
+    static const TextOrder& standard();
+
+    // Negative, zero or positive as `a` sorts before, with or after `b`.
+    int compare(QStringView a, QStringView b) const;
+
+    // The order in which a stable sort puts `texts`: entry i is the index in
+    // `texts` of the i-th text. Empty when `texts` are already in that order.
+    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending) const;
+
+    // Whether texts of plain ASCII use cheap sort keys of their own. They
+    // give exactly the locale's order; a locale with its own rules for ASCII
+    // letters (such as "aa" after "z") is found out and falls back to the
+    // collator. `allowed` false forces the collator (tests compare the two).
+    bool asciiKeysUsable() const;
+    void setAsciiKeysAllowed(bool allowed) { asciiKeysAllowed_ = allowed; }
+
+private:
+    enum class AsciiCheck : std::uint8_t { Unchecked, Usable, Unusable };
+    bool checkAsciiKeys() const;
+    int compareAscii(QStringView a, QStringView b) const;
+    int collatorCompare(QStringView a, QStringView b) const;
+    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
+    void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
+
+    QCollator collator_;
+    // Collation rank of each ASCII character; 0 for characters that the
+    // collator ignores, equal ranks for letters that differ only in case.
+    std::array<std::uint8_t, 128> rank_{};
+    mutable AsciiCheck asciiKeys_ = AsciiCheck::Unchecked;
+    bool asciiKeysAllowed_ = true;
+};
+
 // Rows of text cells kept in one flat vector: fast with a million rows.
+// It remembers how far its rows are known to be sorted, so that a sort of
+// rows that are already in order costs nothing, and a few added or edited
+// rows are put in their places without sorting everything again.
 class ListBoxModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -22,14 +67,30 @@ public:
     void setCell(int row, int column, const QString& value);
     void appendRows(std::vector<QString>&& cells);
     void removeRowAt(int row);
+    // Removes the given rows (any order, no duplicates needed) in one pass.
+    void removeRows(std::vector<int> rows);
     void clear();
-    void sortRows(int column, bool ascending);
+    void sortRows(int column, bool ascending, const TextOrder& order = TextOrder::standard());
     void setColumnEditable(int column, bool editable);
 
 private:
+    void markEdited(int row, int column);
+    void sortAll(int column, bool ascending, const TextOrder& order);
+    void placeFewRows(const std::vector<int>& rows, int column, bool ascending, const TextOrder& order);
+    // Puts old row order[i] at row i; selection and current row follow their rows.
+    void permuteRows(const std::vector<int>& order);
+
     int columns_;
     std::vector<QString> cells_;
     std::vector<bool> editable_;
+
+    // Rows [0, sortedRows_) are sorted on sortColumn_ in the sortAscending_
+    // direction by sortOrder_, except the rows listed in editedRows_ (changed since).
+    const TextOrder* sortOrder_ = nullptr;
+    int sortColumn_ = -1;
+    bool sortAscending_ = true;
+    int sortedRows_ = 0;
+    std::vector<int> editedRows_;
 };
 
 // The program's list box: a table view over ListBoxModel with the list
@@ -51,10 +112,14 @@ public:
     // Appends many rows at once: `cells` holds ColumnCount() texts per row.
     void AddRows(std::vector<QString>&& cells);
     void RemoveRow(int row);
+    // Removes many rows at once (any order).
+    void RemoveRows(std::vector<int> rows);
     void DeleteAllRows();
 
     bool Selected(int row) const;
     void Selected(int row, bool selected);
+    // The selected rows, top to bottom.
+    std::vector<int> SelectedRows() const;
 
     int SortedColumn() const { return sortedColumn_; }
     void SortedColumn(int column) { sortedColumn_ = column; }
@@ -62,6 +127,7 @@ public:
     void SortAscending(bool ascending) { sortAscending_ = ascending; }
     // Sorts on the sorted column in alphabetical order as a person expects:
     // letter case ignored, accented letters beside their base letters.
+    // Rows that compare equal keep their order.
     void Sort();
 
     void ColumnEditable(int column, bool editable) { model_->setColumnEditable(column, editable); }

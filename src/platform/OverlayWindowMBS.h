@@ -1,29 +1,90 @@
 #pragma once
-// PLACEHOLDER until the overlay kit lands: the operations the start-up and
-// the run logic call, with no window behind them.
+// A borderless window above all other windows whose content is an image
+// with alpha: transparent pixels show what lies beneath and let clicks
+// through to it. It never takes the keyboard focus. Coordinates are the
+// screen's (origin top-left, y downwards); its Context draws with the
+// origin bottom-left, y upwards.
+#include <QImage>
+#include <QRegion>
 #include <memory>
 
-class CGContextMBS {};
+#include "platform/CGContextMBS.h"
+
+class QWidget;
+class OverlayWidget;
 
 class OverlayWindowMBS {
 public:
-    virtual ~OverlayWindowMBS() = default;
-    int Create(int left, int top, int width, int height) {
-        left_ = left, top_ = top, width_ = width, height_ = height;
-        return 0;
-    }
-    void Show() { visible_ = true; }
-    void Hide() { visible_ = false; }
-    void Flush() {}
-    bool Visible() const { return visible_; }
-    std::shared_ptr<CGContextMBS> Context() { return std::make_shared<CGContextMBS>(); }
-    int Left() const { return left_; }
-    int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    void IgnoreClicks(bool) {}
+    OverlayWindowMBS();
+    virtual ~OverlayWindowMBS();
+    OverlayWindowMBS(const OverlayWindowMBS&) = delete;
+    OverlayWindowMBS& operator=(const OverlayWindowMBS&) = delete;
+
+    // Makes the window, hidden and clear. 0 on success.
+    virtual int Create(int left, int top, int width, int height);
+    // Mouse events reach the Event_Mouse... handlers from now on.
+    virtual void InstallEventHandler();
+    // Keeps the overlay above `window` (live resize is Qt's own).
+    virtual void AttachToWindow(QWidget* window, bool liveResize);
+    virtual void Show();
+    // Hides the window and clears its content.
+    virtual void Hide();
+    // Puts the content on screen.
+    virtual void Flush();
+    virtual std::shared_ptr<CGContextMBS> Context();
+
+    virtual int Left() const;
+    virtual void Left(int value);
+    virtual int Top() const;
+    virtual void Top(int value);
+    virtual int Width() const;
+    virtual void Width(int value);
+    virtual int Height() const;
+    virtual void Height(int value);
+    // False: painted pixels take clicks. True: every click passes through.
+    virtual void IgnoreClicks(bool value);
+    virtual bool IgnoreClicks() const { return ignoreClicks_; }
+    // Opacity of the whole window, 0 to 1.
+    virtual double Transparency() const;
+    virtual void Transparency(double opacity);
+    virtual bool Visible() const { return visible_; }
+
+    // Events, in screen coordinates. dx, dy: movement since the last event.
+    virtual bool Event_MouseDown(double x, double y, int modifiers, int button, int clickCount);
+    virtual bool Event_MouseUp(double x, double y, int modifiers, int button, int clickCount);
+    virtual bool Event_MouseDragged(double x, double y, int modifiers, int dx, int dy, int button);
+    virtual bool Event_MouseMoved(double x, double y, int modifiers, int dx, int dy);
+    virtual void Event_WindowBoundsChanged();
+
+    // For tests and the kit: the content, and the window when created.
+    const QImage& image() const { return target_->image; }
+    QWidget* widget() const;
+    bool created() const { return widget_ != nullptr; }
+    // The region of painted pixels, in device pixels: alpha of at least
+    // `minAlpha`.
+    static QRegion paintedRegion(const QImage& image, int minAlpha);
 
 private:
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    friend class OverlayWidget;
+    void setBounds(const QRect& bounds);
+    void reallocate(QSize logicalSize, double devicePixelRatio);
+    // Shapes the native window after its content; see the .cpp.
+    void applyShape();
+    void schedulePresent();
+    void present();
+    void boundsChangedByWindow();
+
+    std::unique_ptr<OverlayWidget> widget_;
+    std::shared_ptr<CGDrawingTarget> target_;
+    std::shared_ptr<CGContextMBS> context_;
+    // What the window paints when it differs from the content (X11 without
+    // a compositing manager); null otherwise.
+    QImage shown_;
+    QRect bounds_;
     bool visible_ = false;
+    bool ignoreClicks_ = false;
+    bool eventsInstalled_ = false;
+    bool presentPending_ = false;
+    bool compositor_ = true;
+    double opacity_ = 1;
 };

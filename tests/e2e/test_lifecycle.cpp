@@ -55,6 +55,8 @@ private Q_SLOTS:
                                      "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n"
                                      "#RandomSeqMode Random\n#AutoManualMode Auto\n#RGBcolor 0,0,0\n"
                                      "#MyFontBold True\n#MyFontSize Normal\n#MyKeepScore True\n"));
+        // The phrase table was written on the first run too.
+        QVERIFY(QFile::exists(home.filePath(".config/recallo/recallophrases.txt")));
     }
 
     void movedControlPanelReopensAtItsNewPosition() {

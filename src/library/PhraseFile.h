@@ -1,0 +1,26 @@
+#pragma once
+// The phrase file format: one row per line, the phrase, one TAB, the
+// answer. Import and export files use it too.
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+#include <optional>
+
+class ListBoxModel;
+
+// The decoded text of a phrase or import file (byte-order mark skipped,
+// invalid UTF-8 replaced). Empty result: not read; `error` says why. Files
+// far larger than any phrase table (a video picked by mistake) are refused
+// instead of filling the memory.
+std::optional<QString> readPhraseFile(const QString& path, QString* error);
+
+// The rows of decoded phrase-file text, two cells (phrase, answer) per row.
+// Reading ends at the first empty line; a line without TAB is a phrase with
+// an empty answer; text after a second TAB is dropped; nothing is trimmed.
+std::vector<QString> parsePhraseText(QStringView text);
+
+// The file content for the first two columns of `rows`: each row's
+// phrase, TAB, answer and a line end, as UTF-8.
+QByteArray phraseFileBytes(const ListBoxModel& rows);

@@ -1,0 +1,49 @@
+#include "library/PictureFolder.h"
+
+#include <QDir>
+#include <algorithm>
+
+#include "app/Module1.h"
+#include "platform/ListBox.h"
+#include "platform/Platform.h"
+
+QString picturesFolderPath() {
+    return QDir(platform().folders->documentsFolder()).filePath(QStringLiteral("RCPictures"));
+}
+
+bool isPictureName(const QString& name) { return name.endsWith(QLatin1String("jpg"), Qt::CaseInsensitive); }
+
+QString pictureAnswer(const QString& name) { return name.left(std::max<qsizetype>(0, name.size() - 4)); }
+
+QStringList folderListing(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                               QDir::Unsorted);
+    const TextOrder& order = TextOrder::standard();
+    // Names equal but for case (or ignorable characters) fall back to their
+    // code points, so two runs never differ.
+    std::sort(names.begin(), names.end(), [&order](const QString& a, const QString& b) {
+        const int c = order.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+void scanPictureFolder() {
+    const QString folder = picturesFolderPath();
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        Module1.NumPictures = 0;
+        return;
+    }
+    Module1.FL = folderListing(folder);
+    QStringList pictures;
+    for (const QString& name : std::as_const(Module1.FL)) {
+        if (isPictureName(name))
+            pictures.append(name);
+    }
+    const int last = int(pictures.size()) - 1;
+    // With no pictures the list keeps one empty entry, as at start-up.
+    Module1.Pictures = pictures.isEmpty() ? QStringList{QString()} : pictures;
+    Module1.NumPictures = last + 1;
+    Module1.LastN = last;
+}

@@ -1,0 +1,73 @@
+#include "overlay/DrawCode.h"
+
+#include <vector>
+
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "platform/ATSUStyleMBS.h"
+#include "platform/ATSUTextLayoutMBS.h"
+#include "platform/CGContextMBS.h"
+#include "platform/UnicodeStringMBS.h"
+#include "scheduler/Window2.h"
+
+namespace DrawCode {
+
+void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*height*/) {
+    if (!context)
+        return;
+    context->SetRGBFillColor(0, 0, 0, 1);
+    context->SetRGBStrokeColor(0, 0, 0, 1);
+
+    Window2& setup = implicitInstance<Window2>();
+    Module1.TextScale = setup.FontSize->currentText();
+    int factor = 0;
+    if (sameText(Module1.TextScale, QStringLiteral("Normal")))
+        factor = Module1.Scale;
+    else if (sameText(Module1.TextScale, QStringLiteral("Up One")))
+        factor = Module1.Scale + 1;
+    else if (sameText(Module1.TextScale, QStringLiteral("Down One")))
+        factor = Module1.Scale - 1;
+
+    QString phrase = Module1.TheText;
+    if (phrase.size() > 50)
+        phrase = phrase.left(50);
+    const QString text = UnicodeStringMBS(phrase);
+    const int n = int(text.size());
+
+    ATSUStyleMBS style;
+    style.Create();
+    style.Size(factor * 16);
+    style.Bold(setup.MyBold->isChecked());
+    style.TextColor(Module1.myColor);
+
+    ATSUTextLayoutMBS layout;
+    layout.Create();
+    layout.SetTextPointerLocation(text, -1, -1, n);
+    layout.SetRunStyle(style, -1, n);
+    layout.SetCGContext(context->Handle());
+    layout.TransientFontMatching(true);
+
+    struct Line {
+        int start;
+        int end;
+        int x;
+    };
+    std::vector<Line> lines;
+    // The whole phrase, measured as one line, decides the position.
+    const double measured = n > 0 ? layout.MeasureText(0, n).after : 0;
+    int start = 0;
+    while (start < n) {
+        const int end = layout.BreakLine(start, width, true);
+        if (end == start)
+            break;
+        const int x = width < measured ? 10 : int((width - measured) / 2);
+        lines.push_back(Line{start, end, x});
+        start = end;
+    }
+    // One draw of the whole phrase: the soft breaks keep it to its first
+    // line, the words that fit the window.
+    if (!lines.empty())
+        layout.DrawText(0, n, lines.back().x, 0.4 * Module1.UserScreenHeight);
+}
+
+}  // namespace DrawCode

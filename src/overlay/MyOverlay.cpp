@@ -1,0 +1,163 @@
+#include "overlay/MyOverlay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "control_panel/Window1.h"
+#include "platform/JpegHeader.h"
+#include "platform/Platform.h"
+#include "scheduler/Window2.h"
+
+namespace {
+
+// Larger than any camera makes; such a header is a damaged or hostile file.
+constexpr qint64 maxPicturePixels = qint64(1) << 28;
+
+// The upright size of the picture held in Module1.P, which is kept at its
+// drawn size: placement is computed from the size the file gives.
+struct {
+    qint64 cacheKey = 0;
+    QSize natural;
+} loadedPicture;
+
+QString pictureAt(int index) {
+    if (index < 0 || index >= Module1.Pictures.size())
+        throw std::out_of_range("picture index beyond the picture list");
+    return Module1.Pictures.at(index);
+}
+
+QString missedPictureAt(const ListBox& missed, int index) {
+    if (index < 0 || index >= missed.ListCount())
+        throw std::out_of_range("picture index beyond the missed list");
+    return missed.Cell(index, 1) + QStringLiteral(".jpg");
+}
+
+}  // namespace
+
+QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devicePixelRatio, QSize* natural) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A progressive JPEG holds all its coefficients in memory while it is
+    // decoded, at whatever output size: a header claiming a huge frame would
+    // cost gigabytes before the first pixel. The budget is four times the
+    // reader's own image limit (512 MB by default), room for any real photo.
+    const JpegHeader jpeg = readJpegHeader(file);
+    const qint64 budget = 4 * qint64(QImageReader::allocationLimit()) * 1024 * 1024;  // 0: no limit
+    if (jpeg.valid && jpeg.progressive && budget > 0 && jpeg.coefficientBytes() > budget)
+        return {};
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty() || qint64(stored.width()) * stored.height() > maxPicturePixels ||
+        screenHeight <= 0)
+        return {};
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize upright = turned ? stored.transposed() : stored;
+    // Decoded straight at the drawn size: a 48-megapixel photo costs what
+    // its screen-sized copy does. The scaled size is in the file's own
+    // orientation; the turn comes after.
+    // The same truncated width the card is composed with, in device pixels:
+    // the picture then goes onto the card pixel for pixel.
+    const int width = std::max(1, int(upright.width() * (double(screenHeight) / upright.height())));
+    const QSize drawn(std::max(1, qRound(width * devicePixelRatio)), std::max(1, qRound(screenHeight * devicePixelRatio)));
+    reader.setScaledSize(turned ? drawn.transposed() : drawn);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(devicePixelRatio);
+    if (natural)
+        *natural = upright;
+    return image;
+}
+
+void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
+    Window2& setup = implicitInstance<Window2>();
+    try {
+        if (Module1.NumPictures < 1)
+            return;
+        if (Module1.StartFlag)
+            Module1.MyIndex = -1;
+        Module1.MyIndex = Module1.MyIndex + 1;
+
+        const ListBox& missed = *implicitInstance<Window1>().MissedPhrases;
+        const QString pictures = QStringLiteral("Pictures");
+        const QString missedPhrases = QStringLiteral("MissedPhrases");
+        if (sameText(Module1.PictureTablePointer, pictures) && Module1.MyIndex > Module1.LastN) {
+            Module1.MyIndex = 0;
+            if (missed.ListCount() > 0)
+                Module1.PictureTablePointer = missedPhrases;
+        } else if (sameText(Module1.PictureTablePointer, missedPhrases) &&
+                   Module1.MyIndex > missed.ListCount() - 1) {
+            Module1.MyIndex = 0;
+            Module1.PictureTablePointer = pictures;
+            Module1.LastN = Module1.NumPictures - 1;
+        }
+
+        if (sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
+            Module1.S = sameText(Module1.PictureTablePointer, missedPhrases) ? missedPictureAt(missed, Module1.MyIndex)
+                                                                             : pictureAt(Module1.MyIndex);
+        } else {
+            // Random order: any picture, the missed ones not replayed.
+            Module1.N = Module1.R.InRange(0, Module1.NumPictures - 1);
+            Module1.S = pictureAt(Module1.N);
+        }
+        Module1.TheAnswer = Module1.S.left(std::max<qsizetype>(0, Module1.S.size() - 4));
+        Module1.StartFlag = false;
+
+        const int W = Module1.UserScreenWidth;
+        const int H = Module1.UserScreenHeight;
+        const double ratio = window.image().isNull() ? 1.0 : window.image().devicePixelRatio();
+        const QString file =
+            QDir(platform().folders->documentsFolder()).filePath(QStringLiteral("RCPictures/") + Module1.S);
+        if (QFileInfo(file).isFile()) {
+            QSize natural;
+            Module1.P = loadPicture(file, H, ratio, &natural);
+            loadedPicture = {Module1.P.cacheKey(), natural};
+        } else {
+            platform().dialogs->msgBox(QStringLiteral("This jpg does not exist!"));
+        }
+
+        if (Module1.P.isNull()) {
+            platform().dialogs->msgBox(QStringLiteral("JPG titled ") + Module1.S +
+                                       QStringLiteral(" is damaged! I will skip this file."));
+            return;
+        }
+        const QSize natural = Module1.P.cacheKey() == loadedPicture.cacheKey
+                                  ? loadedPicture.natural
+                                  : Module1.P.deviceIndependentSize().toSize();
+        Module1.MyScale = double(H) / natural.height();
+        if (!Module1.CT)
+            throw std::logic_error("no canvas context");
+        Module1.CT->ClearRect(CGMakeRectMBS(0, 0, W, H));
+        // The composed picture is opaque: the whole screen shows the card,
+        // black beside a picture narrower than the screen.
+        Module1.P1 = QImage(QSize(W, H) * ratio, QImage::Format_RGB32);
+        if (Module1.P1.isNull())
+            throw std::bad_alloc();
+        Module1.P1.setDevicePixelRatio(ratio);
+        Module1.P1.fill(Qt::black);
+        Module1.MyLeft = int((W - natural.width() * Module1.MyScale) / 2);
+        {
+            QPainter painter(&Module1.P1);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(Module1.MyLeft, 0, int(natural.width() * Module1.MyScale), H), Module1.P);
+        }
+        window.DrawPicture(Module1.P1, 0, 0);
+        Module1.CT->Flush();
+        setup.PictureFlashTime->setMode(Timer::ModeSingle);
+    } catch (const std::exception&) {
+        // Whatever went wrong, the card on screen is the last composed one
+        // and it goes away after the on-screen time.
+        window.Transparency(255);
+        if (!Module1.P1.isNull())
+            window.DrawPicture(Module1.P1, 0, 0);
+        setup.PictureFlashTime->setMode(Timer::ModeSingle);
+    }
+}

@@ -1,0 +1,332 @@
+#include "platform/OverlayWindowMBS.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <vector>
+
+#if RECALLO_HAVE_X11
+#include "platform/x11/OverlayShapeX11.h"
+#endif
+
+// The native window. It paints the owner's image as it is, alpha included,
+// and hands mouse and bounds events to the owner.
+class OverlayWidget final : public QWidget {
+public:
+    explicit OverlayWidget(OverlayWindowMBS& owner)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+          owner_(owner) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_X11DoNotAcceptFocus);
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(true);
+        setWindowTitle(QStringLiteral("Recallo overlay"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setClipRegion(event->region());
+        painter.drawImage(QPointF(0, 0), owner_.shown_.isNull() ? owner_.image() : owner_.shown_);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { press(event, 1); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { press(event, 2); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!owner_.eventsInstalled_)
+            return;
+        const QPointF at = event->globalPosition();
+        owner_.Event_MouseUp(at.x(), at.y(), int(event->modifiers()), int(event->button()), 1);
+        last_ = at.toPoint();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!owner_.eventsInstalled_)
+            return;
+        const QPointF at = event->globalPosition();
+        const QPoint delta = at.toPoint() - last_;
+        last_ = at.toPoint();
+        if (event->buttons() != Qt::NoButton)
+            owner_.Event_MouseDragged(at.x(), at.y(), int(event->modifiers()), delta.x(), delta.y(),
+                                      int(event->buttons()));
+        else
+            owner_.Event_MouseMoved(at.x(), at.y(), int(event->modifiers()), delta.x(), delta.y());
+    }
+
+    void moveEvent(QMoveEvent*) override { owner_.boundsChangedByWindow(); }
+    void resizeEvent(QResizeEvent*) override { owner_.boundsChangedByWindow(); }
+
+private:
+    void press(QMouseEvent* event, int clickCount) {
+        if (!owner_.eventsInstalled_)
+            return;
+        const QPointF at = event->globalPosition();
+        last_ = at.toPoint();
+        owner_.Event_MouseDown(at.x(), at.y(), int(event->modifiers()), int(event->button()), clickCount);
+    }
+
+    OverlayWindowMBS& owner_;
+    QPoint last_;
+};
+
+OverlayWindowMBS::OverlayWindowMBS() : target_(std::make_shared<CGDrawingTarget>()) {
+    target_->flush = [this] { schedulePresent(); };
+    context_ = std::make_shared<CGContextMBS>(target_);
+}
+
+OverlayWindowMBS::~OverlayWindowMBS() {
+    // Contexts handed out may outlive the window.
+    target_->flush = nullptr;
+}
+
+QWidget* OverlayWindowMBS::widget() const { return widget_.get(); }
+
+int OverlayWindowMBS::Create(int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !qGuiApp)
+        return -1;
+    if (!widget_)
+        widget_ = std::make_unique<OverlayWidget>(*this);
+    bounds_ = QRect(left, top, width, height);
+    QScreen* screen = QGuiApplication::screenAt(bounds_.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    reallocate(bounds_.size(), screen ? screen->devicePixelRatio() : 1.0);
+    if (target_->image.isNull())
+        return -2;
+    widget_->setGeometry(bounds_);
+    return 0;
+}
+
+void OverlayWindowMBS::reallocate(QSize logicalSize, double devicePixelRatio) {
+    QImage fresh(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    if (fresh.isNull()) {
+        target_->image = QImage();
+        return;
+    }
+    fresh.setDevicePixelRatio(devicePixelRatio);
+    fresh.fill(Qt::transparent);
+    const QImage& old = target_->image;
+    if (!old.isNull() && old.devicePixelRatio() == devicePixelRatio) {
+        QPainter painter(&fresh);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0, 0), old);
+    }
+    target_->image = std::move(fresh);
+}
+
+void OverlayWindowMBS::InstallEventHandler() { eventsInstalled_ = true; }
+
+void OverlayWindowMBS::AttachToWindow(QWidget* window, bool /*liveResize*/) {
+    if (!widget_ || !window)
+        return;
+    widget_->winId();
+    window->winId();
+    if (widget_->windowHandle() && window->windowHandle())
+        widget_->windowHandle()->setTransientParent(window->windowHandle());
+}
+
+void OverlayWindowMBS::Show() {
+    visible_ = true;
+    if (!widget_)
+        return;
+    const WId native = widget_->winId();
+#if RECALLO_HAVE_X11
+    if (x11OverlayAvailable())
+        x11RefuseShadow(native);
+#else
+    Q_UNUSED(native);
+#endif
+    const double ratio = widget_->devicePixelRatioF();
+    if (target_->image.devicePixelRatio() != ratio)
+        reallocate(bounds_.size(), ratio);
+#if RECALLO_HAVE_X11
+    // The user may start or stop a compositing manager at any time.
+    compositor_ = x11OverlayAvailable() ? x11CompositorRunning() : true;
+#endif
+    presentPending_ = false;
+    applyShape();
+    widget_->update();
+}
+
+void OverlayWindowMBS::Hide() {
+    visible_ = false;
+    presentPending_ = false;
+    target_->image.fill(Qt::transparent);
+    shown_ = QImage();
+    if (widget_)
+        widget_->hide();
+}
+
+void OverlayWindowMBS::Flush() { schedulePresent(); }
+
+void OverlayWindowMBS::schedulePresent() {
+    if (presentPending_ || !widget_)
+        return;
+    presentPending_ = true;
+    QTimer::singleShot(0, widget_.get(), [this] { present(); });
+}
+
+void OverlayWindowMBS::present() {
+    if (!presentPending_)
+        return;
+    presentPending_ = false;
+    if (!visible_ || !widget_)
+        return;
+    applyShape();
+    widget_->update();
+}
+
+// How the window is cut to its content:
+// - X11 with a compositing manager: the window is drawn whole, with real
+//   alpha; clicks land only on painted pixels (none with IgnoreClicks).
+// - X11 without one: alpha is not honoured and transparent pixels would
+//   show black, so the window itself is cut to the pixels painted at least
+//   half opaque; clicks land on those (none with IgnoreClicks).
+// - Elsewhere: Qt's mask gives the input region, and a window with nothing
+//   painted stays unmapped so that it never blocks the desktop.
+void OverlayWindowMBS::applyShape() {
+    if (!widget_)
+        return;
+    const QImage& image = target_->image;
+#if RECALLO_HAVE_X11
+    if (x11OverlayAvailable()) {
+        const WId window = widget_->winId();
+        if (compositor_) {
+            shown_ = QImage();
+            x11SetWindowShape(window, nullptr, ignoreClicks_ ? QRegion() : paintedRegion(image, 1));
+        } else {
+            const QRegion painted = paintedRegion(image, 128);
+            x11SetWindowShape(window, &painted, ignoreClicks_ ? QRegion() : painted);
+            // The pixels kept show their own colour at full strength rather
+            // than darkened by their alpha against black.
+            shown_ = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+        }
+        if (!widget_->isVisible()) {
+            widget_->show();
+            widget_->raise();
+        }
+        return;
+    }
+#endif
+    const QRegion painted = paintedRegion(image, 1);
+    if (painted.isEmpty()) {
+        widget_->hide();
+        return;
+    }
+    const qreal ratio = image.devicePixelRatio();
+    QRegion logical;
+    for (const QRect& r : painted)
+        logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    widget_->setMask(logical);
+    if (!widget_->isVisible()) {
+        widget_->show();
+        widget_->raise();
+    }
+    if (QWindow* handle = widget_->windowHandle())
+        handle->setFlag(Qt::WindowTransparentForInput, ignoreClicks_);
+}
+
+QRegion OverlayWindowMBS::paintedRegion(const QImage& source, int minAlpha) {
+    if (source.isNull())
+        return {};
+    const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
+                             ? source
+                             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const uint threshold = uint(std::max(1, minAlpha)) << 24;
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> band, row;
+    int bandTop = 0;
+    // Rows with the same runs make one band of rectangles.
+    auto closeBand = [&](int bottom) {
+        for (const auto& [from, to] : band)
+            rects.emplace_back(from, bandTop, to - from, bottom - bandTop);
+    };
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const uint*>(image.constScanLine(y));
+        row.clear();
+        for (int x = 0; x < width;) {
+            while (x < width && (pixels[x] & 0xff000000u) < threshold)
+                ++x;
+            const int from = x;
+            while (x < width && (pixels[x] & 0xff000000u) >= threshold)
+                ++x;
+            if (x > from)
+                row.emplace_back(from, x);
+        }
+        if (row != band) {
+            closeBand(y);
+            band.swap(row);
+            bandTop = y;
+        }
+    }
+    closeBand(image.height());
+    QRegion region;
+    if (!rects.empty())
+        region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+std::shared_ptr<CGContextMBS> OverlayWindowMBS::Context() { return context_; }
+
+int OverlayWindowMBS::Left() const { return bounds_.x(); }
+int OverlayWindowMBS::Top() const { return bounds_.y(); }
+int OverlayWindowMBS::Width() const { return bounds_.width(); }
+int OverlayWindowMBS::Height() const { return bounds_.height(); }
+
+void OverlayWindowMBS::Left(int value) { setBounds(QRect(value, bounds_.y(), bounds_.width(), bounds_.height())); }
+void OverlayWindowMBS::Top(int value) { setBounds(QRect(bounds_.x(), value, bounds_.width(), bounds_.height())); }
+void OverlayWindowMBS::Width(int value) { setBounds(QRect(bounds_.x(), bounds_.y(), value, bounds_.height())); }
+void OverlayWindowMBS::Height(int value) { setBounds(QRect(bounds_.x(), bounds_.y(), bounds_.width(), value)); }
+
+void OverlayWindowMBS::setBounds(const QRect& bounds) {
+    if (bounds == bounds_ || bounds.width() <= 0 || bounds.height() <= 0)
+        return;
+    const bool resized = bounds.size() != bounds_.size();
+    bounds_ = bounds;
+    if (widget_) {
+        if (resized)
+            reallocate(bounds_.size(), target_->image.isNull() ? 1.0 : target_->image.devicePixelRatio());
+        widget_->setGeometry(bounds_);
+        if (resized && visible_)
+            schedulePresent();
+    }
+    Event_WindowBoundsChanged();
+}
+
+void OverlayWindowMBS::boundsChangedByWindow() {
+    // A window manager may move or resize the window on its own.
+    if (!widget_ || !widget_->isVisible() || widget_->geometry() == bounds_)
+        return;
+    setBounds(widget_->geometry());
+}
+
+void OverlayWindowMBS::IgnoreClicks(bool value) {
+    if (value == ignoreClicks_)
+        return;
+    ignoreClicks_ = value;
+    if (visible_)
+        schedulePresent();
+}
+
+double OverlayWindowMBS::Transparency() const { return opacity_; }
+
+void OverlayWindowMBS::Transparency(double opacity) {
+    opacity_ = std::clamp(opacity, 0.0, 1.0);
+    if (widget_)
+        widget_->setWindowOpacity(opacity_);
+}
+
+bool OverlayWindowMBS::Event_MouseDown(double, double, int, int, int) { return false; }
+bool OverlayWindowMBS::Event_MouseUp(double, double, int, int, int) { return false; }
+bool OverlayWindowMBS::Event_MouseDragged(double, double, int, int, int, int) { return false; }
+bool OverlayWindowMBS::Event_MouseMoved(double, double, int, int, int) { return false; }
+void OverlayWindowMBS::Event_WindowBoundsChanged() {}

@@ -1,0 +1,75 @@
+#include "platform/x11/OverlayShapeX11.h"
+
+#include <QGuiApplication>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+namespace {
+
+Display* qtDisplay() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+std::vector<XRectangle> toXRectangles(const QRegion& region) {
+    std::vector<XRectangle> rects;
+    rects.reserve(size_t(region.rectCount()));
+    for (const QRect& r : region)
+        rects.push_back(XRectangle{short(r.x()), short(r.y()), ushort(r.width()), ushort(r.height())});
+    return rects;
+}
+
+void setShape(Display* display, Window window, int kind, const QRegion& region) {
+    std::vector<XRectangle> rects = toXRectangles(region);
+    XShapeCombineRectangles(display, window, kind, 0, 0, rects.data(), int(rects.size()), ShapeSet, Unsorted);
+}
+
+}  // namespace
+
+bool x11OverlayAvailable() {
+    Display* display = qtDisplay();
+    if (!display)
+        return false;
+    static const bool hasShape = [display] {
+        int eventBase = 0, errorBase = 0;
+        return XShapeQueryExtension(display, &eventBase, &errorBase) != 0;
+    }();
+    return hasShape;
+}
+
+bool x11CompositorRunning() {
+    Display* display = qtDisplay();
+    if (!display)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    return XGetSelectionOwner(display, selection) != None;
+}
+
+void x11SetWindowShape(WId window, const QRegion* bounding, const QRegion& input) {
+    Display* display = qtDisplay();
+    if (!display || !window)
+        return;
+    const Window w = Window(window);
+    if (bounding)
+        setShape(display, w, ShapeBounding, *bounding);
+    else
+        XShapeCombineMask(display, w, ShapeBounding, 0, 0, None, ShapeSet);
+    setShape(display, w, ShapeInput, input);
+    XFlush(display);
+}
+
+void x11RefuseShadow(WId window) {
+    Display* display = qtDisplay();
+    if (!display || !window)
+        return;
+    const Atom shadow = XInternAtom(display, "_COMPTON_SHADOW", False);
+    const unsigned long none = 0;
+    XChangeProperty(display, Window(window), shadow, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&none), 1);
+    XFlush(display);
+}

@@ -1,0 +1,502 @@
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "app/ImplicitInstance.h"
+#include "app/Module1.h"
+#include "control_panel/Window1.h"
+#include "library/Maintenance.h"
+#include "prefs/prefModule.h"
+#include "scheduler/Window2.h"
+#include "support/Fakes.h"
+#include "support/TestMain.h"
+
+using Rows = QList<QStringList>;
+Q_DECLARE_METATYPE(Rows)
+
+namespace {
+
+constexpr int Confirm = MsgBox::OkCancel + MsgBox::CautionIcon + MsgBox::CancelDefault;
+
+Rows rowsOf(const ListBox& list) {
+    Rows rows;
+    for (int r = 0; r < list.ListCount(); ++r)
+        rows.append({list.Cell(r, 0), list.Cell(r, 1)});
+    return rows;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const Rows defaultRows = {
+    {"Angels", "Los Angeles"},      {"Astros", "Houston"},      {"Athletics", "Oakland"},
+    {"Blue Jays", "Toronto"},       {"Braves", "Atlanta"},      {"Brewers", "Milwaukee"},
+    {"Cardinals", "St. Louis"},     {"Cubs", "Chicago"},        {"Diamondbacks", "Phoenix"},
+    {"Dodgers", "Los Angeles"},     {"Giants", "San Francisco"}, {"Indians", "Cleveland"},
+    {"Mariners", "Seattle"},        {"Marlins", "Miami"},       {"Mets", "New York"},
+    {"Minnesota Twins", "Minneapolis"}, {"Nationals", "Washington"}, {"Orioles", "Baltimore"},
+    {"Padres", "San Diego"},        {"Phillies", "Philadelphia"}, {"Pirates", "Pittsburgh"},
+    {"Rangers", "Texas"},           {"Rays", "Tampa Bay"},      {"Red Sox", "Boston"},
+    {"Reds", "Cincinnati"},         {"Rockies", "Denver"},      {"Royals", "Kansas City"},
+    {"Tigers", "Detroit"},          {"White Sox", "Chicago"},   {"Yankees", "New York"},
+};
+
+QByteArray defaultFile() {
+    QByteArray out;
+    for (const QStringList& row : defaultRows)
+        out += row[0].toUtf8() + '\t' + row[1].toUtf8() + '\n';
+    return out;
+}
+
+}  // namespace
+
+// The phrase table, its file, and the Phrase Maintenance window's flows.
+class MaintenanceTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> fake;
+
+    Maintenance& window() { return implicitInstance<Maintenance>(); }
+    Maintenance& windowWithFile(const QByteArray& bytes) {
+        writeBytes(phraseFilePath(), bytes);
+        return window();
+    }
+    void select(ListBox* list, std::initializer_list<int> rows) {
+        list->clearSelection();
+        for (int r : rows)
+            list->Selected(r, true);
+    }
+
+private Q_SLOTS:
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        Module1 = {};
+        prefModule = {};
+    }
+    void cleanup() {
+        discardInstance<Maintenance>();
+        discardInstance<Window2>();
+        discardInstance<Window1>();
+        fake.reset();
+    }
+
+    void windowAndControls() {
+        Maintenance& w = windowWithFile("a\t1\n");
+        QCOMPARE(w.windowTitle(), QString("Phrase Maintenance"));
+        QCOMPARE(w.content()->size(), QSize(478, 430));
+        QVERIFY(w.testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(w.StaticText1->text(), QString("Number of Phrases:"));
+        QCOMPARE(w.StaticText2->text(), QString("New Flash Phrase and Answer"));
+        QCOMPARE(w.StaticText3->text(), QString("Flash Phrase"));
+        QCOMPARE(w.StaticText4->text(), QString("Answer"));
+        const QList<std::pair<PushButton*, QString>> buttons = {
+            {w.DeleteWord, "Delete Phrase"}, {w.AddWord, "Add Phrase"},     {w.AddFile, "Load File"},
+            {w.SaveFile, "Save File"},       {w.ClearTable, "Clear Table"}, {w.SortTable, "Sort Table"},
+            {w.UseDefaultList, "Use Default List"}, {w.Fixit, "Fixit"}};
+        for (const auto& [button, caption] : buttons) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(button->font().bold());
+            QVERIFY(!button->isDefault());
+        }
+        // The hidden helpers sit beyond the right edge.
+        QVERIFY(w.SortTable->x() >= 478 && w.Wordwell2->x() >= 478 && w.Fixit->x() >= 478);
+        QVERIFY(w.Wordwell->listModel()->flags(w.Wordwell->model()->index(0, 0)) & Qt::ItemIsEditable);
+        QVERIFY(w.Wordwell->listModel()->flags(w.Wordwell->model()->index(0, 1)) & Qt::ItemIsEditable);
+        QCOMPARE(w.Wordwell->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(w.NewWord->maxLength(), 50);
+        QCOMPARE(w.NewAnswer->maxLength(), 36);
+        QCOMPARE(rowsOf(*w.Wordwell2), defaultRows);
+    }
+
+    void readingRules_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("an empty third line ends the reading")
+            << QByteArray("a\t1\nb\t2\n\nc\t3\n") << Rows{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("line without TAB") << QByteArray("Mets\n") << Rows{{"Mets", ""}};
+        QTest::newRow("three fields: the third is dropped") << QByteArray("a\tb\tc\n") << Rows{{"a", "b"}};
+        QTest::newRow("blanks around the TAB are kept") << QByteArray(" a \t b \n") << Rows{{" a ", " b "}};
+        QTest::newRow("a line of only a TAB") << QByteArray("\t\n") << Rows{{"", ""}};
+        QTest::newRow("quotes are text") << QByteArray("\"a\"\t'b'\n") << Rows{{"\"a\"", "'b'"}};
+        QTest::newRow("LF") << QByteArray("a\t1\nb\t2\n") << Rows{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("CR") << QByteArray("a\t1\rb\t2\r") << Rows{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("CR LF") << QByteArray("a\t1\r\nb\t2\r\n") << Rows{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("mixed line ends, no final one")
+            << QByteArray("a\t1\r\nb\t2\rc\t3\nd\t4") << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
+        QTest::newRow("two CRs make an empty line") << QByteArray("a\t1\r\rb\t2\r") << Rows{{"a", "1"}};
+        QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF" "a\t1\n") << Rows{{"a", "1"}};
+        QTest::newRow("invalid UTF-8 becomes replacement characters")
+            << QByteArray("caf\xC3\t\xFF" "1\n") << Rows{{QString("caf") + QChar(0xFFFD), QChar(0xFFFD) + QString("1")}};
+        QTest::newRow("UTF-8 text") << QByteArray("\xC3\xA9t\xC3\xA9\tsummer \xE2\x98\x80\n")
+                                    << Rows{{QString::fromUtf8("été"), QString::fromUtf8("summer ☀")}};
+        QTest::newRow("empty file") << QByteArray() << Rows{};
+        QTest::newRow("empty first line") << QByteArray("\na\t1\n") << Rows{};
+        QTest::newRow("loading sorts on the phrase") << QByteArray("b\t1\nA\t2\nc\t3\n")
+                                                    << Rows{{"A", "2"}, {"b", "1"}, {"c", "3"}};
+    }
+
+    void readingRules() {
+        QFETCH(QByteArray, file);
+        Maintenance& w = windowWithFile(file);
+        QTEST(rowsOf(*w.Wordwell), "rows");
+        QCOMPARE(w.NumWords->text(), QString::number(w.Wordwell->ListCount()));
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        // Loading never writes the file.
+        QCOMPARE(fileBytes(phraseFilePath()), file);
+    }
+
+    void savedAndLoadedAgainComesBackCellForCell() {
+        const QByteArray file = QByteArray("\t\n") + " blanks \t kept \n" + "\"quoted\"\t'x'\n" +
+                                "caf\xC3\xA9\tcoffee\n" + "Mets\t\n" + "Zebra\t\xE2\x80\x99s\n";
+        Maintenance& w = windowWithFile(file);
+        QCOMPARE(w.Wordwell->ListCount(), 6);
+        QVERIFY(w.savePlistDictionary());
+        QCOMPARE(fileBytes(phraseFilePath()), file);
+
+        // Whatever the cells hold, they come back.
+        w.Wordwell->DeleteAllRows();
+        const Rows written = {{"", ""}, {"\"z\"", "a\"b"}, {"x", "  "}, {"Yes", QString::fromUtf8("ünïcödé 漢字 🙂")}};
+        for (const QStringList& row : written)
+            w.Wordwell->AddRow(row);
+        QVERIFY(w.savePlistDictionary());
+        const QByteArray bytes = fileBytes(phraseFilePath());
+        discardInstance<Maintenance>();
+        Maintenance& again = window();
+        QCOMPARE(rowsOf(*again.Wordwell), written);
+        QVERIFY(again.savePlistDictionary());
+        QCOMPARE(fileBytes(phraseFilePath()), bytes);
+
+        // A broken surrogate cannot be kept, but it never swallows the TAB after it.
+        again.Wordwell->AddRow(QStringList{QString(QChar(0xD800)), "answer"});
+        QVERIFY(again.savePlistDictionary());
+        QVERIFY(fileBytes(phraseFilePath()).endsWith("\xEF\xBF\xBD\tanswer\n"));
+    }
+
+    void noPhraseFileLoadsTheDefaultListAndWritesItAtOnce() {
+        Maintenance& w = window();
+        QCOMPARE(rowsOf(*w.Wordwell), defaultRows);  // already in sorted order
+        QCOMPARE(w.NumWords->text(), QString("30"));
+        QCOMPARE(fileBytes(phraseFilePath()), defaultFile());
+        QVERIFY(fake->dialogs.messages.isEmpty());
+    }
+
+    void emptyPhraseFileLoadsAnEmptyTableAndClosingUsesTheDefaults() {
+        Maintenance& w = windowWithFile("");
+        QCOMPARE(w.Wordwell->ListCount(), 0);
+        QCOMPARE(w.NumWords->text(), QString("0"));
+        QVERIFY(w.close());
+        QCOMPARE(fake->dialogs.messages, QStringList{"There are no phrases loaded.  I will use the default phrases."});
+        QCOMPARE(fileBytes(phraseFilePath()), defaultFile());
+        QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 30);
+        QCOMPARE(Module1.LastN, 29);
+    }
+
+    void closingSavesAndRefreshesTheFlashList() {
+        Maintenance& w = windowWithFile("b\t2\nc\t3\n");
+        w.NewWord->setText("a");
+        w.NewAnswer->setText("1");
+        w.AddWord->click();
+        w.Wordwell->Cell(2, 1, "three");
+        QVERIFY(w.close());
+        QVERIFY(!existingInstance<Maintenance>());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("a\t1\nb\t2\nc\tthree\n"));
+        ListBox* flash = implicitInstance<Window1>().Phrases;
+        QCOMPARE(flash->ListCount(), 3);
+        QCOMPARE(Module1.LastN, 2);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(flash->Cell(r, 0), QString("abc").mid(r, 1));
+            bool ok = false;
+            const int key = flash->Cell(r, 2).toInt(&ok);
+            QVERIFY(ok && key >= 0 && key <= 100000);
+            QCOMPARE(flash->Cell(r, 2), QString::number(key));  // no leading zeros or blanks
+        }
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        // The next reference reloads the table from the file.
+        QCOMPARE(rowsOf(*window().Wordwell), (Rows{{"a", "1"}, {"b", "2"}, {"c", "three"}}));
+    }
+
+    void copyToListBoxOfAnEmptyTable() {
+        Maintenance& w = windowWithFile("");
+        Module1.LastN = 5;
+        w.CopyToListBox();
+        QCOMPARE(Module1.LastN, -1);
+        QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 0);
+    }
+
+    void addNeedsBothFields_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("empty answer") << "Mets" << "";
+        QTest::newRow("empty phrase") << "" << "New York";
+        QTest::newRow("both empty") << "" << "";
+    }
+
+    void addNeedsBothFields() {
+        QFETCH(QString, phrase);
+        QFETCH(QString, answer);
+        Maintenance& w = windowWithFile("a\t1\n");
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.NewAnswer->setFocus();
+        w.NewWord->setText(phrase);
+        w.NewAnswer->setText(answer);
+        w.AddWord->click();
+        QCOMPARE(w.Wordwell->ListCount(), 1);
+        QCOMPARE(w.NewWord->text(), phrase);
+        QCOMPARE(w.NewAnswer->text(), answer);
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        QTRY_VERIFY(w.NewWord->hasFocus());
+    }
+
+    void addAppendsSortsAndEmptiesTheFields() {
+        Maintenance& w = windowWithFile("b\t2\nd\t4\n");
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (const auto& [phrase, answer] : {std::pair{"c", "3"}, std::pair{"A", "1"}, std::pair{"c", "again"}}) {
+            w.NewWord->setText(phrase);
+            w.NewAnswer->setText(answer);
+            w.AddWord->click();
+        }
+        // No duplicate check; equal phrases keep the order they were added in.
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"A", "1"}, {"b", "2"}, {"c", "3"}, {"c", "again"}, {"d", "4"}}));
+        QCOMPARE(w.NumWords->text(), QString("5"));
+        QVERIFY(w.NewWord->text().isEmpty() && w.NewAnswer->text().isEmpty());
+        QTRY_VERIFY(w.NewWord->hasFocus());
+    }
+
+    void countFormat_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << 0 << "0";
+        QTest::newRow("999") << 999 << "999";
+        QTest::newRow("1,000") << 1000 << "1,000";
+        QTest::newRow("12,345") << 12345 << "12,345";
+    }
+
+    void countFormat() {
+        QFETCH(int, rows);
+        QByteArray file;
+        for (int i = 0; i < rows; ++i)
+            file += "p" + QByteArray::number(i) + "\ta\n";
+        Maintenance& w = windowWithFile(file);
+        QTEST(w.NumWords->text(), "shown");
+        // "Use Default List" and Fixit show plain digits.
+        w.Wordwell->DeleteAllRows();
+        w.Wordwell->AddRows(std::vector<QString>(size_t(rows) * 2, "x"));
+        w.Fixit_Action();
+        QCOMPARE(w.NumWords->text(), QString::number(rows));
+    }
+
+    void deleteAsksForEachSelectedRowFromTheBottomUp() {
+        Maintenance& w = windowWithFile("a\t1\nb\t2\nc\t3\nd\t4\ne\t5\n");
+        select(w.Wordwell, {1, 2, 4});
+        fake->dialogs.okCancelAnswers = {MsgBox::Ok, MsgBox::Cancel, MsgBox::Ok};
+        w.DeleteWord->click();
+        QCOMPARE(fake->dialogs.messages, (QStringList{"Do you really want to delete e?", "Do you really want to delete c?",
+                                                      "Do you really want to delete b?"}));
+        QCOMPARE(fake->dialogs.buttonCodes, (QList<int>{Confirm, Confirm, Confirm}));
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"a", "1"}, {"c", "3"}, {"d", "4"}}));
+        QCOMPARE(w.NumWords->text(), QString("3"));
+    }
+
+    void deleteWithoutSelectionDoesNothing() {
+        Maintenance& w = windowWithFile("a\t1\nb\t2\n");
+        w.Wordwell->clearSelection();
+        w.DeleteWord->click();
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        QCOMPARE(w.Wordwell->ListCount(), 2);
+    }
+
+    void clearAsksOnce() {
+        Maintenance& w = windowWithFile("a\t1\nb\t2\n");
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        w.ClearTable->click();
+        QCOMPARE(w.Wordwell->ListCount(), 2);
+        w.ClearTable->click();
+        QCOMPARE(fake->dialogs.messages, QStringList(2, "Last chance - I'm going to clear the table!"));
+        QCOMPARE(fake->dialogs.buttonCodes, (QList<int>{Confirm, Confirm}));
+        QCOMPARE(w.Wordwell->ListCount(), 0);
+        QCOMPARE(w.NumWords->text(), QString("0"));
+    }
+
+    void loadFileReplacesTheTableInFileOrder() {
+        Maintenance& w = window();
+        const QString import = fake->folders.startupDocuments + "/words.txt";
+        writeBytes(import, "\xEF\xBB\xBFzebra\tz\r\nant\ta\r\n");
+        fake->dialogs.openFileAnswers = {import};
+        w.AddFile->click();
+        QCOMPARE(fake->dialogs.fileDialogTitles, QStringList{"Select a Text file"});
+        QCOMPARE(fake->dialogs.fileDialogFolders, QStringList{fake->folders.startupDocuments});
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"zebra", "z"}, {"ant", "a"}}));
+        QCOMPARE(w.NumWords->text(), QString("2"));
+        // The next change of selection sorts it.
+        w.Wordwell->Selected(0, true);
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"ant", "a"}, {"zebra", "z"}}));
+        QVERIFY(w.Wordwell->Selected(1));  // the selection follows its row
+    }
+
+    void loadFileCancelledOrUnreadableKeepsTheTable() {
+        Maintenance& w = window();
+        w.AddFile->click();  // cancelled
+        QCOMPARE(w.Wordwell->ListCount(), 30);
+        // A file that vanished, a folder, and a file far too large for a phrase
+        // table (a video picked by mistake).
+        const QString huge = fake->folders.startupDocuments + "/movie.mp4";
+        QFile sparse(huge);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(300) << 20));
+        sparse.close();
+        fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt", fake->folders.startupDocuments,
+                                         huge};
+        w.AddFile->click();
+        w.AddFile->click();
+        w.AddFile->click();
+        QCOMPARE(fake->dialogs.messages.size(), 3);
+        QVERIFY(fake->dialogs.messages[2].contains("too large"));
+        QVERIFY(fake->dialogs.messages[0].contains("gone.txt"));
+        QVERIFY(fake->dialogs.messages[0].contains("The phrase table is left as it was."));
+        QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
+    }
+
+    void saveFileWritesTheTable() {
+        Maintenance& w = windowWithFile("b\t2\na\t1\n");
+        const QString out = fake->folders.startupDocuments + "/out.txt";
+        writeBytes(out, "old content that is replaced\n");
+        fake->dialogs.saveFileAnswers = {out};
+        w.SaveFile->click();
+        QCOMPARE(fileBytes(out), QByteArray("a\t1\nb\t2\n"));
+        QCOMPARE(fake->dialogs.fileDialogTitles, QStringList{QString()});
+        QCOMPARE(fake->dialogs.fileDialogFolders, QStringList{fake->folders.startupDocuments});
+        // An empty table writes an empty file; a cancelled dialog writes nothing.
+        w.Wordwell->DeleteAllRows();
+        fake->dialogs.saveFileAnswers = {out};
+        w.SaveFile->click();
+        QCOMPARE(fileBytes(out), QByteArray());
+        w.SaveFile->click();
+        QVERIFY(fake->dialogs.messages.isEmpty());
+    }
+
+    void saveFileFailureIsReported() {
+        Maintenance& w = windowWithFile("a\t1\n");
+        const QString out = fake->folders.startupDocuments + "/no such folder/out.txt";
+        fake->dialogs.saveFileAnswers = {out};
+        QVERIFY(!w.saveFileData());
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("The phrases could not be saved in “" + out + "”"));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void unsavableTableKeepsItsWindowOpen() {
+        // A file where the preferences folder should be: nothing can be written there.
+        writeBytes(fake->folders.root.filePath("prefs"), "not a folder");
+        Maintenance& w = window();  // the first-run save fails quietly: nothing of the user's is lost
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        w.Wordwell->AddRow(QStringList{"my own", "phrase"});
+
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        QVERIFY(!w.close());
+        QCOMPARE(existingInstance<Maintenance>(), &w);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Wordwell->ListCount(), 31);
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be saved in "));
+        QCOMPARE(fake->dialogs.buttonCodes, QList<int>{Confirm});
+
+        // Saving them in another file lets the window close.
+        const QString rescue = fake->folders.startupDocuments + "/rescue.txt";
+        fake->dialogs.saveFileAnswers = {rescue};
+        QVERIFY(w.close());
+        QVERIFY(fileBytes(rescue).contains("my own\tphrase\n"));
+        QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 31);
+    }
+
+    void unreadablePhraseFileIsNeverWrittenOver() {
+        // A folder in place of the file cannot be read as text.
+        QDir().mkpath(phraseFilePath());
+        Maintenance& w = window();
+        QCOMPARE(w.Wordwell->ListCount(), 0);
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be read from "));
+        QVERIFY(w.close());
+        QVERIFY(QFileInfo(phraseFilePath()).isDir());
+        QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 30);
+    }
+
+    void useDefaultListReplacesWithoutAsking() {
+        Maintenance& w = windowWithFile("mine\tx\n");
+        w.UseDefaultList->click();
+        QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
+        QCOMPARE(w.NumWords->text(), QString("30"));
+        QVERIFY(fake->dialogs.messages.isEmpty());
+    }
+
+    void fixitRemovesRowsWhosePhraseHasAnAsciiApostrophe() {
+        Maintenance& w = windowWithFile(QByteArray("'lead\t1\nit\xE2\x80\x99s\t2\nplain\tdon't\nwon't\t3\n"));
+        w.Fixit->click();
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{QString::fromUtf8("it’s"), "2"}, {"plain", "don't"}}));
+        QCOMPARE(w.NumWords->text(), QString("2"));
+    }
+
+    void defaultButtonMoves() {
+        Maintenance& w = windowWithFile("a\t1\nb\t2\n");
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A click on a cell: Return deletes.
+        const QRect cell = w.Wordwell->visualRect(w.Wordwell->model()->index(1, 0));
+        QTest::mouseClick(w.Wordwell->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(w.DeleteWord->isDefault() && !w.AddWord->isDefault());
+        fake->dialogs.okCancelAnswers = {MsgBox::Ok};
+        QTest::keyClick(w.NewWord, Qt::Key_Return);
+        QCOMPARE(fake->dialogs.messages, QStringList{"Do you really want to delete b?"});
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"a", "1"}}));
+
+        // Both fields filled by typing the answer: Return adds.
+        QTest::keyClicks(w.NewWord, "c");
+        QVERIFY(w.DeleteWord->isDefault());
+        QTest::keyClicks(w.NewAnswer, "3");
+        QVERIFY(w.AddWord->isDefault() && !w.DeleteWord->isDefault());
+        QTest::keyClick(w.NewAnswer, Qt::Key_Return);
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"a", "1"}, {"c", "3"}}));
+    }
+
+    void entryFieldsLimitAndKeepToOneLine() {
+        Maintenance& w = windowWithFile("a\t1\n");
+        QTest::keyClicks(w.NewWord, QString(51, 'x'));
+        QCOMPARE(w.NewWord->text(), QString(50, 'x'));
+        QTest::keyClicks(w.NewAnswer, QString(37, 'y'));
+        QCOMPARE(w.NewAnswer->text(), QString(36, 'y'));
+        // A TAB or line break would split the row in the phrase file.
+        w.NewWord->clear();
+        w.NewWord->insert("one\ttwo\nthree");
+        QCOMPARE(w.NewWord->text(), QString("one two three"));
+        const QModelIndex cell = w.Wordwell->model()->index(0, 0);
+        QStyleOptionViewItem option;
+        QWidget* editor = w.Wordwell->itemDelegate()->createEditor(w.Wordwell->viewport(), option, cell);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        QVERIFY(line);
+        line->insert("x\ty");
+        QCOMPARE(line->text(), QString("x y"));
+        delete editor;
+    }
+
+    void editedCellsAreSavedAtClose() {
+        Maintenance& w = windowWithFile("a\t1\nb\t2\n");
+        QVERIFY(w.Wordwell->model()->setData(w.Wordwell->model()->index(0, 0), "z", Qt::EditRole));
+        QVERIFY(w.close());
+        // Saved as edited; the next load sorts.
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("z\t1\nb\t2\n"));
+        QCOMPARE(rowsOf(*window().Wordwell), (Rows{{"b", "2"}, {"z", "1"}}));
+    }
+};
+
+RECALLO_TEST_MAIN(MaintenanceTest)
+#include "test_maintenance.moc"
