@@ -35,7 +35,8 @@ QString pictureAt(int index) {
 QString missedPictureAt(const ListBox& missed, int index) {
     if (index < 0 || index >= missed.ListCount())
         throw std::out_of_range("picture index beyond the missed list");
-    return missed.Cell(index, 1) + QStringLiteral(".jpg");
+    // The file that was shown, though the answer stored beside it may be cut.
+    return implicitInstance<Window1>().missedPictureFile(index);
 }
 
 }  // namespace

@@ -420,8 +420,6 @@ private Q_SLOTS:
         f.setPictures({file, "Short.jpg"});
         useMode("Picture", "StepThrough", true);
         w1().MyRun->click();
-        if (Module1.S.isEmpty())
-            QSKIP("the picture painter is not built yet");
         QCOMPARE(Module1.S, file);
         w1().ShowAnswer->click();  // cuts the answer to 36 characters
         w1().WrongAnswer->click();
@@ -707,10 +705,8 @@ private Q_SLOTS:
 
     void pictureScrambleThenSortRestoresFolderOrder() {
         f.setPictures({"Apple.jpg", "Birch.jpg", "Cedar.jpg", "Daisy.jpg", "Elm.jpg"});
-        Module1.NumPictures = 0;
         App().getListOfImageFiles();
-        if (Module1.NumPictures != 5)
-            QSKIP("the pictures folder scan is not available");
+        QCOMPARE(Module1.NumPictures, 5);
         const QStringList folderOrder = Module1.Pictures.mid(0, 5);
         Module1.PictureTextMode = QStringLiteral("Picture");
         w1().Scramble->click();

@@ -25,12 +25,6 @@ class RunsTest : public QObject {
     static constexpr int PanelWidth = 331;
     static constexpr int PanelHeight = 311;
 
-    // Skips while a piece the run needs is still a stand-in in this source tree.
-    static bool built(const char* source) {
-        QFile f(QDir::cleanPath(QStringLiteral(RECALLO_TEST_DATA "/../../src/") + QLatin1String(source)));
-        return f.open(QIODevice::ReadOnly) && !f.readAll().contains("PLACEHOLDER");
-    }
-
     static QStringList prefs(const QString& kind, const QString& order, const QString& autoManual) {
         return {"#Window1Position 70,10", "#Mode " + order, "#OnscreenTime 2000", "#PeriodBetweenFlashes 4000",
                 "#PictureTextMode " + kind, "#RandomSeqMode " + order, "#AutoManualMode " + autoManual,
@@ -112,11 +106,7 @@ class RunsTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        home = std::make_unique<QTemporaryDir>();
-        if (!built("library/Maintenance.h"))
-            QSKIP("the phrase table is not built yet");
-    }
+    void init() { home = std::make_unique<QTemporaryDir>(); }
 
     void cleanup() {
         if (program) {
@@ -128,8 +118,6 @@ private Q_SLOTS:
     }
 
     void automaticTextRunShowsAndHidesCards() {
-        if (!built("overlay/MyOverlayWindowMBS.h"))
-            QSKIP("the text overlay is not built yet");
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
         QCOMPARE(yellowPixels(cardBand()), 0);
         QElapsedTimer clock;
@@ -234,8 +222,6 @@ private Q_SLOTS:
     }
 
     void manualPictureRunWithArrows() {
-        if (!built("overlay/MyOverlay.h"))
-            QSKIP("the picture canvas is not built yet");
         // Portrait pictures leave the Control Panel uncovered.
         QDir().mkpath(picturesFolder());
         const QList<std::pair<QString, QColor>> pictures{{"Apple.jpg", QColor(220, 30, 30)},

@@ -78,8 +78,8 @@ private Q_SLOTS:
         Module1.UserScreenWidth = fake->desktop.screen.width();
         Module1.UserScreenHeight = fake->desktop.screen.height();
         Module1.Scale = int(Module1.UserScreenWidth / 340.0);
-        Module1.myColor = QColor(220, 20, 20);
         implicitInstance<Window2>().FontSize->setEditText(QStringLiteral("Normal"));
+        Module1.myColor = QColor(220, 20, 20);  // after the Setup window, which opens with the saved colour
 
         beneath = std::make_unique<Beneath>();
         beneath->setGeometry(QRect(QPoint(0, 0), fake->desktop.screen));
