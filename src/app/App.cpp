@@ -78,6 +78,9 @@ void App::Event_Open() {
     setup.PictureFlashTimer->setMode(Timer::ModeOff);
 
     Maintenance& phrases = implicitInstance<Maintenance>();
+    // The Setup window shows the table when it opens on an empty one, after
+    // telling the user it will: keep that promise once start-up is done.
+    const bool tableAskedFor = phrases.isVisible();
     phrases.Top(-1000);
     phrases.Visible(false);
     phrases.CopyToListBox();
@@ -93,6 +96,8 @@ void App::Event_Open() {
     Module1.myEasyOverlay->Transparency(255);
 
     implicitInstance<Window1>().Show();
+    if (tableAskedFor)
+        phrases.Show();
 }
 
 void App::CreateWindow() {

@@ -96,6 +96,19 @@ private Q_SLOTS:
         QVERIFY(!panel.KeepScore->isChecked());
     }
 
+    void emptyPhraseTableAtStartIsShownAsPromised() {
+        QDir().mkpath(fake->folders.prefs);
+        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", QByteArray()));
+        App().Event_Open();
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that "
+                             "you can add phrases."});
+        Maintenance& table = implicitInstance<Maintenance>();
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.Left(), 340);
+        QCOMPARE(table.Top(), 47);
+    }
+
     void movingThePanelIsSavedAtQuit() {
         App().Event_Open();
         Window1& panel = implicitInstance<Window1>();
