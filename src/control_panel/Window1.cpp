@@ -10,6 +10,7 @@
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
+#include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
@@ -28,13 +29,6 @@ QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
     return field;
 }
 
-QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
 
 }  // namespace
 
@@ -54,13 +48,13 @@ Window1::Window1()
       Sort(new PushButton(QStringLiteral("Sort"), content())),
       Phrases(new ListBox(3, content())),
       KeepScore(new QCheckBox(QStringLiteral("Keep Score"), content())),
-      StaticText1(boldLabel(QStringLiteral("Correct"), content())),
-      StaticText2(boldLabel(QStringLiteral("Incorrect"), content())),
+      StaticText1(bold(new QLabel(QStringLiteral("Correct"), content()))),
+      StaticText2(bold(new QLabel(QStringLiteral("Incorrect"), content()))),
       Correct(readOnlyField(content(), true, true)),
       Incorrect(readOnlyField(content(), true, true)),
       WrongAnswer(new PushButton(QStringLiteral("Incorrect"), content())),
       Score(readOnlyField(content(), false, true)),
-      StaticText3(boldLabel(QStringLiteral("Score"), content())),
+      StaticText3(bold(new QLabel(QStringLiteral("Score"), content()))),
       MissedPhrases(new ListBox(4, content())),
       Timer2(new Timer(this, Timer::ModeMultiple, 50)),
       Timer3(new Timer(this, Timer::ModeOff, 500)),
@@ -72,9 +66,7 @@ Window1::Window1()
     MyRun->setGeometry(10, 12, 95, 30);
     Setup->setGeometry(110, 12, 95, 30);
     GroupBox1->setGeometry(211, 4, 112, 74);
-    QFont groupFont = GroupBox1->font();
-    groupFont.setBold(true);
-    GroupBox1->setFont(groupFont);
+    bold(GroupBox1);
     Auto->setGeometry(8, 22, 100, 22);
     Manual->setGeometry(8, 46, 100, 22);
     NextFlash->setGeometry(10, 48, 95, 30);
@@ -84,9 +76,7 @@ Window1::Window1()
     Scramble->setGeometry(10, 150, 95, 30);
     Sort->setGeometry(110, 150, 95, 30);
     KeepScore->setGeometry(15, 190, 150, 22);
-    QFont keepFont = KeepScore->font();
-    keepFont.setBold(true);
-    KeepScore->setFont(keepFont);
+    bold(KeepScore);
     StaticText1->setGeometry(15, 218, 75, 24);
     Correct->setGeometry(95, 218, 70, 24);
     StaticText2->setGeometry(15, 248, 75, 24);

@@ -11,6 +11,7 @@
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/PhraseFile.h"
+#include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
 
@@ -79,10 +80,7 @@ public:
 };
 
 QLabel* boldLabel(const QString& text, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
+    auto* label = bold(new QLabel(text, parent));
     label->setAlignment(alignment);
     return label;
 }

@@ -5,11 +5,11 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "platform/Controls.h"
+
 PushButton::PushButton(const QString& caption, QWidget* parent, bool bold) : QPushButton(caption, parent) {
     setAutoDefault(false);
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
+    ::bold(this, bold);
 }
 
 void PushButton::setItalic(bool italic) {

@@ -12,45 +12,24 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Platform.h"
+#include "platform/Controls.h"
 #include "prefs/prefModule.h"
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent, bool bold = false) {
-    auto* l = new QLabel(text, parent);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+QLabel* label(const QString& text, QWidget* parent, bool isBold = false) {
+    return bold(new QLabel(text, parent), isBold);
 }
 
 QLabel* secondsLabel(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(QFont(QStringLiteral("Arial"), -1, QFont::Bold));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 
-QRadioButton* radio(const QString& text, QWidget* parent, bool bold = false) {
-    auto* r = new QRadioButton(text, parent);
-    if (bold) {
-        QFont f = r->font();
-        f.setBold(true);
-        r->setFont(f);
-    }
-    return r;
-}
-
-QGroupBox* boldGroup(const QString& title, QWidget* parent) {
-    auto* g = new QGroupBox(title, parent);
-    QFont f = g->font();
-    f.setBold(true);
-    g->setFont(f);
-    return g;
+QRadioButton* radio(const QString& text, QWidget* parent, bool isBold = false) {
+    return bold(new QRadioButton(text, parent), isBold);
 }
 
 QString secondsText(int ms) { return QString::number(ms / 1000) + QStringLiteral(" sec"); }
@@ -110,7 +89,7 @@ Window2::Window2()
       PictureFlashTimer(new Timer(this, Timer::ModeOff, 35000)),
       PictureFlashTime(new Timer(this, Timer::ModeOff, 35)),
       StaticText11(label(QStringLiteral("Choose Mode:"), content(), true)),
-      Mode(boldGroup(QStringLiteral("Modes"), content())),
+      Mode(bold(new QGroupBox(QStringLiteral("Modes"), content()))),
       Text(radio(QStringLiteral("Text"), Mode)),
       Picture(radio(QStringLiteral("Picture"), Mode)),
       TextColor(new PushButton(QStringLiteral("Set Text Color"), content())),
@@ -118,7 +97,7 @@ Window2::Window2()
       MyBold(new QCheckBox(QStringLiteral("Bold"), content())),
       StaticText14(label(QStringLiteral("Font Size"), content(), true)),
       FontSize(new QComboBox(content())),
-      GroupBox1(boldGroup(QStringLiteral("Selection Mode"), content())),
+      GroupBox1(bold(new QGroupBox(QStringLiteral("Selection Mode"), content()))),
       UseRandom(radio(QStringLiteral("Use Random"), GroupBox1, true)),
       StepThrough(radio(QStringLiteral("Step Through"), GroupBox1, true)),
       Win2Close(new PushButton(QStringLiteral("Done"), content())),

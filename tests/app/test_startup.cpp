@@ -10,33 +10,18 @@
 #include "platform/TextFiles.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
-#include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 // The start-up sequence and the quit that saves the preferences.
 class StartupTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
-
-    void discardWindows() {
-        discardInstance<Maintenance>();
-        discardInstance<Window2>();
-        discardInstance<Window1>();
-        delete Module1.w;
-        delete Module1.myEasyOverlay;
-    }
+    std::unique_ptr<FreshProgram> fake;
 
 private Q_SLOTS:
-    void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        prefModule = {};
-    }
-    void cleanup() {
-        discardWindows();
-        fake.reset();
-    }
+    void init() { fake = std::make_unique<FreshProgram>(); }
+    void cleanup() { fake.reset(); }
 
     void firstRunOpensTheControlPanelAtTheDefaultPosition() {
         App().Event_Open();

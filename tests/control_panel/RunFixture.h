@@ -15,40 +15,28 @@
 #include "overlay/MyOverlayWindowMBS.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
-#include "support/Fakes.h"
+#include "support/ProgramState.h"
 
 struct RunFixture {
-    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FreshProgram> fake;
 
     // Start-up from the preferences file (or the defaults) on a fresh fake platform.
     void start() {
         if (!fake)
-            fake = std::make_unique<FakePlatform>();
+            fake = std::make_unique<FreshProgram>();
         Module1 = {};
         prefModule = {};
         App().Event_Open();
     }
 
-    void closeWindows() {
-        discardInstance<Window1>();
-        discardInstance<Window2>();
-        discardInstance<Maintenance>();
-        delete Module1.w;
-        delete Module1.myEasyOverlay;
-        Module1 = {};
-    }
-
     // Quits (writing the preferences) and starts again with the same folders.
     void restart() {
         prefModule.savePrefs();
-        closeWindows();
+        discardProgramWindows();
         start();
     }
 
-    void finish() {
-        closeWindows();
-        fake.reset();
-    }
+    void finish() { fake.reset(); }
 
     Window1& panel() { return implicitInstance<Window1>(); }
     Window2& setup() { return implicitInstance<Window2>(); }

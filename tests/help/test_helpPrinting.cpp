@@ -10,7 +10,7 @@
 #include "library/Maintenance.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
-#include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -36,24 +36,14 @@ QString bodyOf(const QList<PrintedPage>& pages) {
 class HelpPrintingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FreshProgram> fake;
 
 private Q_SLOTS:
     void initTestCase() { App().registerMenuHandlers(); }
 
-    void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        prefModule = {};
-    }
+    void init() { fake = std::make_unique<FreshProgram>(); }
 
-    void cleanup() {
-        discardInstance<Help>();
-        discardInstance<Maintenance>();
-        discardInstance<Window1>();
-        discardInstance<Window2>();
-        fake.reset();
-    }
+    void cleanup() { fake.reset(); }
 
     void pagesCarryTheirNumberAndTheDate_data() {
         QTest::addColumn<int>("blocks");

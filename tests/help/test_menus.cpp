@@ -13,7 +13,7 @@
 #include "library/Maintenance.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
-#include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -55,7 +55,7 @@ int openInstances() {
 class MenusTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FreshProgram> fake;
 
     Window1& controlPanel() {
         Window1& panel = implicitInstance<Window1>();
@@ -68,21 +68,8 @@ class MenusTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { App().registerMenuHandlers(); }
 
-    void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        prefModule = {};
-    }
-
-    void cleanup() {
-        discardInstance<Help>();
-        discardInstance<AboutBox>();
-        discardInstance<selfTest>();
-        discardInstance<Maintenance>();
-        discardInstance<Window1>();
-        discardInstance<Window2>();
-        fake.reset();
-    }
+    void init() { fake = std::make_unique<FreshProgram>(); }
+    void cleanup() { fake.reset(); }
 
     void menuBars_data() {
         QTest::addColumn<QString>("bar");

@@ -9,7 +9,7 @@
 #include "library/Maintenance.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
-#include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 using Rows = QList<QStringList>;
@@ -64,7 +64,7 @@ QByteArray defaultFile() {
 class MaintenanceTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FreshProgram> fake;
 
     Maintenance& window() { return implicitInstance<Maintenance>(); }
     Maintenance& windowWithFile(const QByteArray& bytes) {
@@ -78,17 +78,8 @@ class MaintenanceTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        prefModule = {};
-    }
-    void cleanup() {
-        discardInstance<Maintenance>();
-        discardInstance<Window2>();
-        discardInstance<Window1>();
-        fake.reset();
-    }
+    void init() { fake = std::make_unique<FreshProgram>(); }
+    void cleanup() { fake.reset(); }
 
     void windowAndControls() {
         Maintenance& w = windowWithFile("a\t1\n");

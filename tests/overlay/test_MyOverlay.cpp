@@ -12,6 +12,7 @@
 #include "platform/JpegHeader.h"
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -163,18 +164,8 @@ private Q_SLOTS:
     // Runs itself again with a scale factor of 2: the picture is decoded
     // at device resolution and goes onto the card pixel for pixel.
     void crispAtDevicePixelRatio2() {
-        if (qgetenv("QT_SCALE_FACTOR") != "2") {
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("crispAtDevicePixelRatio2")});
-            QVERIFY(child.waitForFinished(60000));
-            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+        if (!runsAtDevicePixelRatio2("crispAtDevicePixelRatio2"))
             return;
-        }
         addPicture(QStringLiteral("Lisbon.jpg"), jpeg(QSize(400, 300)));
         flash();
         QCOMPARE(canvas->image().size(), QSize(2560, 1600));

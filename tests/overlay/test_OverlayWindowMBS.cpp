@@ -8,6 +8,7 @@
 #include "platform/CGContextMBS.h"
 #include "platform/OverlayWindowMBS.h"
 #include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -242,18 +243,8 @@ private Q_SLOTS:
 
     // Runs itself again with a scale factor of 2.
     void crispAtDevicePixelRatio2() {
-        if (qgetenv("QT_SCALE_FACTOR") != "2") {
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("crispAtDevicePixelRatio2")});
-            QVERIFY(child.waitForFinished(60000));
-            QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+        if (!runsAtDevicePixelRatio2("crispAtDevicePixelRatio2"))
             return;
-        }
         OverlayWindowMBS window;
         QCOMPARE(window.Create(0, 0, 100, 50), 0);
         window.Show();

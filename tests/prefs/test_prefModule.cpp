@@ -4,13 +4,13 @@
 #include "app/Module1.h"
 #include "platform/TextFiles.h"
 #include "prefs/prefModule.h"
-#include "support/Fakes.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 class PrefModuleTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FreshProgram> fake;
 
     void writePrefs(const QByteArray& bytes) {
         QDir().mkpath(fake->folders.prefs);
@@ -20,11 +20,7 @@ class PrefModuleTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        prefModule = {};
-    }
+    void init() { fake = std::make_unique<FreshProgram>(); }
     void cleanup() { fake.reset(); }
 
     void noFileGivesDefaultsAndFirstRunWritesElevenLines() {

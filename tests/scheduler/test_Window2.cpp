@@ -26,7 +26,7 @@ class Window2Test : public QObject {
 
 private Q_SLOTS:
     void init() {
-        f.fake = std::make_unique<FakePlatform>();
+        f.fake = std::make_unique<FreshProgram>();
     }
     void cleanup() { f.finish(); }
 
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(Module1.PictureTextMode, QStringLiteral("Picture"));
         QVERIFY(QFile::exists(QDir(f.picturesFolder()).filePath("One.jpg")));
         prefModule.savePrefs();
-        f.closeWindows();
+        discardProgramWindows();
         Module1 = {};
         prefModule = {};
         Module1.NumPictures = 1;  // what a scan of the folder finds
