@@ -166,12 +166,7 @@ void EasyOverlayWindow::FillOval(int x, int y, int w, int h) {
 void EasyOverlayWindow::doDrawRoundRect(int x, int y, int w, int h, int cornerWidth, int cornerHeight, bool fill) {
     if (!myContext)
         return;
-    CGContextMBS& c = *myContext;
-    addRoundRectPath(c, Height(), x, y, w, h, cornerWidth, cornerHeight);
-    if (fill)
-        c.FillPath();
-    else
-        c.StrokePath();
+    paintRoundRect(*myContext, Height(), x, y, w, h, cornerWidth, cornerHeight, fill);
 }
 
 void EasyOverlayWindow::DrawRoundRect(int x, int y, int w, int h, int cornerWidth, int cornerHeight) {

@@ -23,10 +23,5 @@ void MyOverlayWindowMBS::DrawRoundRect(const std::shared_ptr<CGContextMBS>& cont
                                        int cornerWidth, int cornerHeight, bool fill) {
     if (!context)
         return;
-    CGContextMBS& c = *context;
-    addRoundRectPath(c, Height(), x, y, w, h, cornerWidth, cornerHeight);
-    if (fill)
-        c.FillPath();
-    else
-        c.StrokePath();
+    paintRoundRect(*context, Height(), x, y, w, h, cornerWidth, cornerHeight, fill);
 }

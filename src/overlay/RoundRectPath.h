@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/CGContextMBS.h"
 
-// Adds a rectangle with rounded corners to the context's path. x, y, w, h
-// are window coordinates (y downwards) in a window `windowHeight` high;
-// the corner width and height are each corner's full extent.
-inline void addRoundRectPath(CGContextMBS& c, double windowHeight, double x, double y, double w, double h,
-                             double cornerWidth, double cornerHeight) {
+// Fills or strokes a rectangle with rounded corners. x, y, w, h are window
+// coordinates (y downwards) in a window `windowHeight` high; the corner
+// width and height are each corner's full extent.
+inline void paintRoundRect(CGContextMBS& c, double windowHeight, double x, double y, double w, double h,
+                           double cornerWidth, double cornerHeight, bool fill) {
     const double bottom = windowHeight - y - h, top = windowHeight - y, right = x + w;
     const double cw = cornerWidth, ch = cornerHeight;
     c.BeginPath();
@@ -18,4 +18,8 @@ inline void addRoundRectPath(CGContextMBS& c, double windowHeight, double x, dou
     c.AddQuadCurveToPoint(x, top, x, top - ch);
     c.AddLineToPoint(x, bottom + ch);
     c.AddQuadCurveToPoint(x, bottom, x + cw, bottom);
+    if (fill)
+        c.FillPath();
+    else
+        c.StrokePath();
 }

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "overlay/EasyOverlayWindow.h"
 #include "support/Fakes.h"
+#include "support/Pixels.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -13,15 +14,6 @@ int alphaAt(const QImage& image, int x, int y) {
 }
 
 // Bounding box of the pixels at least half opaque.
-QRect inkBox(const QImage& image) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 bool isClear(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -10,18 +10,10 @@
 #include "platform/ATSUTextLayoutMBS.h"
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
+#include "support/Pixels.h"
 #include "support/TestMain.h"
 
 namespace {
-
-QRect inkBox(const QImage& image, int minAlpha = 128) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= minAlpha)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 int inkCount(const QImage& image) {
     int n = 0;

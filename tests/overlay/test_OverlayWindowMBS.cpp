@@ -9,18 +9,10 @@
 #include "platform/OverlayWindowMBS.h"
 #include "support/Fakes.h"
 #include "support/ProgramState.h"
+#include "support/Pixels.h"
 #include "support/TestMain.h"
 
 namespace {
-
-QRect inkBox(const QImage& image, int minAlpha = 128) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= minAlpha)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 int inkInRow(const QImage& image, int y) {
     int n = 0;
