@@ -1,0 +1,45 @@
+#pragma once
+#include <QCollator>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The order of text sorts: alphabetical as a person expects, letter case
+// ignored, accented letters beside their base letters, by the rules of the
+// given locale (English for the plain C locale, which has no such rules).
+class TextOrder {
+public:
+    explicit TextOrder(const QLocale& locale = QLocale());
+    // The order of the list boxes' sorts.
+    static const TextOrder& standard();
+
+    // Negative, zero or positive as `a` sorts before, with or after `b`.
+    int compare(QStringView a, QStringView b) const;
+
+    // The order in which a stable sort puts `texts`: entry i is the index in
+    // `texts` of the i-th text. Empty when `texts` are already in that order.
+    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending) const;
+
+    // Whether texts of plain ASCII use cheap sort keys of their own. They
+    // give exactly the locale's order; a locale with its own rules for ASCII
+    // letters (such as "aa" after "z") is found out and falls back to the
+    // collator. `allowed` false forces the collator (tests compare the two).
+    bool asciiKeysUsable() const;
+    void setAsciiKeysAllowed(bool allowed) { asciiKeysAllowed_ = allowed; }
+
+private:
+    enum class AsciiCheck : std::uint8_t { Unchecked, Usable, Unusable };
+    bool checkAsciiKeys() const;
+    int compareAscii(QStringView a, QStringView b) const;
+    int collatorCompare(QStringView a, QStringView b) const;
+    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
+    void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
+
+    QCollator collator_;
+    // Collation rank of each ASCII character; 0 for characters that the
+    // collator ignores, equal ranks for letters that differ only in case.
+    std::array<std::uint8_t, 128> rank_{};
+    mutable AsciiCheck asciiKeys_ = AsciiCheck::Unchecked;
+    bool asciiKeysAllowed_ = true;
+};
