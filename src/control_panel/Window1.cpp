@@ -176,9 +176,7 @@ void Window1::startRun() {
     const bool picture = sameText(Module1.PictureTextMode, QStringLiteral("Picture"));
     // A text run needs cards; without any it would read rows that do not exist.
     if (text && Phrases->ListCount() == 0) {
-        platform().dialogs->msgBox(QStringLiteral("There are no phrases loaded.  I will open the Phrase "
-                                                  "Maintenance window so that you can add phrases."));
-        implicitInstance<Maintenance>().Show();
+        implicitInstance<Window2>().reportNoPhrases();
         return;
     }
 

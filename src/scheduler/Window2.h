@@ -20,6 +20,10 @@ class Window2 : public RecalloWindow {
 public:
     Window2();
 
+    // Tells the user there are no phrases, stops the text timer and opens
+    // the Phrase Maintenance window so that phrases can be added.
+    void reportNoPhrases();
+
     QSlider* Slider1;  // on-screen time, ms
     QLabel* StaticText1;
     QLabel* Medium;
@@ -87,6 +91,5 @@ private:
     void Slider2_Open();
     void FontSize_Open();
     bool phraseTableEmpty() const;
-    void reportNoPhrases();
     void showColor();
 };
