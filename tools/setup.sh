@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: install what is missing, then configure and build.
-# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE
+# Usage: tools/setup.sh BUILD_DIR BUILD_TYPE [CMAKE_OPTION...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-$here/build}
 build_type=${2:-Release}
+shift 2 || true
 
 packages=(qt6-base-dev libx11-dev cmake g++ make libbenchmark-dev
           xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils fonts-dejavu-core)
@@ -20,5 +21,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
