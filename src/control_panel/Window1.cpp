@@ -504,10 +504,7 @@ void Window1::Scramble_Action() {
         Phrases->SortAscending(true);
         Phrases->Sort();
     }
-    Scramble->setText(QStringLiteral("Scrambled"));
-    Scramble->setItalic(true);
-    Sort->setText(QStringLiteral("Sort"));
-    Sort->setItalic(false);
+    showOrderCaptions(true);
 }
 
 void Window1::Sort_Action() {
@@ -518,8 +515,13 @@ void Window1::Sort_Action() {
         Phrases->SortAscending(true);
         Phrases->Sort();
     }
-    Sort->setText(QStringLiteral("Sorted"));
-    Sort->setItalic(true);
-    Scramble->setText(QStringLiteral("Scramble"));
-    Scramble->setItalic(false);
+    showOrderCaptions(false);
+}
+
+// The button used last says so, in italic type; the other is upright.
+void Window1::showOrderCaptions(bool scrambled) {
+    Scramble->setText(scrambled ? QStringLiteral("Scrambled") : QStringLiteral("Scramble"));
+    Scramble->setItalic(scrambled);
+    Sort->setText(scrambled ? QStringLiteral("Sort") : QStringLiteral("Sorted"));
+    Sort->setItalic(!scrambled);
 }

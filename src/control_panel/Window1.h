@@ -94,6 +94,7 @@ private:
     void continueRun();
     void showScore();
     void setScoreControlsEnabled(bool enabled);
+    void showOrderCaptions(bool scrambled);
 
     bool upWasDown_ = false;  // the up arrow at the previous poll
 };
