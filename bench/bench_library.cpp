@@ -124,7 +124,9 @@ void LoadTableAndFlashList(benchmark::State& state, const char* file) {
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK_CAPTURE(LoadTableAndFlashList, saved_sorted, "sorted.txt")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(LoadTableAndFlashList, saved_sorted, "sorted.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(LoadTableAndFlashList, imported_unsorted, "shuffled.txt")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

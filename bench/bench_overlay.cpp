@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     makeJpeg(picturePath(QStringLiteral("web12mp-progressive.jpg")), QSize(4000, 3000), true);
 
     for (const char* name : {"phone48mp.jpg", "camera12mp.jpg", "web12mp-progressive.jpg"}) {
-        benchmark::RegisterBenchmark((std::string("JpegDecodeFullSize/") + name).c_str(), BM_JpegDecodeFullSize, name)
+        benchmark::RegisterBenchmark((std::string("JpegDecodeFullSize/") + name).c_str(),
+                                     BM_JpegDecodeFullSize, name)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("PictureCard/") + name).c_str(), BM_PictureCard, name)

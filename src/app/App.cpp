@@ -1,11 +1,11 @@
 #include "app/App.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QIcon>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
@@ -21,10 +21,10 @@
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
-const FileType FileTypes1_pUntitled{QStringLiteral("untitled"), QStringLiteral(".txt"), QStringLiteral("TEXT"),
-                                    QStringLiteral("????")};
-const FileType FileTypes2_pImageJpeg{QStringLiteral("image/jpeg"), QStringLiteral(".jpg"), QStringLiteral("JPEG"),
-                                     QStringLiteral("prvw")};
+const FileType FileTypes1_pUntitled{QStringLiteral("untitled"), QStringLiteral(".txt"),
+                                    QStringLiteral("TEXT"), QStringLiteral("????")};
+const FileType FileTypes2_pImageJpeg{QStringLiteral("image/jpeg"), QStringLiteral(".jpg"),
+                                     QStringLiteral("JPEG"), QStringLiteral("prvw")};
 
 Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
 
@@ -42,11 +42,13 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void App::registerMenuHandlers() {
-    registerMenuHandler(QStringLiteral("CheckforUpdateCheckNow"), [this] { return _CheckforUpdateCheckNow_Action(); });
+    registerMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
+                        [this] { return _CheckforUpdateCheckNow_Action(); });
     registerMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
     registerMenuHandler(QStringLiteral("HelpShow"), [this] { return _HelpShow_Action(); });
     registerMenuHandler(QStringLiteral("PhrasesShow"), [this] { return _PhrasesShow_Action(); });
-    registerMenuHandler(QStringLiteral("CheckforUpdateAbout"), [this] { return _CheckforUpdateAbout_Action(); });
+    registerMenuHandler(QStringLiteral("CheckforUpdateAbout"),
+                        [this] { return _CheckforUpdateAbout_Action(); });
 }
 
 void App::registerMenuHandler(const QString& itemName, std::function<bool()> handler) {

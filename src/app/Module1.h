@@ -18,9 +18,9 @@ struct Module1Record {
     int UserScreenWidth = 0;
     int UserScreenHeight = 0;
     int Scale = 0;
-    MyOverlayWindowMBS* w = nullptr;           // the text overlay
-    MyOverlay* myEasyOverlay = nullptr;        // the picture canvas
-    std::shared_ptr<CGContextMBS> CT;          // the canvas context, fetched before each picture
+    MyOverlayWindowMBS* w = nullptr;     // the text overlay
+    MyOverlay* myEasyOverlay = nullptr;  // the picture canvas
+    std::shared_ptr<CGContextMBS> CT;    // the canvas context, fetched before each picture
     Random R;
 
     // Settings.
@@ -66,6 +66,4 @@ struct Module1Record {
 extern Module1Record Module1;
 
 // Mode words and switches are compared without regard to letter case.
-inline bool sameText(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+inline bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -29,7 +29,6 @@ QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
     return field;
 }
 
-
 }  // namespace
 
 Window1::Window1()
@@ -103,8 +102,14 @@ Window1::Window1()
     // Connected after the design state, so that only later changes run handlers.
     connect(MyRun, &QPushButton::clicked, this, &Window1::MyRun_Action);
     connect(Setup, &QPushButton::clicked, this, &Window1::Setup_Action);
-    connect(Auto, &QRadioButton::toggled, this, [this](bool on) { if (on) Auto_Action(); });
-    connect(Manual, &QRadioButton::toggled, this, [this](bool on) { if (on) Manual_Action(); });
+    connect(Auto, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Auto_Action();
+    });
+    connect(Manual, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Manual_Action();
+    });
     connect(NextFlash, &QPushButton::clicked, this, &Window1::NextFlash_Action);
     connect(PauseContinue, &QPushButton::clicked, this, &Window1::PauseContinue_Action);
     connect(ShowAnswer, &QPushButton::clicked, this, &Window1::ShowAnswer_Action);
@@ -137,9 +142,7 @@ void Window1::Manual_Open() {
         Manual->setChecked(false);
 }
 
-void Window1::NextFlash_Open() {
-    Timer4->setPeriod(implicitInstance<Window2>().Slider1->value() / 2);
-}
+void Window1::NextFlash_Open() { Timer4->setPeriod(implicitInstance<Window2>().Slider1->value() / 2); }
 
 void Window1::KeepScore_Open() {
     KeepScore->setChecked(sameText(prefModule.MyKeepScore, QStringLiteral("True")));
@@ -388,8 +391,8 @@ void Window1::WrongAnswer_Action() {
 void Window1::Timer3_Action() { WrongAnswer->setEnabled(true); }
 
 void Window1::setScoreControlsEnabled(bool enabled) {
-    for (QWidget* control : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, Correct,
-                                                            Incorrect, Score})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, Correct, Incorrect, Score})
         control->setEnabled(enabled);
 }
 

@@ -6,13 +6,15 @@
 
 AboutBox::AboutBox()
     : RecalloWindow(QStringLiteral("About..."), QSize(264, 258)),
-      StaticText1(fontLabel(QStringLiteral("Recallo"), content(), QStringLiteral("Arial"), 30, true, Qt::AlignCenter)),
+      StaticText1(fontLabel(QStringLiteral("Recallo"), content(), QStringLiteral("Arial"), 30, true,
+                            Qt::AlignCenter)),
       StaticText3(fontLabel(QStringLiteral("Version:"), content(), QStringLiteral("Arial"), 12, true)),
       StaticText4(fontLabel(QStringLiteral("3.2.0 Intel"), content(), QStringLiteral("Arial"), 12, true,
                             Qt::AlignRight | Qt::AlignVCenter)),
-      StaticText2(fontLabel(QStringLiteral("Program and help text\nThe Recallo developers\n\nIcons\nThe Recallo "
-                                           "artwork team"),
-                            content(), QString(), 0, false, Qt::AlignCenter)),
+      StaticText2(
+          fontLabel(QStringLiteral("Program and help text\nThe Recallo developers\n\nIcons\nThe Recallo "
+                                   "artwork team"),
+                    content(), QString(), 0, false, Qt::AlignCenter)),
       PushButton1(new PushButton(QStringLiteral("Email Author"), content())),
       PushButton2(new PushButton(QStringLiteral("Visit Web Site"), content())) {
     setAttribute(Qt::WA_DeleteOnClose);

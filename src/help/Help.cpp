@@ -10,7 +10,8 @@
 #include "help/MenuBars.h"
 #include "platform/Platform.h"
 
-Help::Help() : RecalloWindow(QStringLiteral("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
+Help::Help()
+    : RecalloWindow(QStringLiteral("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMenuBar(makeMenuBar2(this));
     TextArea1->setGeometry(0, 0, 350, 348);

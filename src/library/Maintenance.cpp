@@ -20,6 +20,7 @@ namespace {
 constexpr int Confirm = MsgBox::OkCancel + MsgBox::CautionIcon + MsgBox::CancelDefault;
 
 // The default phrase list, in its own order.
+// clang-format off
 constexpr const char16_t* DefaultPhrases[][2] = {
     {u"Angels", u"Los Angeles"},
     {u"Astros", u"Houston"},
@@ -52,6 +53,7 @@ constexpr const char16_t* DefaultPhrases[][2] = {
     {u"White Sox", u"Chicago"},
     {u"Yankees", u"New York"},
 };
+// clang-format on
 
 // Keeps TAB and line breaks out of typed and pasted text: in the phrase
 // file they would split the row.
@@ -79,7 +81,8 @@ public:
     }
 };
 
-QLabel* boldLabel(const QString& text, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* boldLabel(const QString& text, QWidget* parent,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = bold(new QLabel(text, parent));
     label->setAlignment(alignment);
     return label;
@@ -160,8 +163,8 @@ Maintenance::Maintenance()
     SortTable->setGeometry(507, 100, 100, 28);
     Wordwell2->setGeometry(518, 140, 200, 100);
     Fixit->setGeometry(518, 250, 100, 28);
-    for (QWidget* hidden : {static_cast<QWidget*>(SortTable), static_cast<QWidget*>(Wordwell2),
-                            static_cast<QWidget*>(Fixit)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(SortTable), static_cast<QWidget*>(Wordwell2), static_cast<QWidget*>(Fixit)})
         hidden->setFocusPolicy(Qt::NoFocus);
 
     Wordwell->setItemDelegate(new CellEditorDelegate(Wordwell));
@@ -256,8 +259,9 @@ void Maintenance::getNewFileData() {
     QString error;
     const std::optional<QString> text = readPhraseFile(path, &error);
     if (!text) {
-        platform().dialogs->msgBox(QStringLiteral("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
-                                       .arg(QDir::toNativeSeparators(path), error));
+        platform().dialogs->msgBox(
+            QStringLiteral("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
+                .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     Wordwell->DeleteAllRows();
@@ -265,13 +269,14 @@ void Maintenance::getNewFileData() {
 }
 
 bool Maintenance::saveFileData() {
-    const QString path = platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
+    const QString path =
+        platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
     if (path.isEmpty())
         return false;
     QString error;
     if (!writeTable(*Wordwell, path, &error)) {
-        platform().dialogs->msgBox(
-            QStringLiteral("The phrases could not be saved in “%1”: %2").arg(QDir::toNativeSeparators(path), error));
+        platform().dialogs->msgBox(QStringLiteral("The phrases could not be saved in “%1”: %2")
+                                       .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     return true;
@@ -357,8 +362,8 @@ void Maintenance::DeleteWord_Action() {
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         if (!it->isValid())
             continue;
-        const QString question =
-            QStringLiteral("Do you really want to delete ") + Wordwell->Cell(it->row(), 0) + QStringLiteral("?");
+        const QString question = QStringLiteral("Do you really want to delete ") +
+                                 Wordwell->Cell(it->row(), 0) + QStringLiteral("?");
         if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok) {
             Wordwell->RemoveRow(it->row());
             showCount();
@@ -377,8 +382,8 @@ void Maintenance::AddFile_Action() {
 void Maintenance::SaveFile_Action() { saveFileData(); }
 
 void Maintenance::ClearTable_Action() {
-    if (platform().dialogs->msgBoxButtons(QStringLiteral("Last chance - I'm going to clear the table!"), Confirm,
-                                          QString()) != MsgBox::Ok)
+    if (platform().dialogs->msgBoxButtons(QStringLiteral("Last chance - I'm going to clear the table!"),
+                                          Confirm, QString()) != MsgBox::Ok)
         return;
     Wordwell->DeleteAllRows();
     NumWords->setText(QStringLiteral("0"));
@@ -388,7 +393,8 @@ void Maintenance::ClearTable_Action() {
 bool Maintenance::saveTableForClose() {
     if (Wordwell->ListCount() == 0) {
         UseDefaultList->click();
-        platform().dialogs->msgBox(QStringLiteral("There are no phrases loaded.  I will use the default phrases."));
+        platform().dialogs->msgBox(
+            QStringLiteral("There are no phrases loaded.  I will use the default phrases."));
     }
     // A phrase file that could not be read is not written over; the user
     // was told when it was read.
@@ -398,9 +404,10 @@ bool Maintenance::saveTableForClose() {
     if (writePhraseFile(&error))
         return true;
     const QString question =
-        QStringLiteral("Your phrases could not be saved in “%1”: %2\n\n"
-                       "Do you want to save them in another file? Otherwise the Phrase Maintenance window "
-                       "stays open with your phrases.")
+        QStringLiteral(
+            "Your phrases could not be saved in “%1”: %2\n\n"
+            "Do you want to save them in another file? Otherwise the Phrase Maintenance window "
+            "stays open with your phrases.")
             .arg(QDir::toNativeSeparators(phraseFilePath()), error);
     return platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData();
 }

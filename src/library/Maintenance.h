@@ -73,8 +73,8 @@ private:
     // save. False when the table could not be saved anywhere.
     bool saveTableForClose();
     bool writePhraseFile(QString* error);
-    void showCount();        // "###,###,###"
-    void showPlainCount();   // plain digits
+    void showCount();       // "###,###,###"
+    void showPlainCount();  // plain digits
 
     // The phrase file exists but could not be read: it is never written
     // over, so the phrases in it are not lost.

@@ -16,8 +16,8 @@ bool isPictureName(const QString& name) { return name.endsWith(QLatin1String("jp
 QString pictureAnswer(const QString& name) { return name.left(std::max<qsizetype>(0, name.size() - 4)); }
 
 QStringList folderListing(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Unsorted);
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     const TextOrder& order = TextOrder::standard();
     // Names equal but for case (or ignorable characters) fall back to their
     // code points, so two runs never differ.

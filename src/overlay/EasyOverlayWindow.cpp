@@ -62,7 +62,8 @@ void EasyOverlayWindow::DrawWindow() {
 void EasyOverlayWindow::applyColor() {
     if (!myContext)
         return;
-    const double r = myForeColor.red() / 255.0, g = myForeColor.green() / 255.0, b = myForeColor.blue() / 255.0;
+    const double r = myForeColor.red() / 255.0, g = myForeColor.green() / 255.0,
+                 b = myForeColor.blue() / 255.0;
     const double a = myTransparency / 255.0;
     myContext->SetRGBFillColor(r, g, b, a);
     myContext->SetRGBStrokeColor(r, g, b, a);
@@ -163,7 +164,8 @@ void EasyOverlayWindow::FillOval(int x, int y, int w, int h) {
     myContext->FillPath();
 }
 
-void EasyOverlayWindow::doDrawRoundRect(int x, int y, int w, int h, int cornerWidth, int cornerHeight, bool fill) {
+void EasyOverlayWindow::doDrawRoundRect(int x, int y, int w, int h, int cornerWidth, int cornerHeight,
+                                        bool fill) {
     if (!myContext)
         return;
     paintRoundRect(*myContext, Height(), x, y, w, h, cornerWidth, cornerHeight, fill);
@@ -188,7 +190,8 @@ void EasyOverlayWindow::DrawPicture(const QImage& picture, int x, int y) {
                            CGMakeRectMBS(x, Height() - size.height() - y, size.width(), size.height()));
 }
 
-void EasyOverlayWindow::DrawBevelFrame(int x, int y, int w, int h, const QColor& first, const QColor& second) {
+void EasyOverlayWindow::DrawBevelFrame(int x, int y, int w, int h, const QColor& first,
+                                       const QColor& second) {
     const QColor color = myForeColor;
     const int lw = myLineWidth;
     LineWidth(1);
@@ -206,7 +209,8 @@ void EasyOverlayWindow::DrawBevelFrame(int x, int y, int w, int h, const QColor&
 }
 
 bool EasyOverlayWindow::Event_MouseDown(double x, double y, int modifiers, int button, int clickCount) {
-    MouseClicked = MouseDown ? MouseDown(int(x - Left()), int(y - Top()), modifiers, button, clickCount) : false;
+    MouseClicked =
+        MouseDown ? MouseDown(int(x - Left()), int(y - Top()), modifiers, button, clickCount) : false;
     return Moveable;
 }
 

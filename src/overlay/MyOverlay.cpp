@@ -41,7 +41,8 @@ QString missedPictureAt(const ListBox& missed, int index) {
 
 }  // namespace
 
-QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devicePixelRatio, QSize* natural) {
+QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devicePixelRatio,
+                              QSize* natural) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -56,8 +57,8 @@ QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devi
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty() || qint64(stored.width()) * stored.height() > maxPicturePixels ||
-        screenHeight <= 0)
+    if (!stored.isValid() || stored.isEmpty() ||
+        qint64(stored.width()) * stored.height() > maxPicturePixels || screenHeight <= 0)
         return {};
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize upright = turned ? stored.transposed() : stored;
@@ -67,7 +68,8 @@ QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devi
     // The same truncated width the card is composed with, in device pixels:
     // the picture then goes onto the card pixel for pixel.
     const int width = std::max(1, int(upright.width() * (double(screenHeight) / upright.height())));
-    const QSize drawn(std::max(1, qRound(width * devicePixelRatio)), std::max(1, qRound(screenHeight * devicePixelRatio)));
+    const QSize drawn(std::max(1, qRound(width * devicePixelRatio)),
+                      std::max(1, qRound(screenHeight * devicePixelRatio)));
     reader.setScaledSize(turned ? drawn.transposed() : drawn);
     QImage image = reader.read();
     if (image.isNull())
@@ -102,8 +104,9 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
         }
 
         if (sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
-            Module1.S = sameText(Module1.PictureTablePointer, missedPhrases) ? missedPictureAt(missed, Module1.MyIndex)
-                                                                             : pictureAt(Module1.MyIndex);
+            Module1.S = sameText(Module1.PictureTablePointer, missedPhrases)
+                            ? missedPictureAt(missed, Module1.MyIndex)
+                            : pictureAt(Module1.MyIndex);
         } else {
             // Random order: any picture, the missed ones not replayed.
             Module1.N = Module1.R.InRange(0, Module1.NumPictures - 1);
@@ -148,7 +151,8 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
         {
             QPainter painter(&Module1.P1);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(Module1.MyLeft, 0, int(natural.width() * Module1.MyScale), H), Module1.P);
+            painter.drawImage(QRectF(Module1.MyLeft, 0, int(natural.width() * Module1.MyScale), H),
+                              Module1.P);
         }
         window.DrawPicture(Module1.P1, 0, 0);
         Module1.CT->Flush();

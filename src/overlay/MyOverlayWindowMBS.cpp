@@ -19,8 +19,8 @@ void MyOverlayWindowMBS::drawwindow() {
     Flush();
 }
 
-void MyOverlayWindowMBS::DrawRoundRect(const std::shared_ptr<CGContextMBS>& context, int x, int y, int w, int h,
-                                       int cornerWidth, int cornerHeight, bool fill) {
+void MyOverlayWindowMBS::DrawRoundRect(const std::shared_ptr<CGContextMBS>& context, int x, int y, int w,
+                                       int h, int cornerWidth, int cornerHeight, bool fill) {
     if (!context)
         return;
     paintRoundRect(*context, Height(), x, y, w, h, cornerWidth, cornerHeight, fill);

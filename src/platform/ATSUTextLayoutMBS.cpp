@@ -58,8 +58,9 @@ std::unique_ptr<QTextLayout> ATSUTextLayoutMBS::layoutOf(int from, int to, doubl
 
 bool ATSUTextLayoutMBS::invisible() const {
     // A style of size 0 draws nothing and takes no room.
-    return runs_.empty() ? false
-                         : std::all_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.style.Size() <= 0; });
+    return runs_.empty()
+               ? false
+               : std::all_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.style.Size() <= 0; });
 }
 
 int ATSUTextLayoutMBS::BreakLine(int start, double width, bool softBreak) {

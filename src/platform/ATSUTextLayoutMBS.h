@@ -12,8 +12,8 @@
 class CGContextMBS;
 
 struct ATSUTextMeasureMBS {
-    double before = 0;   // left edge
-    double after = 0;    // right edge: the width
+    double before = 0;  // left edge
+    double after = 0;   // right edge: the width
     double ascent = 0;
     double descent = 0;
 };

@@ -26,7 +26,8 @@ void CGContextMBS::paint(const std::function<void(QPainter&)>& draw) {
     if (image.isNull())
         return;
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     draw(painter);
 }
 
@@ -56,7 +57,8 @@ void CGContextMBS::SetRGBFillColor(double red, double green, double blue, double
 }
 
 void CGContextMBS::SetRGBStrokeColor(double red, double green, double blue, double alpha) {
-    state_.stroke = QColor::fromRgbF(float(red), float(green), float(blue), float(std::clamp(alpha, 0.0, 1.0)));
+    state_.stroke =
+        QColor::fromRgbF(float(red), float(green), float(blue), float(std::clamp(alpha, 0.0, 1.0)));
 }
 
 void CGContextMBS::SetLineWidth(double width) { state_.lineWidth = width; }
@@ -74,7 +76,8 @@ void CGContextMBS::AddQuadCurveToPoint(double cpx, double cpy, double x, double 
     path_.quadTo(state_.ctm.map(QPointF(cpx, cpy)), state_.ctm.map(QPointF(x, y)));
 }
 
-void CGContextMBS::AddArc(double x, double y, double radius, double startAngle, double endAngle, bool clockwise) {
+void CGContextMBS::AddArc(double x, double y, double radius, double startAngle, double endAngle,
+                          bool clockwise) {
     constexpr double twoPi = 2 * std::numbers::pi;
     // Counter-clockwise sweeps go from start up to end, clockwise ones down;
     // a whole turn or more draws the full circle once.
@@ -105,8 +108,10 @@ void CGContextMBS::AddArc(double x, double y, double radius, double startAngle, 
     for (int i = 0; i < pieces; ++i) {
         const double a0 = startAngle + i * step;
         const double a1 = a0 + step;
-        const QPointF c1(x + radius * (std::cos(a0) - k * std::sin(a0)), y + radius * (std::sin(a0) + k * std::cos(a0)));
-        const QPointF c2(x + radius * (std::cos(a1) + k * std::sin(a1)), y + radius * (std::sin(a1) - k * std::cos(a1)));
+        const QPointF c1(x + radius * (std::cos(a0) - k * std::sin(a0)),
+                         y + radius * (std::sin(a0) + k * std::cos(a0)));
+        const QPointF c2(x + radius * (std::cos(a1) + k * std::sin(a1)),
+                         y + radius * (std::sin(a1) - k * std::cos(a1)));
         path_.cubicTo(state_.ctm.map(c1), state_.ctm.map(c2), at(a1));
     }
 }
@@ -150,7 +155,9 @@ void CGContextMBS::RestoreGState() {
     saved_.pop_back();
 }
 
-void CGContextMBS::TranslateCTM(double tx, double ty) { state_.ctm = QTransform::fromTranslate(tx, ty) * state_.ctm; }
+void CGContextMBS::TranslateCTM(double tx, double ty) {
+    state_.ctm = QTransform::fromTranslate(tx, ty) * state_.ctm;
+}
 
 void CGContextMBS::ScaleCTM(double sx, double sy) { state_.ctm = QTransform::fromScale(sx, sy) * state_.ctm; }
 
@@ -182,9 +189,8 @@ void CGContextMBS::DrawPicture(const std::shared_ptr<CGImageMBS>& image, const C
     if (!image || image->image().isNull())
         return;
     // The picture's top edge goes to the top of the rectangle.
-    paintUpright(rect.X, rect.Y + rect.Height, [&](QPainter& p) {
-        p.drawImage(QRectF(0, 0, rect.Width, rect.Height), image->image());
-    });
+    paintUpright(rect.X, rect.Y + rect.Height,
+                 [&](QPainter& p) { p.drawImage(QRectF(0, 0, rect.Width, rect.Height), image->image()); });
 }
 
 void CGContextMBS::Flush() {

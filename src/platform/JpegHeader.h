@@ -6,7 +6,7 @@ class QIODevice;
 
 // What a JPEG file's frame header says, read without decoding anything.
 struct JpegHeader {
-    bool valid = false;        // a frame header was found and made sense
+    bool valid = false;  // a frame header was found and made sense
     bool progressive = false;
     int width = 0;
     int height = 0;

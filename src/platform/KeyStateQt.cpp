@@ -9,17 +9,20 @@
 
 int qtKeyForKeyCode(int keyCode) {
     switch (keyCode) {
-    case VirtualKey::Left: return Qt::Key_Left;
-    case VirtualKey::Right: return Qt::Key_Right;
-    case VirtualKey::Down: return Qt::Key_Down;
-    case VirtualKey::Up: return Qt::Key_Up;
-    default: return 0;
+        case VirtualKey::Left:
+            return Qt::Key_Left;
+        case VirtualKey::Right:
+            return Qt::Key_Right;
+        case VirtualKey::Down:
+            return Qt::Key_Down;
+        case VirtualKey::Up:
+            return Qt::Key_Up;
+        default:
+            return 0;
     }
 }
 
-KeyStateFromEvents::KeyStateFromEvents() {
-    QCoreApplication::instance()->installEventFilter(this);
-}
+KeyStateFromEvents::KeyStateFromEvents() { QCoreApplication::instance()->installEventFilter(this); }
 
 bool KeyStateFromEvents::isKeyDown(int keyCode) {
     const int key = qtKeyForKeyCode(keyCode);

@@ -87,7 +87,9 @@ void ListBoxModel::removeRows(std::vector<int> rows) {
     std::erase_if(rows, [this](int r) { return r < 0 || r >= this->rows(); });
     if (rows.empty())
         return;
-    const auto removedBefore = [&rows](int r) { return int(std::lower_bound(rows.begin(), rows.end(), r) - rows.begin()); };
+    const auto removedBefore = [&rows](int r) {
+        return int(std::lower_bound(rows.begin(), rows.end(), r) - rows.begin());
+    };
     beginResetModel();
     size_t out = 0;
     size_t next = 0;
@@ -160,7 +162,8 @@ void ListBoxModel::sortAll(int column, bool ascending, const TextOrder& order) {
 
 // `rows` (ascending) are out of place; every other row is in order. Each is
 // put where a stable sort would put it: among equal texts, by its row.
-void ListBoxModel::placeFewRows(const std::vector<int>& rows, int column, bool ascending, const TextOrder& order) {
+void ListBoxModel::placeFewRows(const std::vector<int>& rows, int column, bool ascending,
+                                const TextOrder& order) {
     const int n = this->rows();
     std::vector<int> sorted;
     sorted.reserve(size_t(n));
@@ -269,9 +272,9 @@ bool ListBox::Selected(int row) const { return selectionModel()->isRowSelected(r
 void ListBox::Selected(int row, bool selected) {
     if (row < 0 || row >= model_->rows())
         return;
-    selectionModel()->select(model_->index(row, 0),
-                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                 QItemSelectionModel::Rows);
+    selectionModel()->select(
+        model_->index(row, 0),
+        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
 }
 
 std::vector<int> ListBox::SelectedRows() const {

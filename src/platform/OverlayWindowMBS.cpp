@@ -224,7 +224,8 @@ void OverlayWindowMBS::applyShape() {
     const qreal ratio = image.devicePixelRatio();
     QRegion logical;
     for (const QRect& r : painted)
-        logical += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+        logical +=
+            QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
     widget_->setMask(logical);
     if (!widget_->isVisible()) {
         widget_->show();
@@ -282,10 +283,18 @@ int OverlayWindowMBS::Top() const { return bounds_.y(); }
 int OverlayWindowMBS::Width() const { return bounds_.width(); }
 int OverlayWindowMBS::Height() const { return bounds_.height(); }
 
-void OverlayWindowMBS::Left(int value) { setBounds(QRect(value, bounds_.y(), bounds_.width(), bounds_.height())); }
-void OverlayWindowMBS::Top(int value) { setBounds(QRect(bounds_.x(), value, bounds_.width(), bounds_.height())); }
-void OverlayWindowMBS::Width(int value) { setBounds(QRect(bounds_.x(), bounds_.y(), value, bounds_.height())); }
-void OverlayWindowMBS::Height(int value) { setBounds(QRect(bounds_.x(), bounds_.y(), bounds_.width(), value)); }
+void OverlayWindowMBS::Left(int value) {
+    setBounds(QRect(value, bounds_.y(), bounds_.width(), bounds_.height()));
+}
+void OverlayWindowMBS::Top(int value) {
+    setBounds(QRect(bounds_.x(), value, bounds_.width(), bounds_.height()));
+}
+void OverlayWindowMBS::Width(int value) {
+    setBounds(QRect(bounds_.x(), bounds_.y(), value, bounds_.height()));
+}
+void OverlayWindowMBS::Height(int value) {
+    setBounds(QRect(bounds_.x(), bounds_.y(), bounds_.width(), value));
+}
 
 void OverlayWindowMBS::setBounds(const QRect& bounds) {
     if (bounds == bounds_ || bounds.width() <= 0 || bounds.height() <= 0)

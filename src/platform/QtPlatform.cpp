@@ -54,17 +54,24 @@ public:
         if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             info->setTextFormat(Qt::PlainText);
         switch (spec.icon) {
-        case MessageDialogSpec::Note: box.setIcon(QMessageBox::Information); break;
-        case MessageDialogSpec::Caution: box.setIcon(QMessageBox::Warning); break;
-        case MessageDialogSpec::Stop: box.setIcon(QMessageBox::Critical); break;
-        case MessageDialogSpec::Question: box.setIcon(QMessageBox::Question); break;
+            case MessageDialogSpec::Note:
+                box.setIcon(QMessageBox::Information);
+                break;
+            case MessageDialogSpec::Caution:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case MessageDialogSpec::Stop:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case MessageDialogSpec::Question:
+                box.setIcon(QMessageBox::Question);
+                break;
         }
         QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
-        QPushButton* alternate = spec.alternateVisible
-                                     ? box.addButton(spec.alternateCaption, QMessageBox::ActionRole)
-                                     : nullptr;
-        QPushButton* cancel = spec.cancelVisible ? box.addButton(spec.cancelCaption, QMessageBox::RejectRole)
-                                                 : nullptr;
+        QPushButton* alternate =
+            spec.alternateVisible ? box.addButton(spec.alternateCaption, QMessageBox::ActionRole) : nullptr;
+        QPushButton* cancel =
+            spec.cancelVisible ? box.addButton(spec.cancelCaption, QMessageBox::RejectRole) : nullptr;
         box.setDefaultButton(action);
         if (cancel)
             box.setEscapeButton(cancel);

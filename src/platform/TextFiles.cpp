@@ -38,9 +38,7 @@ QStringList splitTextLines(const QString& text) {
     return lines;
 }
 
-qsizetype utf8Room(QStringView text) {
-    return QtPrivate::isAscii(text) ? text.size() : 3 * text.size();
-}
+qsizetype utf8Room(QStringView text) { return QtPrivate::isAscii(text) ? text.size() : 3 * text.size(); }
 
 char* writeUtf8(char* to, QStringView text) {
     if (QtPrivate::isAscii(text)) {

@@ -146,7 +146,9 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
     // Tables are mostly saved sorted: look before sorting.
     bool sorted = true;
     for (size_t i = 1; i < n && sorted; ++i)
-        sorted = dir * (asciiKeys ? compare(texts[i - 1], texts[i]) : collatorCompare(texts[i - 1], texts[i])) <= 0;
+        sorted =
+            dir * (asciiKeys ? compare(texts[i - 1], texts[i]) : collatorCompare(texts[i - 1], texts[i])) <=
+            0;
     if (sorted)
         return {};
 
@@ -164,10 +166,11 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
         return other;
     std::vector<int> order;
     order.reserve(n);
-    std::merge(ascii.begin(), ascii.end(), other.begin(), other.end(), std::back_inserter(order), [&](int a, int b) {
-        const int c = dir * collatorCompare(texts[size_t(a)], texts[size_t(b)]);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::merge(ascii.begin(), ascii.end(), other.begin(), other.end(), std::back_inserter(order),
+               [&](int a, int b) {
+                   const int c = dir * collatorCompare(texts[size_t(a)], texts[size_t(b)]);
+                   return c != 0 ? c < 0 : a < b;
+               });
     return order;
 }
 
@@ -217,7 +220,8 @@ void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int
         rows[i] = int(entries[i].row);
 }
 
-void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const {
+void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows,
+                                     int dir) const {
     if (rows.size() < 2)
         return;
     std::vector<QCollatorSortKey> keys;

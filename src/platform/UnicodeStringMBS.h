@@ -3,6 +3,4 @@
 
 // A string as Unicode (UTF-16) text. QString already is; the text is put in
 // composed form so that offsets count what the user sees as characters.
-inline QString UnicodeStringMBS(const QString& text) {
-    return text.normalized(QString::NormalizationForm_C);
-}
+inline QString UnicodeStringMBS(const QString& text) { return text.normalized(QString::NormalizationForm_C); }

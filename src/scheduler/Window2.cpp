@@ -11,8 +11,8 @@
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
-#include "platform/Platform.h"
 #include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "prefs/prefModule.h"
 
 namespace {
@@ -44,12 +44,16 @@ void openSlider(QSlider* slider, int value, void (Window2::*handler)(), Window2*
 }
 
 // A colour component stored as text; missing or non-numeric gives 0.
-int colorComponent(const QString& rgb, int n) { return std::clamp(leadingNumber(commaField(rgb, n)), 0, 255); }
+int colorComponent(const QString& rgb, int n) {
+    return std::clamp(leadingNumber(commaField(rgb, n)), 0, 255);
+}
 
 // The font size steps as the preferences store them, in the order of the
 // box's items, and as the box shows them.
-const QStringList StoredFontSizes{QStringLiteral("Normal"), QStringLiteral("UpOne"), QStringLiteral("DownOne")};
-const QStringList ShownFontSizes{QStringLiteral("Normal"), QStringLiteral("Up One"), QStringLiteral("Down One")};
+const QStringList StoredFontSizes{QStringLiteral("Normal"), QStringLiteral("UpOne"),
+                                  QStringLiteral("DownOne")};
+const QStringList ShownFontSizes{QStringLiteral("Normal"), QStringLiteral("Up One"),
+                                 QStringLiteral("Down One")};
 
 // The item for a stored font size; -1 for any other value.
 int fontSizeItem(const QString& stored) {
@@ -62,7 +66,8 @@ int fontSizeItem(const QString& stored) {
 const QString NoPhrasesMessage = QStringLiteral(
     "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
 const QString NoPicturesMessage = QStringLiteral(
-    "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you must "
+    "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you "
+    "must "
     "add jpg pictures to this folder.");
 
 }  // namespace
@@ -168,7 +173,7 @@ Window2::Window2()
     Kagi1->setGeometry(15, 396, 170, 30);
     Win2Close->setGeometry(230, 396, 90, 30);
     Win2Close->setDefault(true);
-    ComboBox1->setGeometry(400, 10, 40, 22);  // beyond the right edge
+    ComboBox1->setGeometry(400, 10, 40, 22);    // beyond the right edge
     ComboBox1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order; code gives it the focus
     QPalette sample = MyText->palette();
     sample.setColor(QPalette::Window, Qt::white);
@@ -177,13 +182,25 @@ Window2::Window2()
 
     connect(Slider1, &QSlider::valueChanged, this, &Window2::Slider1_ValueChanged);
     connect(Slider2, &QSlider::valueChanged, this, &Window2::Slider2_ValueChanged);
-    connect(Text, &QRadioButton::toggled, this, [this](bool on) { if (on) Text_Action(); });
-    connect(Picture, &QRadioButton::toggled, this, [this](bool on) { if (on) Picture_Action(); });
+    connect(Text, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Text_Action();
+    });
+    connect(Picture, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Picture_Action();
+    });
     connect(MyBold, &QCheckBox::toggled, this, &Window2::MyBold_Action);
     connect(FontSize, &QComboBox::currentIndexChanged, this, &Window2::FontSize_Change);
     connect(TextColor, &QPushButton::clicked, this, &Window2::TextColor_Action);
-    connect(UseRandom, &QRadioButton::toggled, this, [this](bool on) { if (on) UseRandom_Action(); });
-    connect(StepThrough, &QRadioButton::toggled, this, [this](bool on) { if (on) StepThrough_Action(); });
+    connect(UseRandom, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            UseRandom_Action();
+    });
+    connect(StepThrough, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            StepThrough_Action();
+    });
     connect(Win2Close, &QPushButton::clicked, this, &Window2::Win2Close_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window2::Kagi1_Action);
     FlashTimer->Action = [this] { FlashTimer_Action(); };
@@ -205,7 +222,9 @@ void Window2::Slider1_Open() {
     implicitInstance<Window1>().Timer4->setPeriod(Slider1->value());
 }
 
-void Window2::Slider2_Open() { openSlider(Slider2, Module1.PeriodBetweenFlashes, &Window2::Slider2_ValueChanged, this); }
+void Window2::Slider2_Open() {
+    openSlider(Slider2, Module1.PeriodBetweenFlashes, &Window2::Slider2_ValueChanged, this);
+}
 
 void Window2::FontSize_Open() {
     if (const int item = fontSizeItem(prefModule.MyFontSize); item >= 0)
@@ -342,10 +361,9 @@ void Window2::Win2Close_Action() {
     panel.MyRun->setEnabled(true);
     panel.MyRun->setDefault(true);
     panel.Setup->setDefault(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{panel.GroupBox1, panel.Sort, panel.Scramble,
-                                                            panel.KeepScore, panel.StaticText1, panel.StaticText2,
-                                                            panel.StaticText3, panel.Correct, panel.Incorrect,
-                                                            panel.Score})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             panel.GroupBox1, panel.Sort, panel.Scramble, panel.KeepScore, panel.StaticText1,
+             panel.StaticText2, panel.StaticText3, panel.Correct, panel.Incorrect, panel.Score})
         control->setEnabled(true);
     panel.Show();
     Visible(false);

@@ -1,8 +1,8 @@
 #include "update/updateWindow.h"
 
 #include <QEventLoop>
-#include <algorithm>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/ImplicitInstance.h"
 #include "help/WindowText.h"
@@ -11,7 +11,8 @@
 
 updateWindow::updateWindow()
     : RecalloWindow(QStringLiteral("Update"), QSize(300, 120)),
-      StaticText1(fontLabel(QStringLiteral("Checking for updates..."), content(), QStringLiteral("Arial"), 12, false)),
+      StaticText1(fontLabel(QStringLiteral("Checking for updates..."), content(), QStringLiteral("Arial"), 12,
+                            false)),
       ProgressBar1(new QProgressBar(content())),
       PushButton1(new PushButton(QStringLiteral("Cancel"), content(), false)),
       hp(new HTTPSocket(this)) {
@@ -109,7 +110,8 @@ bool updateWindow::isCurrent(const QString& published, const ProgramVersion& run
     return true;
 }
 
-void updateWindow::hp_PageReceived(const QString&, int, const HTTPSocket::Headers&, const QByteArray& content) {
+void updateWindow::hp_PageReceived(const QString&, int, const HTTPSocket::Headers&,
+                                   const QByteArray& content) {
     if (content.isEmpty()) {
         close();
         return;
@@ -117,21 +119,23 @@ void updateWindow::hp_PageReceived(const QString&, int, const HTTPSocket::Header
     const QString document = QString::fromUtf8(content);
     const QString v = returnValue(document, QStringLiteral("CurrentVersion"));
     const QString d = returnValue(document, QStringLiteral("Description"));
-    const bool free = returnValue(document, QStringLiteral("Free")).compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+    const bool free =
+        returnValue(document, QStringLiteral("Free")).compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
     ProgressBar1->hide();
     if (isCurrent(v, running)) {
         StaticText1->setText(QStringLiteral("This version is current."));
         StaticText1->repaint();
         if (!automaticCheck)
-            platform().dialogs->msgBox(QStringLiteral("You are using the current version. No update is available."));
+            platform().dialogs->msgBox(
+                QStringLiteral("You are using the current version. No update is available."));
         close();
     } else {
         askUpgrade(v, d, QString(), free);
     }
 }
 
-void updateWindow::askUpgrade(const QString& version, const QString& description, const QString& downloadAddress,
-                              bool free) {
+void updateWindow::askUpgrade(const QString& version, const QString& description,
+                              const QString& downloadAddress, bool free) {
     MessageDialogSpec spec;
     spec.title = QStringLiteral("New version available!");
     spec.message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ") +
@@ -150,25 +154,25 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
     spec.alternateVisible = true;
     spec.alternateCaption = QStringLiteral("Go to Website");
     switch (platform().dialogs->messageDialog(spec)) {
-    case Dialogs::Button::Cancel:
-        close();
-        break;
-    case Dialogs::Button::Action:
-        // No download address is published: the web site offers the download.
-        platform().desktop->openUrl(downloadAddress.isEmpty() ? makerWebSite() : downloadAddress);
-        close();
-        break;
-    case Dialogs::Button::Alternate:
-        platform().desktop->openUrl(makerWebSite());
-        break;
+        case Dialogs::Button::Cancel:
+            close();
+            break;
+        case Dialogs::Button::Action:
+            // No download address is published: the web site offers the download.
+            platform().desktop->openUrl(downloadAddress.isEmpty() ? makerWebSite() : downloadAddress);
+            close();
+            break;
+        case Dialogs::Button::Alternate:
+            platform().desktop->openUrl(makerWebSite());
+            break;
     }
 }
 
 void updateWindow::hp_Error(int code) {
     platform().desktop->beep();
-    platform().dialogs->msgBox(QStringLiteral("There was a communication error ") +
-                               QStringLiteral("with the website. Please try ") +
-                               QStringLiteral("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
+    platform().dialogs->msgBox(
+        QStringLiteral("There was a communication error ") + QStringLiteral("with the website. Please try ") +
+        QStringLiteral("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
     close();
 }
 

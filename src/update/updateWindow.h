@@ -36,7 +36,8 @@ public:
     // Compares the major, minor and patch fields of a published version.
     static bool isCurrent(const QString& published, const ProgramVersion& running);
 
-    void askUpgrade(const QString& version, const QString& description, const QString& downloadAddress, bool free);
+    void askUpgrade(const QString& version, const QString& description, const QString& downloadAddress,
+                    bool free);
 
     void hp_PageReceived(const QString& url, int status, const HTTPSocket::Headers& headers,
                          const QByteArray& content);

@@ -64,7 +64,8 @@ private Q_SLOTS:
         QCOMPARE(Module1.UserScreenHeight, screen.height());
         QTEST(Module1.Scale, "scale");
         QFETCH(QRect, overlay);
-        QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()), overlay);
+        QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()),
+                 overlay);
         QVERIFY(!Module1.w->Visible());
         QVERIFY(Module1.myEasyOverlay->Visible());
     }
@@ -85,9 +86,10 @@ private Q_SLOTS:
         QDir().mkpath(fake->folders.prefs);
         QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", QByteArray()));
         App().Event_Open();
-        QCOMPARE(fake->dialogs.messages,
-                 QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that "
-                             "you can add phrases."});
+        QCOMPARE(
+            fake->dialogs.messages,
+            QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that "
+                        "you can add phrases."});
         Maintenance& table = implicitInstance<Maintenance>();
         QVERIFY(table.isVisible());
         QCOMPARE(table.Left(), 340);

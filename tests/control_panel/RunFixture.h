@@ -50,7 +50,9 @@ struct RunFixture {
         table.CopyToListBox();
     }
 
-    QString picturesFolder() const { return QDir(fake->folders.documents).filePath(QStringLiteral("RCPictures")); }
+    QString picturesFolder() const {
+        return QDir(fake->folders.documents).filePath(QStringLiteral("RCPictures"));
+    }
 
     // Real JPEG files in the pictures folder, and the picture list naming them.
     void setPictures(const QStringList& names) {

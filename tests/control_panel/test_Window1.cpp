@@ -1,6 +1,6 @@
 #include <QElapsedTimer>
-#include <random>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "control_panel/RunFixture.h"
@@ -43,10 +43,12 @@ class Window1Test : public QObject {
             else if (action == QLatin1String("flash"))
                 w2().FlashTimer->fire();
             const QByteArray where = QByteArray(step.action) + " → " + step.text;
-            QVERIFY2(Module1.TheText == QLatin1String(step.text), where + " shows " + Module1.TheText.toUtf8());
+            QVERIFY2(Module1.TheText == QLatin1String(step.text),
+                     where + " shows " + Module1.TheText.toUtf8());
             QVERIFY2(w1().Correct->text() == QLatin1String(step.correct), where);
             QVERIFY2(w1().Incorrect->text() == QLatin1String(step.incorrect), where);
-            QVERIFY2(w1().Score->text() == QLatin1String(step.score), where + " score " + w1().Score->text().toUtf8());
+            QVERIFY2(w1().Score->text() == QLatin1String(step.score),
+                     where + " score " + w1().Score->text().toUtf8());
         }
     }
 
@@ -78,30 +80,33 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keepScore");
 
         const QStringList none;
-        QTest::newRow("idle at start-up") << false << none << "Start" << true << true << true << false << false
-                                          << "Pause" << false << false << false << true;
-        QTest::newRow("automatic run") << false << QStringList{"run"} << "Stop" << false << false << false << false
-                                       << false << "Pause" << true << true << true << false;
-        QTest::newRow("automatic run, paused") << false << QStringList{"run", "pause"} << "Stop" << false << false
-                                               << false << false << false << "Continue" << true << true << true
-                                               << false;
-        QTest::newRow("paused, continued") << false << QStringList{"run", "pause", "pause"} << "Stop" << false
-                                           << false << false << false << false << "Pause" << true << true << true
-                                           << false;
-        QTest::newRow("manual run") << true << QStringList{"run"} << "Stop" << false << false << false << true << true
-                                    << "Pause" << false << false << true << false;
-        QTest::newRow("stop from automatic") << false << QStringList{"run", "run"} << "Start" << true << true << true
-                                             << false << false << "Pause" << false << false << false << true;
-        QTest::newRow("stop while paused keeps Continue")
-            << false << QStringList{"run", "pause", "run"} << "Start" << true << true << true << false << false
-            << "Continue" << false << false << false << true;
-        QTest::newRow("stop from manual") << true << QStringList{"run", "run"} << "Start" << true << true << true
-                                          << false << false << "Pause" << false << false << false << true;
-        QTest::newRow("setup, then Done") << false << QStringList{"setup", "done"} << "Start" << true << true << true
-                                          << false << false << "Pause" << false << false << false << true;
-        QTest::newRow("paused, stopped, started again")
-            << false << QStringList{"run", "pause", "run", "run"} << "Stop" << false << false << false << false
+        QTest::newRow("idle at start-up") << false << none << "Start" << true << true << true << false
+                                          << false << "Pause" << false << false << false << true;
+        QTest::newRow("automatic run") << false << QStringList{"run"} << "Stop" << false << false << false
+                                       << false << false << "Pause" << true << true << true << false;
+        QTest::newRow("automatic run, paused")
+            << false << QStringList{"run", "pause"} << "Stop" << false << false << false << false << false
+            << "Continue" << true << true << true << false;
+        QTest::newRow("paused, continued")
+            << false << QStringList{"run", "pause", "pause"} << "Stop" << false << false << false << false
             << false << "Pause" << true << true << true << false;
+        QTest::newRow("manual run") << true << QStringList{"run"} << "Stop" << false << false << false << true
+                                    << true << "Pause" << false << false << true << false;
+        QTest::newRow("stop from automatic")
+            << false << QStringList{"run", "run"} << "Start" << true << true << true << false << false
+            << "Pause" << false << false << false << true;
+        QTest::newRow("stop while paused keeps Continue")
+            << false << QStringList{"run", "pause", "run"} << "Start" << true << true << true << false
+            << false << "Continue" << false << false << false << true;
+        QTest::newRow("stop from manual")
+            << true << QStringList{"run", "run"} << "Start" << true << true << true << false << false
+            << "Pause" << false << false << false << true;
+        QTest::newRow("setup, then Done")
+            << false << QStringList{"setup", "done"} << "Start" << true << true << true << false << false
+            << "Pause" << false << false << false << true;
+        QTest::newRow("paused, stopped, started again")
+            << false << QStringList{"run", "pause", "run", "run"} << "Stop" << false << false << false
+            << false << false << "Pause" << true << true << true << false;
     }
 
     void stateTable() {
@@ -160,9 +165,10 @@ private Q_SLOTS:
         f.setPhrases({});
         useMode("Text", "StepThrough", false);
         w1().MyRun->click();
-        QCOMPARE(f.fake->dialogs.messages,
-                 QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that you "
-                             "can add phrases."});
+        QCOMPARE(
+            f.fake->dialogs.messages,
+            QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that you "
+                        "can add phrases."});
         QVERIFY(implicitInstance<Maintenance>().Visible());
         QCOMPARE(w1().MyRun->text(), QStringLiteral("Start"));
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
@@ -475,7 +481,7 @@ private Q_SLOTS:
         QCOMPARE(w2().FlashTime->mode(), Timer::ModeSingle);
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeMultiple);
         QCOMPARE(w2().FlashTimer->period(), 10000);  // the next card a period later
-        QCOMPARE(Module1.MyRight, 0);                 // Continue scores nothing
+        QCOMPARE(Module1.MyRight, 0);                // Continue scores nothing
         w2().FlashTimer->fire();
         QCOMPARE(Module1.TheText, QStringLiteral("C"));
         QCOMPARE(Module1.MyRight, 1);
@@ -549,7 +555,8 @@ private Q_SLOTS:
                 toggles << clock.elapsed();
             }
             // Release briefly after each toggle, as a user tapping the key would.
-            if (!toggles.isEmpty() && clock.elapsed() - toggles.last() > 100 && clock.elapsed() - toggles.last() < 200)
+            if (!toggles.isEmpty() && clock.elapsed() - toggles.last() > 100 &&
+                clock.elapsed() - toggles.last() < 200)
                 f.fake->keys.down.clear();
             else
                 f.fake->keys.down = {VirtualKey::Down};
@@ -557,14 +564,16 @@ private Q_SLOTS:
         f.fake->keys.down.clear();
         QVERIFY2(!toggles.isEmpty(), "the down arrow never paused");
         for (int i = 1; i < toggles.size(); ++i)
-            QVERIFY2(toggles[i] - toggles[i - 1] >= 450, qPrintable(QString::number(toggles[i] - toggles[i - 1])));
+            QVERIFY2(toggles[i] - toggles[i - 1] >= 450,
+                     qPrintable(QString::number(toggles[i] - toggles[i - 1])));
         w1().MyRun->click();
     }
 
     void arrowKeysDoNothingWhileIdle() {
         useMode("Text", "StepThrough", false);
         w1().KeepScore->setChecked(true);
-        const int left = VirtualKey::Left, right = VirtualKey::Right, up = VirtualKey::Up, down = VirtualKey::Down;
+        const int left = VirtualKey::Left, right = VirtualKey::Right, up = VirtualKey::Up,
+                  down = VirtualKey::Down;
         for (const QSet<int>& keys : {QSet<int>{left}, QSet<int>{right}, QSet<int>{up}, QSet<int>{down}}) {
             f.fake->keys.down = keys;
             w1().Timer2->fire();

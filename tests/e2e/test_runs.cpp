@@ -26,9 +26,17 @@ class RunsTest : public QObject {
     static constexpr int PanelHeight = 311;
 
     static QStringList prefs(const QString& kind, const QString& order, const QString& autoManual) {
-        return {"#Window1Position 70,10", "#Mode " + order, "#OnscreenTime 2000", "#PeriodBetweenFlashes 4000",
-                "#PictureTextMode " + kind, "#RandomSeqMode " + order, "#AutoManualMode " + autoManual,
-                "#RGBcolor 255,255,0", "#MyFontBold True", "#MyFontSize Normal", "#MyKeepScore True"};
+        return {"#Window1Position 70,10",
+                "#Mode " + order,
+                "#OnscreenTime 2000",
+                "#PeriodBetweenFlashes 4000",
+                "#PictureTextMode " + kind,
+                "#RandomSeqMode " + order,
+                "#AutoManualMode " + autoManual,
+                "#RGBcolor 255,255,0",
+                "#MyFontBold True",
+                "#MyFontSize Normal",
+                "#MyKeepScore True"};
     }
 
     static void writeLines(const QString& path, const QStringList& lines) {
@@ -75,7 +83,8 @@ class RunsTest : public QObject {
     void click(const QRect& controlRect) {
         const QPoint p = controlRect.translated(panelContent().topLeft()).center();
         // (--sync would wait for ever when the pointer is already there)
-        runTool("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
+        runTool("xdotool",
+                {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
     }
 
     // A key pressed as a person does: long enough for the key poll to see it.
@@ -102,7 +111,8 @@ class RunsTest : public QObject {
     }
 
     static void keep(const QImage& screen, const QString& name) {
-        screen.save(QStringLiteral("runs-%1-compositor%2.png").arg(name, qEnvironmentVariable("RECALLO_TEST_COMPOSITOR")));
+        screen.save(QStringLiteral("runs-%1-compositor%2.png")
+                        .arg(name, qEnvironmentVariable("RECALLO_TEST_COMPOSITOR")));
     }
 
 private Q_SLOTS:
@@ -208,7 +218,8 @@ private Q_SLOTS:
         QVERIFY2(!changes.isEmpty(), "the down arrow did not pause the run");
         QVERIFY2(changes.first() < 600, qPrintable(QString::number(changes.first())));
         for (int i = 1; i < changes.size(); ++i)
-            QVERIFY2(changes[i] - changes[i - 1] >= 450, qPrintable(QString::number(changes[i] - changes[i - 1])));
+            QVERIFY2(changes[i] - changes[i - 1] >= 450,
+                     qPrintable(QString::number(changes[i] - changes[i - 1])));
 
         // Released: the button comes back as "Continue"; a tap continues the run.
         QTest::qWait(800);

@@ -160,7 +160,8 @@ private Q_SLOTS:
         const QString after = printDateText();
         QVERIFY(!existingInstance<Help>());
 
-        const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                           QRegularExpression::MultilineOption);
         const int pages = pagesLine.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         QStringList printed;

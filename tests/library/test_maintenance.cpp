@@ -39,16 +39,21 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 const Rows defaultRows = {
-    {"Angels", "Los Angeles"},      {"Astros", "Houston"},      {"Athletics", "Oakland"},
-    {"Blue Jays", "Toronto"},       {"Braves", "Atlanta"},      {"Brewers", "Milwaukee"},
-    {"Cardinals", "St. Louis"},     {"Cubs", "Chicago"},        {"Diamondbacks", "Phoenix"},
-    {"Dodgers", "Los Angeles"},     {"Giants", "San Francisco"}, {"Indians", "Cleveland"},
-    {"Mariners", "Seattle"},        {"Marlins", "Miami"},       {"Mets", "New York"},
-    {"Minnesota Twins", "Minneapolis"}, {"Nationals", "Washington"}, {"Orioles", "Baltimore"},
-    {"Padres", "San Diego"},        {"Phillies", "Philadelphia"}, {"Pirates", "Pittsburgh"},
-    {"Rangers", "Texas"},           {"Rays", "Tampa Bay"},      {"Red Sox", "Boston"},
-    {"Reds", "Cincinnati"},         {"Rockies", "Denver"},      {"Royals", "Kansas City"},
-    {"Tigers", "Detroit"},          {"White Sox", "Chicago"},   {"Yankees", "New York"},
+    {"Angels", "Los Angeles"},   {"Astros", "Houston"},
+    {"Athletics", "Oakland"},    {"Blue Jays", "Toronto"},
+    {"Braves", "Atlanta"},       {"Brewers", "Milwaukee"},
+    {"Cardinals", "St. Louis"},  {"Cubs", "Chicago"},
+    {"Diamondbacks", "Phoenix"}, {"Dodgers", "Los Angeles"},
+    {"Giants", "San Francisco"}, {"Indians", "Cleveland"},
+    {"Mariners", "Seattle"},     {"Marlins", "Miami"},
+    {"Mets", "New York"},        {"Minnesota Twins", "Minneapolis"},
+    {"Nationals", "Washington"}, {"Orioles", "Baltimore"},
+    {"Padres", "San Diego"},     {"Phillies", "Philadelphia"},
+    {"Pirates", "Pittsburgh"},   {"Rangers", "Texas"},
+    {"Rays", "Tampa Bay"},       {"Red Sox", "Boston"},
+    {"Reds", "Cincinnati"},      {"Rockies", "Denver"},
+    {"Royals", "Kansas City"},   {"Tigers", "Detroit"},
+    {"White Sox", "Chicago"},    {"Yankees", "New York"},
 };
 
 QByteArray defaultFile() {
@@ -90,10 +95,14 @@ private Q_SLOTS:
         QCOMPARE(w.StaticText2->text(), QString("New Flash Phrase and Answer"));
         QCOMPARE(w.StaticText3->text(), QString("Flash Phrase"));
         QCOMPARE(w.StaticText4->text(), QString("Answer"));
-        const QList<std::pair<PushButton*, QString>> buttons = {
-            {w.DeleteWord, "Delete Phrase"}, {w.AddWord, "Add Phrase"},     {w.AddFile, "Load File"},
-            {w.SaveFile, "Save File"},       {w.ClearTable, "Clear Table"}, {w.SortTable, "Sort Table"},
-            {w.UseDefaultList, "Use Default List"}, {w.Fixit, "Fixit"}};
+        const QList<std::pair<PushButton*, QString>> buttons = {{w.DeleteWord, "Delete Phrase"},
+                                                                {w.AddWord, "Add Phrase"},
+                                                                {w.AddFile, "Load File"},
+                                                                {w.SaveFile, "Save File"},
+                                                                {w.ClearTable, "Clear Table"},
+                                                                {w.SortTable, "Sort Table"},
+                                                                {w.UseDefaultList, "Use Default List"},
+                                                                {w.Fixit, "Fixit"}};
         for (const auto& [button, caption] : buttons) {
             QCOMPARE(button->text(), caption);
             QVERIFY(button->font().bold());
@@ -125,15 +134,21 @@ private Q_SLOTS:
         QTest::newRow("mixed line ends, no final one")
             << QByteArray("a\t1\r\nb\t2\rc\t3\nd\t4") << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
         QTest::newRow("two CRs make an empty line") << QByteArray("a\t1\r\rb\t2\r") << Rows{{"a", "1"}};
-        QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF" "a\t1\n") << Rows{{"a", "1"}};
+        QTest::newRow("byte-order mark skipped") << QByteArray(
+                                                        "\xEF\xBB\xBF"
+                                                        "a\t1\n")
+                                                 << Rows{{"a", "1"}};
         QTest::newRow("invalid UTF-8 becomes replacement characters")
-            << QByteArray("caf\xC3\t\xFF" "1\n") << Rows{{QString("caf") + QChar(0xFFFD), QChar(0xFFFD) + QString("1")}};
+            << QByteArray(
+                   "caf\xC3\t\xFF"
+                   "1\n")
+            << Rows{{QString("caf") + QChar(0xFFFD), QChar(0xFFFD) + QString("1")}};
         QTest::newRow("UTF-8 text") << QByteArray("\xC3\xA9t\xC3\xA9\tsummer \xE2\x98\x80\n")
                                     << Rows{{QString::fromUtf8("été"), QString::fromUtf8("summer ☀")}};
         QTest::newRow("empty file") << QByteArray() << Rows{};
         QTest::newRow("empty first line") << QByteArray("\na\t1\n") << Rows{};
-        QTest::newRow("loading sorts on the phrase") << QByteArray("b\t1\nA\t2\nc\t3\n")
-                                                    << Rows{{"A", "2"}, {"b", "1"}, {"c", "3"}};
+        QTest::newRow("loading sorts on the phrase")
+            << QByteArray("b\t1\nA\t2\nc\t3\n") << Rows{{"A", "2"}, {"b", "1"}, {"c", "3"}};
     }
 
     void readingRules() {
@@ -156,7 +171,8 @@ private Q_SLOTS:
 
         // Whatever the cells hold, they come back.
         w.Wordwell->DeleteAllRows();
-        const Rows written = {{"", ""}, {"\"z\"", "a\"b"}, {"x", "  "}, {"Yes", QString::fromUtf8("ünïcödé 漢字 🙂")}};
+        const Rows written = {
+            {"", ""}, {"\"z\"", "a\"b"}, {"x", "  "}, {"Yes", QString::fromUtf8("ünïcödé 漢字 🙂")}};
         for (const QStringList& row : written)
             w.Wordwell->AddRow(row);
         QVERIFY(w.savePlistDictionary());
@@ -186,7 +202,8 @@ private Q_SLOTS:
         QCOMPARE(w.Wordwell->ListCount(), 0);
         QCOMPARE(w.NumWords->text(), QString("0"));
         QVERIFY(w.close());
-        QCOMPARE(fake->dialogs.messages, QStringList{"There are no phrases loaded.  I will use the default phrases."});
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{"There are no phrases loaded.  I will use the default phrases."});
         QCOMPARE(fileBytes(phraseFilePath()), defaultFile());
         QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 30);
         QCOMPARE(Module1.LastN, 29);
@@ -227,9 +244,12 @@ private Q_SLOTS:
     void addNeedsBothFields_data() {
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("empty answer") << "Mets" << "";
-        QTest::newRow("empty phrase") << "" << "New York";
-        QTest::newRow("both empty") << "" << "";
+        QTest::newRow("empty answer") << "Mets"
+                                      << "";
+        QTest::newRow("empty phrase") << ""
+                                      << "New York";
+        QTest::newRow("both empty") << ""
+                                    << "";
     }
 
     void addNeedsBothFields() {
@@ -253,7 +273,8 @@ private Q_SLOTS:
         Maintenance& w = windowWithFile("b\t2\nd\t4\n");
         w.Show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        for (const auto& [phrase, answer] : {std::pair{"c", "3"}, std::pair{"A", "1"}, std::pair{"c", "again"}}) {
+        for (const auto& [phrase, answer] :
+             {std::pair{"c", "3"}, std::pair{"A", "1"}, std::pair{"c", "again"}}) {
             w.NewWord->setText(phrase);
             w.NewAnswer->setText(answer);
             w.AddWord->click();
@@ -293,8 +314,9 @@ private Q_SLOTS:
         select(w.Wordwell, {1, 2, 4});
         fake->dialogs.okCancelAnswers = {MsgBox::Ok, MsgBox::Cancel, MsgBox::Ok};
         w.DeleteWord->click();
-        QCOMPARE(fake->dialogs.messages, (QStringList{"Do you really want to delete e?", "Do you really want to delete c?",
-                                                      "Do you really want to delete b?"}));
+        QCOMPARE(fake->dialogs.messages,
+                 (QStringList{"Do you really want to delete e?", "Do you really want to delete c?",
+                              "Do you really want to delete b?"}));
         QCOMPARE(fake->dialogs.buttonCodes, (QList<int>{Confirm, Confirm, Confirm}));
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"a", "1"}, {"c", "3"}, {"d", "4"}}));
         QCOMPARE(w.NumWords->text(), QString("3"));
@@ -346,8 +368,8 @@ private Q_SLOTS:
         QFile sparse(huge);
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(300) << 20));
         sparse.close();
-        fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt", fake->folders.startupDocuments,
-                                         huge};
+        fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt",
+                                         fake->folders.startupDocuments, huge};
         w.AddFile->click();
         w.AddFile->click();
         w.AddFile->click();

@@ -69,10 +69,14 @@ private Q_SLOTS:
     void answerDropsTheLastFourCharacters_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("Beach.JPG") << "Beach.JPG" << "Beach";
-        QTest::newRow("photojpg") << "photojpg" << "phot";
-        QTest::newRow("Any File.jpg") << "Any File.jpg" << "Any File";
-        QTest::newRow("jpg") << "jpg" << "";
+        QTest::newRow("Beach.JPG") << "Beach.JPG"
+                                   << "Beach";
+        QTest::newRow("photojpg") << "photojpg"
+                                  << "phot";
+        QTest::newRow("Any File.jpg") << "Any File.jpg"
+                                      << "Any File";
+        QTest::newRow("jpg") << "jpg"
+                             << "";
     }
 
     void answerDropsTheLastFourCharacters() {

@@ -97,8 +97,10 @@ private Q_SLOTS:
             << 1 << QList<int>{9, 0, 10, 128, 11, 128, 12, 0, 28, 0, 29, 128, 30, 128, 31, 0}
             << QList<int>{8, 0, 9, 128, 10, 128, 11, 0, 27, 0, 28, 128, 29, 128, 30, 0};
         QTest::newRow("width 3: (x+2, H-h-y+2, w-3, h-3)")
-            << 3 << QList<int>{9, 0, 10, 128, 11, 255, 12, 255, 13, 128, 14, 0, 26, 0, 27, 128, 28, 255, 29, 255, 30, 128, 31, 0}
-            << QList<int>{8, 0, 9, 128, 10, 255, 11, 255, 12, 128, 13, 0, 25, 0, 26, 128, 27, 255, 28, 255, 29, 128, 30, 0};
+            << 3 << QList<int>{9,  0, 10, 128, 11, 255, 12, 255, 13, 128, 14, 0,
+                               26, 0, 27, 128, 28, 255, 29, 255, 30, 128, 31, 0}
+            << QList<int>{8,  0, 9,  128, 10, 255, 11, 255, 12, 128, 13, 0,
+                          25, 0, 26, 128, 27, 255, 28, 255, 29, 128, 30, 0};
     }
     void drawRect() {
         QFETCH(int, lineWidth);
@@ -107,11 +109,14 @@ private Q_SLOTS:
         canvas->LineWidth(lineWidth);
         canvas->DrawRect(10, 10, 20, 20);
         for (int i = 0; i < columns.size(); i += 2)
-            QVERIFY2(qAbs(alphaAt(image(), columns[i], 20) - columns[i + 1]) <= 16,
-                     qPrintable(QStringLiteral("x %1: alpha %2").arg(columns[i]).arg(alphaAt(image(), columns[i], 20))));
+            QVERIFY2(
+                qAbs(alphaAt(image(), columns[i], 20) - columns[i + 1]) <= 16,
+                qPrintable(
+                    QStringLiteral("x %1: alpha %2").arg(columns[i]).arg(alphaAt(image(), columns[i], 20))));
         for (int i = 0; i < rows.size(); i += 2)
-            QVERIFY2(qAbs(alphaAt(image(), 20, rows[i]) - rows[i + 1]) <= 16,
-                     qPrintable(QStringLiteral("y %1: alpha %2").arg(rows[i]).arg(alphaAt(image(), 20, rows[i]))));
+            QVERIFY2(
+                qAbs(alphaAt(image(), 20, rows[i]) - rows[i + 1]) <= 16,
+                qPrintable(QStringLiteral("y %1: alpha %2").arg(rows[i]).arg(alphaAt(image(), 20, rows[i]))));
     }
 
     void drawStringAtOriginHasItsBaselineTextSizeBelowTheTop() {
@@ -162,7 +167,11 @@ private Q_SLOTS:
         const QRect ink = inkBox(image());
         QVERIFY2(qAbs(ink.left() - box.left()) <= 1 && qAbs(ink.right() - box.right()) <= 1 &&
                      qAbs(ink.top() - box.top()) <= 1 && qAbs(ink.bottom() - box.bottom()) <= 1,
-                 qPrintable(QStringLiteral("ink %1,%2 - %3,%4").arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+                 qPrintable(QStringLiteral("ink %1,%2 - %3,%4")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())));
         // A stroked oval is hollow.
         QCOMPARE(alphaAt(image(), 32, 22) != 0, !stroke);
     }
@@ -219,7 +228,7 @@ private Q_SLOTS:
         canvas->Clear();
         canvas->LineWidth(2);
         canvas->DrawRoundRect(10, 10, 40, 30, 10, 10);
-        QCOMPARE(alphaAt(image(), 30, 25), 0);  // hollow
+        QCOMPARE(alphaAt(image(), 30, 25), 0);    // hollow
         QVERIFY(alphaAt(image(), 30, 11) > 200);  // top edge, moved in by LW/2
     }
 
@@ -271,7 +280,10 @@ private Q_SLOTS:
         window.Init(100, 50, 200, 100, nullptr);
         QList<QPoint> downs, drags, ups, moves, drops;
         bool accept = false;
-        window.MouseDown = [&](int x, int y, int, int, int) { downs << QPoint(x, y); return accept; };
+        window.MouseDown = [&](int x, int y, int, int, int) {
+            downs << QPoint(x, y);
+            return accept;
+        };
         window.MouseDrag = [&](int x, int y, int, int) { drags << QPoint(x, y); };
         window.MouseUp = [&](int x, int y, int, int, int) { ups << QPoint(x, y); };
         window.MouseMove = [&](int x, int y, int) { moves << QPoint(x, y); };

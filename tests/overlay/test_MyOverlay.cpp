@@ -1,9 +1,9 @@
+#include <sys/resource.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QProcess>
-#include <sys/resource.h>
 
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
@@ -41,9 +41,8 @@ QByteArray jpeg(QSize size, bool progressive = false) {
 // The same JPEG with an EXIF orientation: 6 is "turn 90 degrees clockwise".
 QByteArray withOrientation(QByteArray bytes, int orientation) {
     const QByteArray tiff = QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2) +
-                            QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8) +
-                            QByteArray(1, 0) + QByteArray(1, char(orientation)) + QByteArray(2, 0) +
-                            QByteArray(4, 0);
+                            QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8) + QByteArray(1, 0) +
+                            QByteArray(1, char(orientation)) + QByteArray(2, 0) + QByteArray(4, 0);
     const QByteArray body = QByteArray("Exif\x00\x00", 6) + tiff;
     const int length = int(body.size()) + 2;
     QByteArray app1 = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xff) + body;
@@ -195,7 +194,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("answers");
         QTest::newRow("none missed") << QStringList() << QStringList{"a", "b", "c", "a", "b", "c", "a"};
         QTest::newRow("b missed") << QStringList{"b"} << QStringList{"a", "b", "c", "b", "a", "b", "c"};
-        QTest::newRow("two missed") << QStringList{"c", "a"} << QStringList{"a", "b", "c", "c", "a", "a", "b"};
+        QTest::newRow("two missed") << QStringList{"c", "a"}
+                                    << QStringList{"a", "b", "c", "c", "a", "a", "b"};
     }
     void stepThroughReplaysTheMissedPictures() {
         QFETCH(QStringList, missedAnswers);
@@ -251,7 +251,8 @@ private Q_SLOTS:
         Module1.LastN = 0;
         flash();
         QCOMPARE(fake->dialogs.messages,
-                 (QStringList{"This jpg does not exist!", "JPG titled gone.jpg is damaged! I will skip this file."}));
+                 (QStringList{"This jpg does not exist!",
+                              "JPG titled gone.jpg is damaged! I will skip this file."}));
         QCOMPARE(hideTimer().mode(), Timer::ModeOff);
     }
 
@@ -261,8 +262,10 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut short") << jpeg(QSize(64, 64)).left(40);
         QTest::newRow("header claims 60000 x 60000") << claiming(jpeg(QSize(64, 64)), 60000, 60000);
-        QTest::newRow("progressive, header claims 30000 x 30000") << claiming(jpeg(QSize(64, 64), true), 30000, 30000);
-        QTest::newRow("progressive, header claims 16000 x 12000") << claiming(jpeg(QSize(64, 64), true), 16000, 12000);
+        QTest::newRow("progressive, header claims 30000 x 30000")
+            << claiming(jpeg(QSize(64, 64), true), 30000, 30000);
+        QTest::newRow("progressive, header claims 16000 x 12000")
+            << claiming(jpeg(QSize(64, 64), true), 16000, 12000);
         QTest::newRow("header claims 65535 x 8") << claiming(jpeg(QSize(64, 64)), 65535, 8);
     }
     void damagedFilesAreReportedAndSkipped() {
@@ -274,7 +277,8 @@ private Q_SLOTS:
         flash();
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(peakMegabytes() - before < 300);
-        QCOMPARE(fake->dialogs.messages, QStringList{"JPG titled broken.jpg is damaged! I will skip this file."});
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{"JPG titled broken.jpg is damaged! I will skip this file."});
         QVERIFY(Module1.P.isNull());
         QCOMPARE(hideTimer().mode(), Timer::ModeOff);
         for (int y = 0; y < 800; y += 97)

@@ -189,11 +189,13 @@ private Q_SLOTS:
         App().Event_Open();
         QCOMPARE(Module1.Scale, scale);
         QCOMPARE(fake->dialogs.messages, messages);
-        QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()), messages.isEmpty() ? band : QRect());
+        QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()),
+                 messages.isEmpty() ? band : QRect());
         QVERIFY(!Module1.w->Visible());
         MyOverlay& canvas = *Module1.myEasyOverlay;
         QVERIFY(canvas.Visible());
-        QCOMPARE(QRect(canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height()), QRect(QPoint(0, 0), screen));
+        QCOMPARE(QRect(canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height()),
+                 QRect(QPoint(0, 0), screen));
         QCOMPARE(canvas.Transparency(), 255.0);
         QVERIFY(!canvas.IgnoreClicks());
         QVERIFY(!canvas.Moveable);

@@ -8,8 +8,8 @@
 #include "platform/CGContextMBS.h"
 #include "platform/OverlayWindowMBS.h"
 #include "support/Fakes.h"
-#include "support/ProgramState.h"
 #include "support/Pixels.h"
+#include "support/ProgramState.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -54,20 +54,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("onscreen");
         QTest::addColumn<QString>("fontSize");
 
-        QTest::newRow("key in capitals") << QByteArray("#MODE StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+        QTest::newRow("key in capitals")
+            << QByteArray("#MODE StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
         QTest::newRow("comma: Mode takes field 1, MyFontSize the whole value")
             << QByteArray("#Mode Random,extra\n#MyFontSize Up,One\n") << "Random" << 0 << 0 << 0 << "Up,One";
         QTest::newRow("two blanks keep the second in the value")
             << QByteArray("#Mode  Random\n") << " Random" << 0 << 0 << 0 << "";
-        QTest::newRow("position without comma") << QByteArray("#Window1Position 120\n") << "" << 120 << 0 << 0 << "";
-        QTest::newRow("negative position") << QByteArray("#Window1Position -5,-7\n") << "" << -5 << -7 << 0 << "";
+        QTest::newRow("position without comma")
+            << QByteArray("#Window1Position 120\n") << "" << 120 << 0 << 0 << "";
+        QTest::newRow("negative position")
+            << QByteArray("#Window1Position -5,-7\n") << "" << -5 << -7 << 0 << "";
         QTest::newRow("number with sign and fraction")
             << QByteArray("#OnscreenTime +4500.9ms\n") << "" << 0 << 0 << 4500 << "";
         QTest::newRow("value not a number") << QByteArray("#OnscreenTime abc\n") << "" << 0 << 0 << 0 << "";
         QTest::newRow("comment, unknown key and # line without blank skipped")
-            << QByteArray("'a comment\n#Nonsense 1\n#Mode\n#Mode StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+            << QByteArray("'a comment\n#Nonsense 1\n#Mode\n#Mode StepThrough\n") << "StepThrough" << 0 << 0
+            << 0 << "";
         QTest::newRow("blank line ends the reading")
-            << QByteArray("#Mode StepThrough\n#OnscreenTime 3000\n#MyFontSize UpOne\n\n#Window1Position 5,5\n")
+            << QByteArray(
+                   "#Mode StepThrough\n#OnscreenTime 3000\n#MyFontSize UpOne\n\n#Window1Position 5,5\n")
             << "StepThrough" << 0 << 0 << 3000 << "UpOne";
         QTest::newRow("line starting with a space ends the reading")
             << QByteArray("#Mode Random\n #Window1Position 5,5\n") << "Random" << 0 << 0 << 0 << "";
@@ -76,8 +81,8 @@ private Q_SLOTS:
         QTest::newRow("repeated key: the last wins")
             << QByteArray("#Mode Random\n#Mode StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
         QTest::newRow("CR line ends and a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF#Mode StepThrough\r#OnscreenTime 2000\r\n") << "StepThrough" << 0 << 0 << 2000
-            << "";
+            << QByteArray("\xEF\xBB\xBF#Mode StepThrough\r#OnscreenTime 2000\r\n") << "StepThrough" << 0 << 0
+            << 2000 << "";
         QTest::newRow("huge number is clamped")
             << QByteArray("#OnscreenTime 99999999999999\n") << "" << 0 << 0 << 2147483647 << "";
     }

@@ -19,15 +19,15 @@ class Window2Test : public QObject {
     }
 
     const QString noPhrases = QStringLiteral(
-        "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
+        "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add "
+        "phrases.");
     const QString noPictures = QStringLiteral(
-        "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you "
+        "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, "
+        "you "
         "must add jpg pictures to this folder.");
 
 private Q_SLOTS:
-    void init() {
-        f.fake = std::make_unique<FreshProgram>();
-    }
+    void init() { f.fake = std::make_unique<FreshProgram>(); }
     void cleanup() { f.finish(); }
 
     void windowAtStartUp() {
@@ -62,13 +62,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("time1");
 
-        QTest::newRow("on-screen 9 s pushes the period to 11 s") << 10000 << 9000 << -1 << 11000 << "9 sec" << "11 sec";
-        QTest::newRow("period dragged to 4 s snaps to 7 s") << 10000 << 5000 << 4000 << 7000 << "5 sec" << "7 sec";
-        QTest::newRow("1 s on screen allows the 3 s minimum") << 10000 << 1000 << 3000 << 3000 << "1 sec" << "3 sec";
-        QTest::newRow("seconds are truncated") << 10000 << 5500 << 9999 << 9999 << "5 sec" << "9 sec";
-        QTest::newRow("exactly two seconds apart stays")
-            << 8000 << 6000 << -1 << 8000 << "6 sec" << "8 sec";
-        QTest::newRow("10 s on screen") << 10000 << 10000 << -1 << 12000 << "10 sec" << "12 sec";
+        QTest::newRow("on-screen 9 s pushes the period to 11 s") << 10000 << 9000 << -1 << 11000 << "9 sec"
+                                                                 << "11 sec";
+        QTest::newRow("period dragged to 4 s snaps to 7 s") << 10000 << 5000 << 4000 << 7000 << "5 sec"
+                                                            << "7 sec";
+        QTest::newRow("1 s on screen allows the 3 s minimum") << 10000 << 1000 << 3000 << 3000 << "1 sec"
+                                                              << "3 sec";
+        QTest::newRow("seconds are truncated") << 10000 << 5500 << 9999 << 9999 << "5 sec"
+                                               << "9 sec";
+        QTest::newRow("exactly two seconds apart stays") << 8000 << 6000 << -1 << 8000 << "6 sec"
+                                                         << "8 sec";
+        QTest::newRow("10 s on screen") << 10000 << 10000 << -1 << 12000 << "10 sec"
+                                        << "12 sec";
     }
 
     void sliders() {
@@ -157,7 +162,8 @@ private Q_SLOTS:
         QCOMPARE(f.fake->dialogs.prompts, QStringList{"Select a Color"});
         QCOMPARE(Module1.myColor, expected);
         QCOMPARE(w2().MyText->palette().color(QPalette::Window), expected);
-        QCOMPARE(prefModule.RGBcolor, QStringLiteral("%1,%2,%3").arg(expected.red()).arg(expected.green()).arg(expected.blue()));
+        QCOMPARE(prefModule.RGBcolor,
+                 QStringLiteral("%1,%2,%3").arg(expected.red()).arg(expected.green()).arg(expected.blue()));
     }
 
     void pictureModeWithEmptyFolderFallsBackToText() {
@@ -246,10 +252,9 @@ private Q_SLOTS:
         QVERIFY(!w2().Visible());
         QVERIFY(w1().Visible());
         QVERIFY(w1().MyRun->isEnabled() && w1().MyRun->isDefault());
-        for (QWidget* control : std::initializer_list<QWidget*>{w1().GroupBox1, w1().Sort, w1().Scramble,
-                                                                w1().KeepScore, w1().StaticText1, w1().StaticText2,
-                                                                w1().StaticText3, w1().Correct, w1().Incorrect,
-                                                                w1().Score})
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 w1().GroupBox1, w1().Sort, w1().Scramble, w1().KeepScore, w1().StaticText1, w1().StaticText2,
+                 w1().StaticText3, w1().Correct, w1().Incorrect, w1().Score})
             QVERIFY2(control->isEnabled(), qPrintable(control->metaObject()->className()));
     }
 

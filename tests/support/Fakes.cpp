@@ -67,7 +67,8 @@ bool FakeDialogs::printDialog(QPrinter& printer) {
 namespace {
 class FakeStyledTextPrinter final : public StyledTextPrinter {
 public:
-    FakeStyledTextPrinter(QStringList lines, int perBlock, std::function<void(const QString&, double, double, double)> draw)
+    FakeStyledTextPrinter(QStringList lines, int perBlock,
+                          std::function<void(const QString&, double, double, double)> draw)
         : lines_(std::move(lines)), perBlock_(perBlock), draw_(std::move(draw)) {}
     void DrawBlock(double x, double y, double height) override {
         const QStringList block = lines_.mid(next_, perBlock_);
@@ -85,7 +86,9 @@ private:
 
 class FakePageGraphics final : public PageGraphics {
 public:
-    explicit FakePageGraphics(FakePrinting& printing) : printing_(printing) { printing_.pages.append(PrintedPage()); }
+    explicit FakePageGraphics(FakePrinting& printing) : printing_(printing) {
+        printing_.pages.append(PrintedPage());
+    }
     void TextFont(const QString& family) override { font_ = family; }
     void TextSize(double points) override { size_ = points; }
     void Bold(bool bold) override { bold_ = bold; }
@@ -98,7 +101,8 @@ public:
         return std::make_unique<FakeStyledTextPrinter>(
             text.toPlainText().split(QLatin1Char('\n')), printing_.linesPerBlock,
             [this](const QString& block, double x, double y, double height) {
-                printing_.pages.last().append(PrintedItem{PrintedItem::Block, block, x, y, height, font_, size_, bold_});
+                printing_.pages.last().append(
+                    PrintedItem{PrintedItem::Block, block, x, y, height, font_, size_, bold_});
             });
     }
 

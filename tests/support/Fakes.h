@@ -22,20 +22,20 @@ public:
 
     // Every text shown, in order (message boxes and dialogs alike).
     QStringList messages;
-    QList<int> buttonCodes;                 // codes passed to msgBoxButtons
-    QList<MessageDialogSpec> dialogs;       // specs passed to messageDialog
-    QStringList prompts;                    // colour picker prompts
+    QList<int> buttonCodes;            // codes passed to msgBoxButtons
+    QList<MessageDialogSpec> dialogs;  // specs passed to messageDialog
+    QStringList prompts;               // colour picker prompts
     QStringList fileDialogTitles;
     QStringList fileDialogFolders;
 
     // Scripted answers; when a queue is empty the default applies.
-    std::deque<int> okCancelAnswers;        // default MsgBox::Ok
-    std::deque<Button> dialogAnswers;       // default Button::Action
-    std::deque<QColor> colorAnswers;        // invalid colour = cancelled; default cancelled
-    std::deque<QString> openFileAnswers;    // default "" (cancelled)
-    std::deque<QString> saveFileAnswers;    // default "" (cancelled)
-    std::deque<bool> printAnswers;          // default true
-    int printDialogs = 0;                   // how often the print dialog was opened
+    std::deque<int> okCancelAnswers;      // default MsgBox::Ok
+    std::deque<Button> dialogAnswers;     // default Button::Action
+    std::deque<QColor> colorAnswers;      // invalid colour = cancelled; default cancelled
+    std::deque<QString> openFileAnswers;  // default "" (cancelled)
+    std::deque<QString> saveFileAnswers;  // default "" (cancelled)
+    std::deque<bool> printAnswers;        // default true
+    int printDialogs = 0;                 // how often the print dialog was opened
     // Runs while the print dialog is "open" (to choose a printer or a file).
     std::function<void(QPrinter&)> onPrintDialog;
     // Runs while a modal box is "open" (to act as the user would meanwhile).
@@ -75,10 +75,10 @@ public:
 // What one printed page received, in drawing order.
 struct PrintedItem {
     enum Kind { Block, String } kind;
-    QString text;       // the string, or the block's lines joined by "\n"
+    QString text;  // the string, or the block's lines joined by "\n"
     double x, y;
-    double height;      // blocks only
-    QString font;       // the page graphics' font when drawn
+    double height;  // blocks only
+    QString font;   // the page graphics' font when drawn
     double size;
     bool bold;
 };
@@ -90,11 +90,11 @@ class FakePrinting final : public Printing {
 public:
     std::unique_ptr<PageGraphics> openPages(QPrinter& printer) override;
 
-    bool failToOpen = false;           // as a printer that cannot be opened
+    bool failToOpen = false;  // as a printer that cannot be opened
     int linesPerBlock = 1000;
     int jobs = 0;
-    QList<PrintedPage> pages;          // of every job, in order
-    QList<QColor> colors;              // colours set
+    QList<PrintedPage> pages;  // of every job, in order
+    QList<QColor> colors;      // colours set
 };
 
 // All fakes, installed for as long as the object lives.

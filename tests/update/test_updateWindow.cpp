@@ -53,8 +53,9 @@ private:
 
 QByteArray document(const QByteArray& version, const QByteArray& free = "Yes",
                     const QByteArray& description = "New cards.") {
-    return "<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>" + version + "</CurrentVersion>\n<Description>" +
-           description + "</Description>\n<Free>" + free + "</Free>\n</Update>\n";
+    return "<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>" + version +
+           "</CurrentVersion>\n<Description>" + description + "</Description>\n<Free>" + free +
+           "</Free>\n</Update>\n";
 }
 
 const ProgramVersion Running{3, 2, 0, QStringLiteral("3.2.0")};
@@ -101,14 +102,22 @@ private Q_SLOTS:
     void returnValue_data() {
         QTest::addColumn<QString>("doc");
         QTest::addColumn<QString>("value");
-        QTest::newRow("raw text, spaces and entities kept") << "<A> x &amp; y </A>" << " x &amp; y ";
-        QTest::newRow("empty element") << "<A></A>" << "";
-        QTest::newRow("first of a repeated name") << "<A>1</A><A>2</A>" << "1";
-        QTest::newRow("end tag before the start tag is skipped") << "</A><A>v</A>" << "v";
-        QTest::newRow("no start tag") << "x</A>" << "";
-        QTest::newRow("no end tag") << "<A>x" << "";
-        QTest::newRow("letter case of the tags") << "<a>v</a>" << "v";
-        QTest::newRow("nested markup kept") << "<A><b>v</b></A>" << "<b>v</b>";
+        QTest::newRow("raw text, spaces and entities kept") << "<A> x &amp; y </A>"
+                                                            << " x &amp; y ";
+        QTest::newRow("empty element") << "<A></A>"
+                                       << "";
+        QTest::newRow("first of a repeated name") << "<A>1</A><A>2</A>"
+                                                  << "1";
+        QTest::newRow("end tag before the start tag is skipped") << "</A><A>v</A>"
+                                                                 << "v";
+        QTest::newRow("no start tag") << "x</A>"
+                                      << "";
+        QTest::newRow("no end tag") << "<A>x"
+                                    << "";
+        QTest::newRow("letter case of the tags") << "<a>v</a>"
+                                                 << "v";
+        QTest::newRow("nested markup kept") << "<A><b>v</b></A>"
+                                            << "<b>v</b>";
     }
     void returnValue() {
         QFETCH(QString, doc);
@@ -134,11 +143,12 @@ private Q_SLOTS:
         QTest::newRow("not a number") << ok << document("v3.2.0") << Running << false;
         QTest::newRow("no version element") << ok << QByteArray("<Free>Yes</Free>") << Running << false;
         QTest::newRow("no version element, running 0.0.0")
-            << ok << QByteArray("<Free>Yes</Free>") << ProgramVersion{0, 0, 0, QStringLiteral("0.0.0")} << true;
+            << ok << QByteArray("<Free>Yes</Free>") << ProgramVersion{0, 0, 0, QStringLiteral("0.0.0")}
+            << true;
         QTest::newRow("an error page is read as the document")
             << QByteArray("404 Not Found")
-            << QByteArray("<html><body>Not here <CurrentVersion>3.2</CurrentVersion></body></html>") << Running
-            << true;
+            << QByteArray("<html><body>Not here <CurrentVersion>3.2</CurrentVersion></body></html>")
+            << Running << true;
     }
     void versions() {
         QFETCH(QByteArray, status);
@@ -150,8 +160,9 @@ private Q_SLOTS:
         const QPointer<updateWindow> window = check(running);
         QCOMPARE(server->requests, QList<QByteArray>{"GET /Updates/recallo.xml HTTP/1.1"});
         if (current) {
-            QCOMPARE(fake->dialogs.messages,
-                     QStringList{QStringLiteral("You are using the current version. No update is available.")});
+            QCOMPARE(
+                fake->dialogs.messages,
+                QStringList{QStringLiteral("You are using the current version. No update is available.")});
             QVERIFY(fake->dialogs.dialogs.isEmpty());
             QVERIFY(closed(window));
         } else {
@@ -189,13 +200,14 @@ private Q_SLOTS:
         const QPointer<updateWindow> window = check();
         QCOMPARE(fake->dialogs.dialogs.size(), 1);
         const MessageDialogSpec& offer = fake->dialogs.dialogs[0];
-        QCOMPARE(offer.message,
-                 free ? QStringLiteral("Version 9.1.0 is now available. (You are using version 3.2.0.) This is a "
-                                       "free upgrade. Would you like to automatically download this update (using "
-                                       "your web browser)?")
-                      : QStringLiteral("Version 9.1.0 is now available. (You are using version 3.2.0.) This is a "
-                                       "paid upgrade. Would you like to automatically download the trial version "
-                                       "(using your web browser)?"));
+        QCOMPARE(
+            offer.message,
+            free ? QStringLiteral("Version 9.1.0 is now available. (You are using version 3.2.0.) This is a "
+                                  "free upgrade. Would you like to automatically download this update (using "
+                                  "your web browser)?")
+                 : QStringLiteral("Version 9.1.0 is now available. (You are using version 3.2.0.) This is a "
+                                  "paid upgrade. Would you like to automatically download the trial version "
+                                  "(using your web browser)?"));
         QCOMPARE(offer.icon, MessageDialogSpec::Question);
         QVERIFY(offer.cancelVisible);
         QVERIFY(offer.alternateVisible);
@@ -205,8 +217,9 @@ private Q_SLOTS:
     }
 
     void firstElementOfARepeatedName() {
-        server->body = "<CurrentVersion>9.0.0</CurrentVersion><Description>first</Description>"
-                       "<CurrentVersion>3.2.0</CurrentVersion><Description>second</Description>";
+        server->body =
+            "<CurrentVersion>9.0.0</CurrentVersion><Description>first</Description>"
+            "<CurrentVersion>3.2.0</CurrentVersion><Description>second</Description>";
         check();
         QCOMPARE(fake->dialogs.dialogs.size(), 1);
         QVERIFY(fake->dialogs.dialogs[0].message.startsWith(QStringLiteral("Version 9.0.0 is now")));
@@ -280,10 +293,11 @@ private Q_SLOTS:
     void refusedConnectionReportsItsCode() {
         server->close();  // nothing listens on the port any more
         const QPointer<updateWindow> window = check();
-        QCOMPARE(fake->dialogs.messages,
-                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
-                                            "later. (Code: %1)")
-                                 .arg(int(QNetworkReply::ConnectionRefusedError))});
+        QCOMPARE(
+            fake->dialogs.messages,
+            QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                       "later. (Code: %1)")
+                            .arg(int(QNetworkReply::ConnectionRefusedError))});
         QCOMPARE(fake->desktop.beeps, 1);
         QVERIFY(closed(window));
     }

@@ -50,8 +50,8 @@ QImage screenshot() { return grabScreen().convertToFormat(QImage::Format_RGB32);
 void xdotool(const QStringList& args) { runTool(QStringLiteral("xdotool"), args); }
 
 void click(QPoint at) {
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 }  // namespace
@@ -153,9 +153,10 @@ private Q_SLOTS:
                 }
             }
         QVERIFY(!ink.isEmpty());
-        QVERIFY(runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(band.widget()->winId()),
-                                                  QStringLiteral("_COMPTON_SHADOW")})
-                    .endsWith(QStringLiteral("= 0")));
+        QVERIFY(
+            runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(band.widget()->winId()),
+                                              QStringLiteral("_COMPTON_SHADOW")})
+                .endsWith(QStringLiteral("= 0")));
         const QPoint origin(band.Left(), band.Top());
         const QRect glyphs = ink.translated(origin).adjusted(-3, -3, 3, 3);
         const QRect bandRect(origin, QSize(band.Width(), band.Height()));

@@ -14,11 +14,20 @@ public:
     bool isKeyDown(int keyCode) override {
         KeySym sym = 0;
         switch (keyCode) {
-        case VirtualKey::Left: sym = XK_Left; break;
-        case VirtualKey::Right: sym = XK_Right; break;
-        case VirtualKey::Down: sym = XK_Down; break;
-        case VirtualKey::Up: sym = XK_Up; break;
-        default: return false;
+            case VirtualKey::Left:
+                sym = XK_Left;
+                break;
+            case VirtualKey::Right:
+                sym = XK_Right;
+                break;
+            case VirtualKey::Down:
+                sym = XK_Down;
+                break;
+            case VirtualKey::Up:
+                sym = XK_Up;
+                break;
+            default:
+                return false;
         }
         const ::KeyCode code = XKeysymToKeycode(display_, sym);
         if (code == 0)

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <vector>
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
