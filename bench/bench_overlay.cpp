@@ -92,8 +92,8 @@ void BM_PictureCard(benchmark::State& state, const char* name) {
     Module1.Pictures = QStringList{QString::fromLatin1(name)};
     Module1.NumPictures = 1;
     Module1.LastN = 0;
-    Module1.PictureTablePointer = QStringLiteral("Pictures");
-    Module1.RandomSeqMode = QStringLiteral("StepThrough");
+    Module1.PictureTablePointer = CardList::Pictures;
+    Module1.RandomSeqMode = CardOrder::StepThrough;
     MyOverlay canvas;
     Module1.myEasyOverlay = &canvas;
     canvas.Init(0, 0, 1280, 800, nullptr);

@@ -5,15 +5,19 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/Modes.h"
 #include "platform/Random.h"
+#include "scheduler/RunState.h"
 
 class MyOverlayWindowMBS;
 class MyOverlay;
 class CGContextMBS;
 
-// The shared state of a run. Handlers read and assign the fields directly;
-// the member initialisers are the start values (tests reset with Module1 = {}).
-struct Module1Record {
+// The shared state of the program. Handlers read and assign the fields
+// directly; the position in the lists, the card on screen and the score are
+// the run's (RunState), which alone moves them. The member initialisers are
+// the start values (tests reset with Module1 = {}).
+struct Module1Record : RunState {
     // Display objects and screen, set once at start-up.
     int UserScreenWidth = 0;
     int UserScreenHeight = 0;
@@ -24,13 +28,13 @@ struct Module1Record {
     Random R;
 
     // Settings.
-    QString PictureTextMode;
-    QString RandomSeqMode;
-    QString AutoManualMode;
+    CardKind PictureTextMode = CardKind::None;
+    CardOrder RandomSeqMode = CardOrder::None;
+    FlashMode AutoManualMode = FlashMode::None;
     int OnscreenTime = 0;
     int PeriodBetweenFlashes = 0;
     QColor myColor = QColor(0, 0, 0);
-    QString TextScale;
+    FontStep TextScale = FontStep::None;
 
     // Card sources.
     QStringList Pictures{QString()};
@@ -38,32 +42,13 @@ struct Module1Record {
     QStringList FL;
     int NoWords = 0;
 
-    // Position in the current list.
-    QString TablePointer;
-    QString PictureTablePointer;
-    int MyIndex = 0;
-    int LastN = 0;
-    int N = 0;
-
-    // The current card.
-    QString TheText;
-    QString TheAnswer;
+    // The picture on screen.
     QString S;
     QImage P;
     QImage P1;
     double MyScale = 0;
     int MyLeft = 0;
     double Z = 0;
-
-    // Run flags and score.
-    bool StartFlag = false;
-    bool FirstQFlag = false;
-    int MyRight = 0;
-    int MyWrong = 0;
-    int MyScore = 0;
 };
 
 extern Module1Record Module1;
-
-// Mode words and switches are compared without regard to letter case.
-inline bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

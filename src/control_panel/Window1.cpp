@@ -12,6 +12,7 @@
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
+#include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
@@ -133,10 +134,10 @@ void Window1::controlsOpen() {
     KeepScore_Open();
 }
 
-void Window1::Auto_Open() { Auto->setChecked(sameText(Module1.AutoManualMode, QStringLiteral("Auto"))); }
+void Window1::Auto_Open() { Auto->setChecked(Module1.AutoManualMode == FlashMode::Auto); }
 
 void Window1::Manual_Open() {
-    if (sameText(Module1.AutoManualMode, QStringLiteral("Manual")))
+    if (Module1.AutoManualMode == FlashMode::Manual)
         Manual->setChecked(true);
     else if (Manual->isChecked())
         Manual->setChecked(false);
@@ -144,14 +145,12 @@ void Window1::Manual_Open() {
 
 void Window1::NextFlash_Open() { Timer4->setPeriod(implicitInstance<Window2>().Slider1->value() / 2); }
 
-void Window1::KeepScore_Open() {
-    KeepScore->setChecked(sameText(prefModule.MyKeepScore, QStringLiteral("True")));
-}
+void Window1::KeepScore_Open() { KeepScore->setChecked(prefModule.MyKeepScore); }
 
 void Window1::Event_Open() {
     Top(prefModule.Window1Top);
     Left(prefModule.Window1Left);
-    if (sameText(prefModule.MyKeepScore, QStringLiteral("True")))
+    if (prefModule.MyKeepScore)
         KeepScore->setChecked(true);
 }
 
@@ -175,8 +174,8 @@ void Window1::MyRun_Action() {
 }
 
 void Window1::startRun() {
-    const bool text = sameText(Module1.PictureTextMode, QStringLiteral("Text"));
-    const bool picture = sameText(Module1.PictureTextMode, QStringLiteral("Picture"));
+    const bool text = Module1.PictureTextMode == CardKind::Text;
+    const bool picture = Module1.PictureTextMode == CardKind::Picture;
     // A text run needs cards; without any it would read rows that do not exist.
     if (text && Phrases->ListCount() == 0) {
         implicitInstance<Window2>().reportNoPhrases();
@@ -184,21 +183,15 @@ void Window1::startRun() {
     }
 
     MyRun->setText(QStringLiteral("Stop"));
-    Module1.MyIndex = -1;
     setScoreControlsEnabled(KeepScore->isChecked());
     WrongAnswer->setEnabled(KeepScore->isChecked());
-    Module1.StartFlag = true;
     ShowAnswer->setEnabled(true);
     KeepScore->setEnabled(false);
-    Module1.FirstQFlag = true;
-    Module1.MyRight = 0;
-    Module1.MyWrong = 0;
     Correct->clear();
     Incorrect->clear();
     Score->clear();
-    Module1.TablePointer = QStringLiteral("Phrases");
-    Module1.PictureTablePointer = QStringLiteral("Pictures");
     MissedPhrases->DeleteAllRows();
+    Module1.startRun(Module1.PictureTextMode, cardCounts());
 
     const bool manual = Manual->isChecked();
     const bool automatic = Auto->isChecked();
@@ -214,11 +207,6 @@ void Window1::startRun() {
     Sort->setEnabled(false);
     Scramble->setEnabled(false);
 
-    // Whatever mode switches came before, the run reads only rows of its own list.
-    if (text)
-        Module1.LastN = Phrases->LastIndex();
-    else if (picture)
-        Module1.LastN = Module1.NumPictures - 1;
     if (automatic) {
         Window2& setup = implicitInstance<Window2>();
         Timer* first = text ? setup.FlashTimer : picture ? setup.PictureFlashTimer : nullptr;
@@ -269,45 +257,33 @@ void Window1::Setup_Action() {
 void Window1::Auto_Action() {
     Sort->setEnabled(false);
     Scramble->setEnabled(false);
-    Module1.AutoManualMode = QStringLiteral("Auto");
+    Module1.AutoManualMode = FlashMode::Auto;
 }
 
 void Window1::Manual_Action() {
     Module1.StartFlag = true;
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
-        Module1.LastN = implicitInstance<Maintenance>().Wordwell->ListCount() - 1;
+    if (Module1.PictureTextMode == CardKind::Text) {
+        Module1.restartAtFirstRow(implicitInstance<Maintenance>().Wordwell->ListCount() - 1);
         Module1.TheText.clear();
-        Module1.MyIndex = -1;
         NextFlash->click();
-    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
-        Module1.LastN = Module1.NumPictures;  // Start sets the last position again
-        Module1.MyIndex = -1;
+    } else if (Module1.PictureTextMode == CardKind::Picture) {
+        Module1.restartAtFirstRow(Module1.NumPictures);  // Start sets the last position again
         NextFlash->click();
     }
     Sort->setEnabled(true);
     Scramble->setEnabled(true);
-    Module1.AutoManualMode = QStringLiteral("Manual");
+    Module1.AutoManualMode = FlashMode::Manual;
     PauseContinue->setEnabled(false);
 }
 
 // ---- Next, answers and scoring ----
 
-void Window1::stepToNextTextRow() {
-    Module1.MyIndex = Module1.MyIndex + 1;
-    if (Module1.MyIndex <= Module1.LastN)
-        return;
-    Module1.MyIndex = 0;
-    if (Module1.TablePointer == QLatin1String("Phrases") && MissedPhrases->ListCount() > 0) {
-        Module1.TablePointer = QStringLiteral("MissedPhrases");
-        Module1.LastN = MissedPhrases->LastIndex();
-    } else {
-        Module1.TablePointer = QStringLiteral("Phrases");
-        Module1.LastN = Phrases->LastIndex();
-    }
+ListBox* Window1::cardList(CardList list) const {
+    return list == CardList::Phrases ? Phrases : MissedPhrases;
 }
 
-ListBox* Window1::currentTextList() const {
-    return Module1.TablePointer == QLatin1String("Phrases") ? Phrases : MissedPhrases;
+CardCounts Window1::cardCounts() const {
+    return {Phrases->ListCount(), MissedPhrases->ListCount(), Module1.NumPictures};
 }
 
 QString Window1::missedPictureFile(int row) const {
@@ -315,46 +291,32 @@ QString Window1::missedPictureFile(int row) const {
     return shown.isEmpty() ? MissedPhrases->Cell(row, 1) + QStringLiteral(".jpg") : shown;
 }
 
-void Window1::showScore() {
-    Module1.MyScore = int(100.0 * Module1.MyRight / (Module1.MyRight + Module1.MyWrong));
-    Score->setText(QString::number(Module1.MyScore) + QLatin1Char('%'));
-}
+void Window1::showScore() { Score->setText(QString::number(Module1.MyScore) + QLatin1Char('%')); }
 
 void Window1::scorePreviousCard() {
-    if (Module1.FirstQFlag || !KeepScore->isChecked() || !WrongAnswer->isEnabled())
+    if (!Module1.countCardOnScreen(KeepScore->isChecked(), !WrongAnswer->isEnabled()))
         return;
-    Module1.MyRight = Module1.MyRight + 1;
     Correct->setText(QString::number(Module1.MyRight));
     showScore();
 }
 
 void Window1::NextFlash_Action() {
     Module1.w->Hide();
-    if (Module1.StartFlag)
-        Module1.TablePointer = QStringLiteral("Phrases");
+    // The card on screen is counted before the next one takes its place;
+    // its mark is read before it is cleared for the new card.
+    scorePreviousCard();
     Window2& setup = implicitInstance<Window2>();
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
-        if (sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
-            stepToNextTextRow();
-            const ListBox* list = currentTextList();
-            Module1.TheText = list->Cell(Module1.MyIndex, 0);
-            Module1.TheAnswer = list->Cell(Module1.MyIndex, 1);
-            Module1.StartFlag = false;
-            setup.flashTextCard();
-        } else if (sameText(Module1.RandomSeqMode, QStringLiteral("Random"))) {
-            Module1.N = Module1.R.InRange(0, Module1.LastN);
-            Module1.TheText = Phrases->Cell(Module1.N, 0);
-            Module1.TheAnswer = Phrases->Cell(Module1.N, 1);
+    if (Module1.PictureTextMode == CardKind::Text) {
+        if (const auto card = Module1.nextManualTextCard(Module1.RandomSeqMode, cardCounts(), Module1.R)) {
+            const ListBox* list = cardList(card->list);
+            Module1.TheText = list->Cell(card->row, 0);
+            Module1.TheAnswer = list->Cell(card->row, 1);
             setup.flashTextCard();
         }
-    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
-        if (Module1.StartFlag)
-            Module1.MyIndex = -1;
+    } else if (Module1.PictureTextMode == CardKind::Picture) {
+        Module1.nextManualPictureCard();
         setup.flashPictureCard();
     }
-    // The mark of the previous card is read before it is cleared for the new one.
-    scorePreviousCard();
-    Module1.FirstQFlag = false;
     WrongAnswer->setEnabled(true);
     Timer4->setMode(Timer::ModeSingle);
 }
@@ -374,15 +336,16 @@ void Window1::Timer1_Action() {
 }
 
 void Window1::WrongAnswer_Action() {
-    QStringList row{Module1.TheText, Module1.TheAnswer, QString::number(Module1.R.InRange(0, 100000))};
+    QStringList row{Module1.TheText, Module1.TheAnswer,
+                    QString::number(Module1.R.InRange(RandomKeyMin, RandomKeyMax))};
     // The answer may have been cut for display: keep the file that was shown.
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")))
+    if (Module1.PictureTextMode == CardKind::Picture)
         row << Module1.S;
     MissedPhrases->AddRow(row);
     MissedPhrases->SortedColumn(2);
     MissedPhrases->SortAscending(true);
     MissedPhrases->Sort();
-    Module1.MyWrong = Module1.MyWrong + 1;
+    Module1.countIncorrect();
     Incorrect->setText(QString::number(Module1.MyWrong));
     showScore();
     WrongAnswer->setEnabled(false);
@@ -398,12 +361,12 @@ void Window1::setScoreControlsEnabled(bool enabled) {
 
 void Window1::KeepScore_Action() {
     if (KeepScore->isChecked() && KeepScore->isEnabled()) {
-        prefModule.MyKeepScore = QStringLiteral("True");
+        prefModule.MyKeepScore = true;
         if (runInProgress())
             WrongAnswer->setEnabled(true);
         setScoreControlsEnabled(true);
     } else if (!KeepScore->isChecked()) {
-        prefModule.MyKeepScore = QStringLiteral("False");
+        prefModule.MyKeepScore = false;
         WrongAnswer->setEnabled(false);
         setScoreControlsEnabled(false);
     }
@@ -426,9 +389,9 @@ void Window1::pauseRun() {
     MyRun->setDefault(false);
     PauseContinue->setDefault(true);
     Window2& setup = implicitInstance<Window2>();
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Text")))
+    if (Module1.PictureTextMode == CardKind::Text)
         setup.FlashTimer->setMode(Timer::ModeOff);
-    else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")))
+    else if (Module1.PictureTextMode == CardKind::Picture)
         setup.PictureFlashTimer->setMode(Timer::ModeOff);
 }
 
@@ -437,30 +400,17 @@ void Window1::pauseRun() {
 void Window1::continueRun() {
     PauseContinue->setText(QStringLiteral("Pause"));
     Window2& setup = implicitInstance<Window2>();
-    const bool stepThrough = sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"));
-    const bool random = sameText(Module1.RandomSeqMode, QStringLiteral("Random"));
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+    const CardOrder order = Module1.RandomSeqMode;
+    if (Module1.PictureTextMode == CardKind::Text) {
         const ListBox* table = implicitInstance<Maintenance>().Wordwell;
-        int row = -1;
-        if (stepThrough) {
-            Module1.MyIndex = Module1.MyIndex + 1;
-            if (Module1.MyIndex > Module1.LastN)
-                Module1.MyIndex = 0;
-            // While the missed list is replayed the position may lie beyond the
-            // table: count on from its first row.
-            row = table->ListCount() > 0 ? Module1.MyIndex % table->ListCount() : 0;
-        } else if (random) {
-            Module1.N = Module1.R.InRange(0, table->LastIndex());
-            row = Module1.N;
-        }
-        if (row >= 0) {
-            Module1.TheText = table->Cell(row, 0);
-            Module1.TheAnswer = table->Cell(row, 1);
+        if (const auto row = Module1.continueTextRow(order, table->ListCount(), Module1.R)) {
+            Module1.TheText = table->Cell(*row, 0);
+            Module1.TheAnswer = table->Cell(*row, 1);
             setup.flashTextCard();
             setup.FlashTimer->setMode(Timer::ModeMultiple);
         }
-    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")) && (stepThrough || random)) {
-        if (random)
+    } else if (Module1.PictureTextMode == CardKind::Picture && order != CardOrder::None) {
+        if (order == CardOrder::Random)
             setup.PictureFlashTime->setMode(Timer::ModeSingle);
         setup.flashPictureCard();
         setup.PictureFlashTimer->setMode(Timer::ModeMultiple);
@@ -496,12 +446,12 @@ void Window1::Timer2_Action() {
 // ---- Scramble and Sort ----
 
 void Window1::Scramble_Action() {
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
+    if (Module1.PictureTextMode == CardKind::Picture) {
         // Every order equally likely; the run's own generator is left alone.
         static std::mt19937 shuffler{std::random_device{}()};
         const auto n = std::clamp<qsizetype>(Module1.NumPictures, 0, Module1.Pictures.size());
         std::shuffle(Module1.Pictures.begin(), Module1.Pictures.begin() + n, shuffler);
-    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+    } else if (Module1.PictureTextMode == CardKind::Text) {
         implicitInstance<Maintenance>().CopyToListBox();
         Phrases->SortedColumn(2);
         Phrases->SortAscending(true);
@@ -511,9 +461,9 @@ void Window1::Scramble_Action() {
 }
 
 void Window1::Sort_Action() {
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture"))) {
+    if (Module1.PictureTextMode == CardKind::Picture) {
         App().getListOfImageFiles();
-    } else if (sameText(Module1.PictureTextMode, QStringLiteral("Text"))) {
+    } else if (Module1.PictureTextMode == CardKind::Text) {
         Phrases->SortedColumn(0);
         Phrases->SortAscending(true);
         Phrases->Sort();

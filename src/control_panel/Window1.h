@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
+#include "scheduler/RunState.h"
 
 // The Control Panel: the program's main window.
 class Window1 : public RecalloWindow {
@@ -45,14 +46,13 @@ public:
     // A run is in progress exactly while MyRun shows "Stop".
     bool runInProgress() const;
 
-    // Text cards in step-through order: the next position, switching between
-    // the flash list and the missed list at the end of a list.
-    void stepToNextTextRow();
-    // The list text cards come from: the flash list while TablePointer is
-    // "Phrases", the missed list otherwise.
-    ListBox* currentTextList() const;
-    // Counts the previous card correct when scoring is on, a card has been
-    // shown and it was not marked incorrect.
+    // The list of the Control Panel that holds a run's cards of `list`
+    // (the flash list or the missed list).
+    ListBox* cardList(CardList list) const;
+    // How many cards the flash list, the missed list and the picture list hold.
+    CardCounts cardCounts() const;
+    // Counts the card on screen correct when scoring is on, a card has been
+    // shown and it was not marked incorrect; shows the new count.
     void scorePreviousCard();
     // The picture file a missed picture card replays. The answer in column 1
     // may have been cut for display; column 3 keeps the name of the file shown.

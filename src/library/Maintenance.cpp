@@ -285,14 +285,15 @@ bool Maintenance::saveFileData() {
 void Maintenance::CopyToListBox() {
     ListBox* phrases = implicitInstance<Window1>().Phrases;
     phrases->DeleteAllRows();
-    Module1.LastN = Wordwell->ListCount() - 1;
+    const int rows = Wordwell->ListCount();
+    Module1.listRefilled(rows);
     const ListBoxModel& table = *Wordwell->listModel();
     std::vector<QString> cells;
-    cells.reserve(size_t(Wordwell->ListCount()) * 3);
-    for (int i = 0; i <= Module1.LastN; ++i) {
+    cells.reserve(size_t(rows) * 3);
+    for (int i = 0; i < rows; ++i) {
         cells.push_back(table.cell(i, 0));
         cells.push_back(table.cell(i, 1));
-        cells.push_back(QString::number(Module1.R.InRange(0, 100000)));
+        cells.push_back(QString::number(Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
     }
     phrases->AddRows(std::move(cells));
 }

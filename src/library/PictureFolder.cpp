@@ -41,9 +41,8 @@ void scanPictureFolder() {
         if (isPictureName(name))
             pictures.append(name);
     }
-    const int last = int(pictures.size()) - 1;
     // With no pictures the list keeps one empty entry, as at start-up.
+    Module1.NumPictures = int(pictures.size());
     Module1.Pictures = pictures.isEmpty() ? QStringList{QString()} : pictures;
-    Module1.NumPictures = last + 1;
-    Module1.LastN = last;
+    Module1.listRefilled(Module1.NumPictures);
 }

@@ -8,6 +8,7 @@
 #include "platform/ATSUTextLayoutMBS.h"
 #include "platform/CGContextMBS.h"
 #include "platform/UnicodeStringMBS.h"
+#include "prefs/ModeWords.h"
 #include "scheduler/Window2.h"
 
 namespace DrawCode {
@@ -19,14 +20,21 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     context->SetRGBStrokeColor(0, 0, 0, 1);
 
     Window2& setup = implicitInstance<Window2>();
-    Module1.TextScale = setup.FontSize->currentText();
-    int factor = 0;
-    if (sameText(Module1.TextScale, QStringLiteral("Normal")))
-        factor = Module1.Scale;
-    else if (sameText(Module1.TextScale, QStringLiteral("Up One")))
-        factor = Module1.Scale + 1;
-    else if (sameText(Module1.TextScale, QStringLiteral("Down One")))
-        factor = Module1.Scale - 1;
+    Module1.TextScale = fontStepFromShownText(setup.FontSize->currentText());
+    int factor = 0;  // a typed size that is no step draws nothing
+    switch (Module1.TextScale) {
+        case FontStep::Normal:
+            factor = Module1.Scale;
+            break;
+        case FontStep::UpOne:
+            factor = Module1.Scale + 1;
+            break;
+        case FontStep::DownOne:
+            factor = Module1.Scale - 1;
+            break;
+        case FontStep::None:
+            break;
+    }
 
     QString phrase = Module1.TheText;
     if (phrase.size() > 50)

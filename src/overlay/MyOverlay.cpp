@@ -84,34 +84,14 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
     Window2& setup = implicitInstance<Window2>();
     try {
         if (Module1.NumPictures < 1)
+            return;  // nothing to show, and no window to make for it
+        Window1& panel = implicitInstance<Window1>();
+        const std::optional<CardRef> card =
+            Module1.nextPicture(Module1.RandomSeqMode, panel.cardCounts(), Module1.R);
+        if (!card)
             return;
-        if (Module1.StartFlag)
-            Module1.MyIndex = -1;
-        Module1.MyIndex = Module1.MyIndex + 1;
-
-        const ListBox& missed = *implicitInstance<Window1>().MissedPhrases;
-        const QString pictures = QStringLiteral("Pictures");
-        const QString missedPhrases = QStringLiteral("MissedPhrases");
-        if (sameText(Module1.PictureTablePointer, pictures) && Module1.MyIndex > Module1.LastN) {
-            Module1.MyIndex = 0;
-            if (missed.ListCount() > 0)
-                Module1.PictureTablePointer = missedPhrases;
-        } else if (sameText(Module1.PictureTablePointer, missedPhrases) &&
-                   Module1.MyIndex > missed.ListCount() - 1) {
-            Module1.MyIndex = 0;
-            Module1.PictureTablePointer = pictures;
-            Module1.LastN = Module1.NumPictures - 1;
-        }
-
-        if (sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
-            Module1.S = sameText(Module1.PictureTablePointer, missedPhrases)
-                            ? missedPictureAt(missed, Module1.MyIndex)
-                            : pictureAt(Module1.MyIndex);
-        } else {
-            // Random order: any picture, the missed ones not replayed.
-            Module1.N = Module1.R.InRange(0, Module1.NumPictures - 1);
-            Module1.S = pictureAt(Module1.N);
-        }
+        Module1.S = card->list == CardList::MissedPhrases ? missedPictureAt(*panel.MissedPhrases, card->row)
+                                                          : pictureAt(card->row);
         Module1.TheAnswer = Module1.S.left(std::max<qsizetype>(0, Module1.S.size() - 4));
         Module1.StartFlag = false;
 

@@ -10,6 +10,7 @@
 #include "app/Module1.h"
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
+#include "prefs/ModeWords.h"
 
 prefModuleRecord prefModule;
 
@@ -63,13 +64,13 @@ void prefModuleRecord::loadPrefs() {
         Mode = QStringLiteral("Random");
         Module1.OnscreenTime = 5000;
         Module1.PeriodBetweenFlashes = 10000;
-        Module1.PictureTextMode = QStringLiteral("Text");
-        Module1.RandomSeqMode = QStringLiteral("Random");
-        Module1.AutoManualMode = QStringLiteral("Auto");
+        Module1.PictureTextMode = CardKind::Text;
+        Module1.RandomSeqMode = CardOrder::Random;
+        Module1.AutoManualMode = FlashMode::Auto;
         RGBcolor = QStringLiteral("0,0,0");
-        MyFontBold = QStringLiteral("True");
+        MyFontBold = true;
         MyFontSize = QStringLiteral("Normal");
-        MyKeepScore = QStringLiteral("True");
+        MyKeepScore = true;
         return;
     }
     for (const directiveClass& d : gDirectives) {
@@ -84,19 +85,19 @@ void prefModuleRecord::loadPrefs() {
         } else if (key == u"periodbetweenflashes") {
             Module1.PeriodBetweenFlashes = leadingNumber(commaField(d.text, 1));
         } else if (key == u"picturetextmode") {
-            Module1.PictureTextMode = commaField(d.text, 1);
+            Module1.PictureTextMode = cardKindFromWord(commaField(d.text, 1));
         } else if (key == u"randomseqmode") {
-            Module1.RandomSeqMode = commaField(d.text, 1);
+            Module1.RandomSeqMode = cardOrderFromWord(commaField(d.text, 1));
         } else if (key == u"automanualmode") {
-            Module1.AutoManualMode = commaField(d.text, 1);
+            Module1.AutoManualMode = flashModeFromWord(commaField(d.text, 1));
         } else if (key == u"rgbcolor") {
             RGBcolor = d.text;
         } else if (key == u"myfontbold") {
-            MyFontBold = commaField(d.text, 1);
+            MyFontBold = switchFromWord(commaField(d.text, 1));
         } else if (key == u"myfontsize") {
             MyFontSize = d.text;
         } else if (key == u"mykeepscore") {
-            MyKeepScore = d.text;
+            MyKeepScore = switchFromWord(d.text);
         }
     }
 }
@@ -110,13 +111,13 @@ void prefModuleRecord::savePrefs() {
         QStringLiteral("#Mode ") + Mode,
         QStringLiteral("#OnscreenTime %1").arg(Module1.OnscreenTime),
         QStringLiteral("#PeriodBetweenFlashes %1").arg(Module1.PeriodBetweenFlashes),
-        QStringLiteral("#PictureTextMode ") + Module1.PictureTextMode,
-        QStringLiteral("#RandomSeqMode ") + Module1.RandomSeqMode,
-        QStringLiteral("#AutoManualMode ") + Module1.AutoManualMode,
+        QStringLiteral("#PictureTextMode ") + wordOf(Module1.PictureTextMode),
+        QStringLiteral("#RandomSeqMode ") + wordOf(Module1.RandomSeqMode),
+        QStringLiteral("#AutoManualMode ") + wordOf(Module1.AutoManualMode),
         QStringLiteral("#RGBcolor ") + RGBcolor,
-        QStringLiteral("#MyFontBold ") + MyFontBold,
+        QStringLiteral("#MyFontBold ") + switchWord(MyFontBold),
         QStringLiteral("#MyFontSize ") + MyFontSize,
-        QStringLiteral("#MyKeepScore ") + MyKeepScore,
+        QStringLiteral("#MyKeepScore ") + switchWord(MyKeepScore),
     };
     // Nothing is reported at quit; the previous file stays whole on failure.
     writeTextLines(path, lines);

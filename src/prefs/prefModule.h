@@ -13,11 +13,11 @@ public:
 struct prefModuleRecord {
     int Window1Top = 0;
     int Window1Left = 0;
-    QString Mode;
+    QString Mode;  // the order saved by "Done", as the file has it
     QString RGBcolor;
-    QString MyFontBold;
-    QString MyFontSize;
-    QString MyKeepScore;
+    bool MyFontBold = false;
+    QString MyFontSize;  // as the file has it; the Setup window reads the step from it
+    bool MyKeepScore = false;
     QList<directiveClass> gDirectives;
 
     // Appends the directives of the file at `path` (empty: no file) to

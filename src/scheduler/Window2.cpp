@@ -13,6 +13,7 @@
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
+#include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
 
 namespace {
@@ -48,19 +49,14 @@ int colorComponent(const QString& rgb, int n) {
     return std::clamp(leadingNumber(commaField(rgb, n)), 0, 255);
 }
 
-// The font size steps as the preferences store them, in the order of the
-// box's items, and as the box shows them.
-const QStringList StoredFontSizes{QStringLiteral("Normal"), QStringLiteral("UpOne"),
-                                  QStringLiteral("DownOne")};
-const QStringList ShownFontSizes{QStringLiteral("Normal"), QStringLiteral("Up One"),
-                                 QStringLiteral("Down One")};
+// The item of the font size box for a step; the items are in the order of
+// the steps.
+int fontSizeItem(FontStep step) { return step == FontStep::None ? -1 : int(step) - int(FontStep::Normal); }
 
-// The item for a stored font size; -1 for any other value.
-int fontSizeItem(const QString& stored) {
-    for (int i = 0; i < StoredFontSizes.size(); ++i)
-        if (sameText(stored, StoredFontSizes[i]))
-            return i;
-    return -1;
+FontStep fontStepOfItem(int item) {
+    return item >= 0 && item <= int(FontStep::DownOne) - int(FontStep::Normal)
+               ? FontStep(item + int(FontStep::Normal))
+               : FontStep::None;
 }
 
 const QString NoPhrasesMessage = QStringLiteral(
@@ -162,7 +158,8 @@ Window2::Window2()
     FontSize->setGeometry(110, 276, 140, 26);
     FontSize->setEditable(true);
     FontSize->setInsertPolicy(QComboBox::NoInsert);
-    FontSize->addItems(ShownFontSizes);
+    for (FontStep step : {FontStep::Normal, FontStep::UpOne, FontStep::DownOne})
+        FontSize->addItem(shownText(step));
 
     // Order of the cards.
     GroupBox1->setGeometry(15, 314, 305, 60);
@@ -227,7 +224,7 @@ void Window2::Slider2_Open() {
 }
 
 void Window2::FontSize_Open() {
-    if (const int item = fontSizeItem(prefModule.MyFontSize); item >= 0)
+    if (const int item = fontSizeItem(fontStepFromStoredWord(prefModule.MyFontSize)); item >= 0)
         FontSize->setCurrentIndex(item);
 }
 
@@ -237,11 +234,11 @@ void Window2::Event_Open() {
     FlashTimer->setPeriod(Slider2->value());
     PictureFlashTimer->setPeriod(Slider2->value());
 
-    if (sameText(Module1.PictureTextMode, QStringLiteral("Picture")))
+    if (Module1.PictureTextMode == CardKind::Picture)
         Picture->setChecked(true);
     else
         Text->setChecked(true);
-    if (sameText(Module1.RandomSeqMode, QStringLiteral("Random")))
+    if (Module1.RandomSeqMode == CardOrder::Random)
         UseRandom->setChecked(true);
     else
         StepThrough->setChecked(true);
@@ -252,11 +249,11 @@ void Window2::Event_Open() {
     Module1.myColor = QColor(colorComponent(rgb, 1), colorComponent(rgb, 2), colorComponent(rgb, 3));
     showColor();
 
-    MyBold->setChecked(sameText(prefModule.MyFontBold, QStringLiteral("True")));
+    MyBold->setChecked(prefModule.MyFontBold);
 
-    if (const int item = fontSizeItem(prefModule.MyFontSize); item >= 0) {
-        FontSize->setEditText(ShownFontSizes[item]);
-        Module1.TextScale = ShownFontSizes[item];
+    if (const FontStep step = fontStepFromStoredWord(prefModule.MyFontSize); step != FontStep::None) {
+        FontSize->setEditText(shownText(step));
+        Module1.TextScale = step;
     }
     update();
 }
@@ -297,7 +294,7 @@ void Window2::Text_Action() {
     if (phraseTableEmpty())
         reportNoPhrases();
     PictureFlashTimer->setMode(Timer::ModeOff);
-    Module1.PictureTextMode = QStringLiteral("Text");
+    Module1.PictureTextMode = CardKind::Text;
     // A preview of the current phrase; it stays until something hides it.
     Module1.w->Show();
     Module1.w->drawwindow();
@@ -313,22 +310,19 @@ void Window2::Picture_Action() {
         Text->setChecked(true);
         return;
     }
-    Module1.TablePointer = QStringLiteral("Pictures");
+    Module1.pictureCardsChosen();
     Module1.w->Hide();
     FlashTimer->setMode(Timer::ModeOff);
-    Module1.PictureTextMode = QStringLiteral("Picture");
+    Module1.PictureTextMode = CardKind::Picture;
 }
 
 // ---- How text cards look ----
 
-void Window2::MyBold_Action() {
-    prefModule.MyFontBold = MyBold->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-}
+void Window2::MyBold_Action() { prefModule.MyFontBold = MyBold->isChecked(); }
 
 void Window2::FontSize_Change() {
-    const int item = FontSize->currentIndex();
-    if (item >= 0 && item < StoredFontSizes.size())
-        prefModule.MyFontSize = StoredFontSizes[item];
+    if (const FontStep step = fontStepOfItem(FontSize->currentIndex()); step != FontStep::None)
+        prefModule.MyFontSize = storedWord(step);
     ComboBox1->setFocus();
 }
 
@@ -348,15 +342,15 @@ void Window2::TextColor_Action() {
 
 // ---- Order, Done and the support page ----
 
-void Window2::UseRandom_Action() { Module1.RandomSeqMode = QStringLiteral("Random"); }
+void Window2::UseRandom_Action() { Module1.RandomSeqMode = CardOrder::Random; }
 
-void Window2::StepThrough_Action() { Module1.RandomSeqMode = QStringLiteral("StepThrough"); }
+void Window2::StepThrough_Action() { Module1.RandomSeqMode = CardOrder::StepThrough; }
 
 void Window2::Win2Close_Action() {
     if (UseRandom->isChecked())
-        prefModule.Mode = QStringLiteral("Random");
+        prefModule.Mode = wordOf(CardOrder::Random);
     else if (StepThrough->isChecked())
-        prefModule.Mode = QStringLiteral("StepThrough");
+        prefModule.Mode = wordOf(CardOrder::StepThrough);
     Window1& panel = implicitInstance<Window1>();
     panel.MyRun->setEnabled(true);
     panel.MyRun->setDefault(true);
@@ -392,22 +386,16 @@ void Window2::flashPictureCard() {
     Module1.myEasyOverlay->Refresh();
 }
 
-// Next text card: choose it, count the previous one, show it.
+// Next text card: count the one on screen, choose the next, show it.
 void Window2::FlashTimer_Action() {
     FlashTimer->setPeriod(Slider2->value());
     Window1& panel = implicitInstance<Window1>();
-    panel.stepToNextTextRow();
-    int row = Module1.MyIndex;
-    if (!sameText(Module1.RandomSeqMode, QStringLiteral("StepThrough"))) {
-        Module1.N = Module1.R.InRange(0, Module1.LastN);
-        row = Module1.N;
-    }
-    const ListBox* list = panel.currentTextList();
-    Module1.TheText = list->Cell(row, 0);
-    Module1.TheAnswer = list->Cell(row, 1);
     panel.scorePreviousCard();
     panel.update();
-    Module1.FirstQFlag = false;
+    const CardRef card = Module1.nextAutomaticTextCard(Module1.RandomSeqMode, panel.cardCounts(), Module1.R);
+    const ListBox* list = panel.cardList(card.list);
+    Module1.TheText = list->Cell(card.row, 0);
+    Module1.TheAnswer = list->Cell(card.row, 1);
     if (panel.KeepScore->isChecked())
         panel.WrongAnswer->setEnabled(true);
     Module1.StartFlag = false;
@@ -425,7 +413,6 @@ void Window2::PictureFlashTimer_Action() {
     panel.update();
     if (panel.KeepScore->isChecked() && !panel.WrongAnswer->isEnabled())
         panel.Timer3->setMode(Timer::ModeSingle);
-    Module1.FirstQFlag = false;
     flashPictureCard();
 }
 

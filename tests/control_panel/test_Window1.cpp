@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control_panel/RunFixture.h"
+#include "prefs/ModeWords.h"
 #include "support/TestMain.h"
 
 class Window1Test : public QObject {
@@ -15,8 +16,8 @@ class Window1Test : public QObject {
     Window2& w2() { return f.setup(); }
 
     void useMode(const QString& kind, const QString& order, bool manual, bool keepScore = true) {
-        Module1.PictureTextMode = kind;
-        Module1.RandomSeqMode = order;
+        Module1.PictureTextMode = cardKindFromWord(kind);
+        Module1.RandomSeqMode = cardOrderFromWord(order);
         (manual ? w1().Manual : w1().Auto)->setChecked(true);
         w1().KeepScore->setChecked(keepScore);
     }
@@ -145,10 +146,10 @@ private Q_SLOTS:
     void choosingModesSetsSortScrambleAndSavedMode() {
         w1().Manual->setChecked(true);
         QVERIFY(w1().Sort->isEnabled() && w1().Scramble->isEnabled());
-        QCOMPARE(Module1.AutoManualMode, QStringLiteral("Manual"));
+        QCOMPARE(Module1.AutoManualMode, FlashMode::Manual);
         w1().Auto->setChecked(true);
         QVERIFY(!w1().Sort->isEnabled() && !w1().Scramble->isEnabled());
-        QCOMPARE(Module1.AutoManualMode, QStringLiteral("Auto"));
+        QCOMPARE(Module1.AutoManualMode, FlashMode::Auto);
     }
 
     void opensInManualModeFromPreferences() {
@@ -253,7 +254,7 @@ private Q_SLOTS:
     // within the flash list.
     void manualRunReadsOnlyRowsOfItsList() {
         f.setPictures({"One.jpg", "Two.jpg", "Three.jpg", "Four.jpg", "Five.jpg"});
-        Module1.PictureTextMode = QStringLiteral("Picture");
+        Module1.PictureTextMode = CardKind::Picture;
         w1().Manual->setChecked(true);
         QCOMPARE(Module1.LastN, 5);
         useMode("Text", "StepThrough", true);
@@ -339,7 +340,7 @@ private Q_SLOTS:
         w2().FlashTimer->fire();
         w2().FlashTimer->fire();
         w2().FlashTimer->fire();  // past the end of the flash list: the missed turn
-        QCOMPARE(Module1.TablePointer, QStringLiteral("MissedPhrases"));
+        QCOMPARE(Module1.TablePointer, CardList::MissedPhrases);
         QCOMPARE(Module1.TheText, QStringLiteral("Missed"));
     }
 
@@ -395,11 +396,11 @@ private Q_SLOTS:
         w1().MyRun->click();
         QCOMPARE(w1().Score->text(), QStringLiteral("50%"));  // Stop keeps the run's score
         w1().KeepScore->setChecked(false);
-        QCOMPARE(prefModule.MyKeepScore, QStringLiteral("False"));
+        QVERIFY(!prefModule.MyKeepScore);
         QVERIFY(!w1().Score->isEnabled() && !w1().StaticText3->isEnabled());
         QCOMPARE(w1().Score->text(), QString());
         w1().KeepScore->setChecked(true);
-        QCOMPARE(prefModule.MyKeepScore, QStringLiteral("True"));
+        QVERIFY(prefModule.MyKeepScore);
         QVERIFY(w1().Score->isEnabled() && w1().Correct->isEnabled());
         QVERIFY(!w1().WrongAnswer->isEnabled());  // no run in progress
         QCOMPARE(Module1.MyRight, 1);
@@ -432,7 +433,7 @@ private Q_SLOTS:
         w1().NextFlash->click();
         QCOMPARE(Module1.S, QStringLiteral("Short.jpg"));
         w1().NextFlash->click();  // the missed card
-        QCOMPARE(Module1.PictureTablePointer, QStringLiteral("MissedPhrases"));
+        QCOMPARE(Module1.PictureTablePointer, CardList::MissedPhrases);
         QCOMPARE(Module1.S, file);
         QCOMPARE(f.fake->dialogs.messages, QStringList());
     }
@@ -510,7 +511,7 @@ private Q_SLOTS:
         useMode("Text", "StepThrough", false);
         w1().MyRun->click();
         w1().PauseContinue->click();
-        Module1.TablePointer = QStringLiteral("MissedPhrases");
+        Module1.TablePointer = CardList::MissedPhrases;
         Module1.LastN = 4;
         Module1.MyIndex = 2;
         w1().PauseContinue->click();
@@ -657,7 +658,7 @@ private Q_SLOTS:
         for (char c = 'Z'; c >= 'A'; --c)
             rows << QStringList{QString(QLatin1Char(c)) + "x", QString(QLatin1Char(c))};
         f.setPhrases(rows);
-        Module1.PictureTextMode = QStringLiteral("Text");
+        Module1.PictureTextMode = CardKind::Text;
         w1().Scramble->click();
         QCOMPARE(w1().Scramble->text(), QStringLiteral("Scrambled"));
         QVERIFY(w1().Scramble->font().italic());
@@ -693,7 +694,7 @@ private Q_SLOTS:
     }
 
     void pictureShuffleGivesEveryOrderTheSameChance() {
-        Module1.PictureTextMode = QStringLiteral("Picture");
+        Module1.PictureTextMode = CardKind::Picture;
         Module1.Pictures = QStringList{"a.jpg", "b.jpg", "c.jpg", "stale.jpg"};
         Module1.NumPictures = 3;
         const std::mt19937 before = Module1.R.engine();
@@ -717,7 +718,7 @@ private Q_SLOTS:
         App().getListOfImageFiles();
         QCOMPARE(Module1.NumPictures, 5);
         const QStringList folderOrder = Module1.Pictures.mid(0, 5);
-        Module1.PictureTextMode = QStringLiteral("Picture");
+        Module1.PictureTextMode = CardKind::Picture;
         w1().Scramble->click();
         w1().Sort->click();
         QCOMPARE(Module1.Pictures.mid(0, 5), folderOrder);

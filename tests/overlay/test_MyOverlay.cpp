@@ -109,8 +109,8 @@ private Q_SLOTS:
         Module1.UserScreenWidth = 1280;
         Module1.UserScreenHeight = 800;
         Module1.R = Random(7);
-        Module1.PictureTablePointer = QStringLiteral("Pictures");
-        Module1.RandomSeqMode = QStringLiteral("StepThrough");
+        Module1.PictureTablePointer = CardList::Pictures;
+        Module1.RandomSeqMode = CardOrder::StepThrough;
         Module1.StartFlag = true;
         hideTimer().setMode(Timer::ModeOff);
         missed().DeleteAllRows();
@@ -217,7 +217,7 @@ private Q_SLOTS:
         for (const QString& name : {"a", "b", "c", "d"})
             addPicture(name + QStringLiteral(".jpg"), jpeg(QSize(16, 16)));
         missed().AddRow(QStringList{QStringLiteral("phrase"), QStringLiteral("zzz"), QStringLiteral("1")});
-        Module1.RandomSeqMode = QStringLiteral("random");
+        Module1.RandomSeqMode = CardOrder::Random;
         Random same(7);
         QStringList expected, shown;
         for (int i = 0; i < 30; ++i) {

@@ -8,6 +8,7 @@
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/ATSUStyleMBS.h"
 #include "platform/ATSUTextLayoutMBS.h"
+#include "prefs/ModeWords.h"
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
 #include "support/Pixels.h"
@@ -108,18 +109,19 @@ private Q_SLOTS:
     void sizeFollowsTheFontSizeBox_data() {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("points");
-        QTest::newRow("Normal") << "Normal" << 48;
-        QTest::newRow("Up One") << "Up One" << 64;
-        QTest::newRow("Down One") << "Down One" << 32;
-        QTest::newRow("letter case ignored") << "up one" << 64;
-        QTest::newRow("unlisted text") << "Huge" << 0;
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Normal") << "Normal" << 48 << "Normal";
+        QTest::newRow("Up One") << "Up One" << 64 << "Up One";
+        QTest::newRow("Down One") << "Down One" << 32 << "Down One";
+        QTest::newRow("letter case ignored") << "up one" << 64 << "Up One";
+        QTest::newRow("unlisted text") << "Huge" << 0 << "";
     }
     void sizeFollowsTheFontSizeBox() {
         QFETCH(QString, choice);
         QFETCH(int, points);
         setFontSize(choice);
         const QRect ink = inkBox(drawn(QStringLiteral("H")));
-        QCOMPARE(Module1.TextScale, choice);
+        QTEST(shownText(Module1.TextScale), "step");
         if (points == 0) {
             QVERIFY(ink.isEmpty());
             return;

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QCOMPARE(prefModule.Window1Top, 0);
         QCOMPARE(prefModule.Mode, QString());
         QCOMPARE(Module1.OnscreenTime, 0);
-        QCOMPARE(Module1.PictureTextMode, QString());
+        QCOMPARE(Module1.PictureTextMode, CardKind::None);
     }
 
     void grammar_data() {

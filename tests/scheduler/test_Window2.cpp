@@ -106,12 +106,12 @@ private Q_SLOTS:
         QCOMPARE(w2().Slider2->value(), 11000);  // kept two seconds above the on-screen time
         QCOMPARE(Module1.PeriodBetweenFlashes, 11000);
         QVERIFY(w2().StepThrough->isChecked());
-        QCOMPARE(Module1.RandomSeqMode, QStringLiteral("StepThrough"));
+        QCOMPARE(Module1.RandomSeqMode, CardOrder::StepThrough);
         QCOMPARE(Module1.myColor, QColor(10, 0, 0));
         QCOMPARE(w2().MyText->palette().color(QPalette::Window), QColor(10, 0, 0));
         QVERIFY(!w2().MyBold->isChecked());
         QCOMPARE(w2().FontSize->currentText(), QStringLiteral("Down One"));
-        QCOMPARE(Module1.TextScale, QStringLiteral("Down One"));
+        QCOMPARE(Module1.TextScale, FontStep::DownOne);
         QCOMPARE(w1().Timer4->period(), 9000);
     }
 
@@ -126,20 +126,20 @@ private Q_SLOTS:
         QCOMPARE(prefModule.MyFontSize, QStringLiteral("UpOne"));
         f.restart();
         QCOMPARE(w2().FontSize->currentText(), QStringLiteral("Up One"));
-        QCOMPARE(Module1.TextScale, QStringLiteral("Up One"));
+        QCOMPARE(Module1.TextScale, FontStep::UpOne);
     }
 
     void boldAndOrderChoices() {
         f.start();
         w2().MyBold->setChecked(false);
-        QCOMPARE(prefModule.MyFontBold, QStringLiteral("False"));
+        QVERIFY(!prefModule.MyFontBold);
         w2().StepThrough->setChecked(true);
-        QCOMPARE(Module1.RandomSeqMode, QStringLiteral("StepThrough"));
+        QCOMPARE(Module1.RandomSeqMode, CardOrder::StepThrough);
         QCOMPARE(prefModule.Mode, QStringLiteral("Random"));  // the saved order changes on Done
         w2().Win2Close->click();
         QCOMPARE(prefModule.Mode, QStringLiteral("StepThrough"));
         w2().UseRandom->setChecked(true);
-        QCOMPARE(Module1.RandomSeqMode, QStringLiteral("Random"));
+        QCOMPARE(Module1.RandomSeqMode, CardOrder::Random);
         f.restart();
         QVERIFY(!w2().MyBold->isChecked());
     }
@@ -175,20 +175,20 @@ private Q_SLOTS:
         QCOMPARE(f.fake->dialogs.messages, QStringList{noPictures});
         QVERIFY(w2().Text->isChecked());
         QVERIFY(!w2().Picture->isChecked());
-        QCOMPARE(Module1.PictureTextMode, QStringLiteral("Text"));
+        QCOMPARE(Module1.PictureTextMode, CardKind::Text);
         QCOMPARE(Module1.TheText, QString());
     }
 
     void pictureModeWithPictures() {
         f.start();
         f.setPictures({"One.jpg", "Two.jpg"});
-        Module1.TablePointer = QStringLiteral("Phrases");
+        Module1.TablePointer = CardList::Phrases;
         Module1.w->Show();
         w2().FlashTimer->setMode(Timer::ModeMultiple);
         w2().Picture->setChecked(true);
         QCOMPARE(Module1.NumPictures, 2);
-        QCOMPARE(Module1.PictureTextMode, QStringLiteral("Picture"));
-        QCOMPARE(Module1.TablePointer, QStringLiteral("Pictures"));
+        QCOMPARE(Module1.PictureTextMode, CardKind::Picture);
+        QCOMPARE(Module1.TablePointer, CardList::Pictures);
         QVERIFY(!Module1.w->Visible());
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
         w2().PictureFlashTimer->setMode(Timer::ModeMultiple);
         Module1.TheText = QStringLiteral("Preview");
         w2().Text->setChecked(true);
-        QCOMPARE(Module1.PictureTextMode, QStringLiteral("Text"));
+        QCOMPARE(Module1.PictureTextMode, CardKind::Text);
         QCOMPARE(w2().PictureFlashTimer->mode(), Timer::ModeOff);
         QVERIFY(Module1.w->Visible());
     }
@@ -205,7 +205,7 @@ private Q_SLOTS:
         f.start();
         f.setPictures({"One.jpg"});
         w2().Picture->setChecked(true);
-        QCOMPARE(Module1.PictureTextMode, QStringLiteral("Picture"));
+        QCOMPARE(Module1.PictureTextMode, CardKind::Picture);
         QVERIFY(QFile::exists(QDir(f.picturesFolder()).filePath("One.jpg")));
         prefModule.savePrefs();
         discardProgramWindows();
@@ -215,7 +215,7 @@ private Q_SLOTS:
         Module1.Pictures = QStringList{"One.jpg"};
         App().Event_Open();
         QVERIFY(w2().Picture->isChecked());
-        QCOMPARE(Module1.PictureTextMode, QStringLiteral("Picture"));
+        QCOMPARE(Module1.PictureTextMode, CardKind::Picture);
     }
 
     void textModeWithEmptyTableOpensPhraseWindow() {
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->dialogs.messages, QStringList{noPhrases});
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
         QVERIFY(implicitInstance<Maintenance>().Visible());
-        QCOMPARE(Module1.PictureTextMode, QStringLiteral("Text"));
+        QCOMPARE(Module1.PictureTextMode, CardKind::Text);
     }
 
     void setupButtonShowsWindowAtControlPanel() {

@@ -232,8 +232,8 @@ private Q_SLOTS:
         Module1.NumPictures = 1;
         Module1.LastN = 0;
         Module1.StartFlag = true;
-        Module1.PictureTablePointer = QStringLiteral("Pictures");
-        Module1.RandomSeqMode = QStringLiteral("StepThrough");
+        Module1.PictureTablePointer = CardList::Pictures;
+        Module1.RandomSeqMode = CardOrder::StepThrough;
 
         MyOverlay canvas;
         Module1.myEasyOverlay = &canvas;
