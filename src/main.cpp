@@ -1,6 +1,7 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "app/SingleInstance.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     Class1 app(argc, argv);
     installQtPlatform();
+    // A second launch brings the running copy to the front instead.
+    SingleInstance single(singleInstanceSocketPath(platform().folders->preferencesFolder()));
+    if (!single.claim())
+        return 0;
+    QObject::connect(&single, &SingleInstance::raiseRequested, &app, &App::raiseControlPanel);
     app.registerMenuHandlers();
     QTimer::singleShot(0, &app, [&app] {
         app.Event_Open();
