@@ -2,13 +2,17 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QDialog>
+#include <QDir>
 #include <QIcon>
+#include <QThread>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
 
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "app/SilentDialogs.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
@@ -37,7 +41,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
-    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { finish(); });
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { saveForSessionEnd(); });
     watchTerminationSignals();
 }
 
@@ -100,6 +104,24 @@ void App::Event_Open() {
     implicitInstance<Window1>().Show();
     if (tableAskedFor)
         phrases.Show();
+    tellAboutRecoveredPhrases();
+}
+
+void App::tellAboutRecoveredPhrases() {
+    for (const QString& path : recoveredPhraseFiles()) {
+        platform().dialogs->msgBox(
+            QStringLiteral("When Recallo last quit, your phrases could not be saved in “%1”. They were kept in "
+                           "“%2”. To use them, choose “Load File” in the Phrase Maintenance window.")
+                .arg(QDir::toNativeSeparators(phraseFilePath()), QDir::toNativeSeparators(path)));
+    }
+}
+
+void App::raiseControlPanel() {
+    Window1* panel = existingInstance<Window1>();
+    if (!panel || quitState.underWay)
+        return;
+    panel->setWindowState(panel->windowState() & ~Qt::WindowMinimized);
+    panel->Show();
 }
 
 void App::CreateWindow() {
@@ -142,26 +164,81 @@ bool App::_CheckforUpdateAbout_Action() {
 
 void App::getListOfImageFiles() { scanPictureFolder(); }
 
-void App::quitApplication() {
-    finish();
-    quit();
+void App::quitApplication(QuitBy by) {
+    if (by == QuitBy::NoPerson)
+        stopAsking();
+    if (quitState.underWay)
+        return;  // the quit under way goes on, and asks nothing more
+    quitState.underWay = true;
+    saveUserData();
+    // Not quit(): that closes the windows, and a window may refuse.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void App::saveForSessionEnd() {
+    const Platform asking = platform();
+    stopAsking();
+    saveUserData();
+    if (!quitState.underWay) {
+        quitState.noPerson = false;
+        platform() = asking;
+    }
+}
+
+void App::saveUserData() {
+    // The preferences first: they never need a question.
+    Event_Close();
+    if (Maintenance* table = existingInstance<Maintenance>())
+        table->saveAtQuit();
+}
+
+void App::stopAsking() {
+    if (quitState.noPerson)
+        return;
+    quitState.noPerson = true;
+    static SilentDialogs silent;
+    platform().dialogs = &silent;
+    // A question a person's quit left open takes its default answer.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (!window->isVisible() || !window->isModal())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->hide();
+    }
+}
+
+bool App::event(QEvent* event) {
+    // The desktop's request to quit (the session manager's end) asks nobody.
+    if (event->type() == QEvent::Quit) {
+        quitApplication(QuitBy::NoPerson);
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 void App::finish() {
-    if (finished_)
+    if (quitState.underWay)
         return;
-    finished_ = true;
-    // The phrase table reaches its file when its window closes.
-    if (Maintenance* table = existingInstance<Maintenance>())
-        table->close();
-    Event_Close();
+    quitState.underWay = true;
+    stopAsking();
+    saveUserData();
 }
 
 namespace {
 int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t signalsReceived = 0;
 
-void onTerminationSignal(int) {
-    const char byte = 1;
+void onTerminationSignal(int signal) {
+    // The quit the first one started may be stuck (a hung disk): a second
+    // request to stop is not ignored.
+    if (signalsReceived > 0 && signal != SIGHUP)
+        ::_exit(128 + signal);
+    signalsReceived = signalsReceived + 1;
+    const char byte = char(signal);
     [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 }  // namespace
@@ -170,11 +247,10 @@ void App::watchTerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
-        notifier->setEnabled(false);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
         char byte;
         [[maybe_unused]] ssize_t got = ::read(signalPipe[0], &byte, 1);
-        quitApplication();
+        quitApplication(QuitBy::NoPerson);
     });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;

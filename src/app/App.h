@@ -38,17 +38,47 @@ public:
     // application's. True when one of them handled it.
     bool menuCommand(const QString& itemName);
 
-    // Closes the windows (the phrase table is saved as its window closes),
-    // writes the preferences and ends the event loop. Runs once.
-    void quitApplication();
+    // Who asked to quit. A person (close box, quit command) may be asked
+    // a question; signals and the end of the desktop session never wait
+    // for one: every question takes the answer it defaults to.
+    enum class QuitBy { Person, NoPerson };
+
+    // Writes the preferences, saves the phrase table and ends the event
+    // loop. Always ends, and asks at most one question, of a person only.
+    // A quit by no person during a person's quit answers its open question.
+    void quitApplication(QuitBy by = QuitBy::Person);
+    bool quitting() const { return quitState.underWay; }
+
+    // Where a quit stands; a fresh program (or test) starts from {}.
+    struct QuitState {
+        bool underWay = false;
+        bool noPerson = false;  // nobody is asked any more
+    } quitState;
+
+    // The desktop session asks for the user's data before it ends. The
+    // end may still be cancelled, so the program keeps working.
+    void saveForSessionEnd();
+
+    // Brings the Control Panel to the front (a second launch asked for it).
+    void raiseControlPanel();
+
+    // Tells the user about phrases that an earlier quit could only keep in
+    // a recovery file.
+    void tellAboutRecoveredPhrases();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
-    // Quits on SIGTERM and SIGINT, from the event loop.
+    // Quits on SIGTERM, SIGINT and SIGHUP, from the event loop; a second
+    // SIGTERM or SIGINT ends the program at once.
     void watchTerminationSignals();
+    void saveUserData();
+    // From now on no question is shown; open ones get their default answer.
+    void stopAsking();
     void finish();
 
     QHash<QString, std::function<bool()>> menuHandlers_;
-    bool finished_ = false;
 };
 
 class Class1 : public App {

@@ -1,9 +1,12 @@
 #include "library/Maintenance.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -114,6 +117,30 @@ bool writeTable(const ListBox& table, const QString& path, QString* error) {
 
 QString phraseFilePath() {
     return QDir(platform().folders->preferencesFolder()).filePath(QStringLiteral("recallophrases.txt"));
+}
+
+namespace {
+constexpr auto RecoveryName = "recallophrases-recovered.txt";
+
+// Beside the phrase file first; when that folder cannot be written, in the
+// user's data folder.
+QStringList recoveryFolders() {
+    return {platform().folders->preferencesFolder(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+}
+}  // namespace
+
+QStringList recoveredPhraseFiles() {
+    QStringList told;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const QString& folder : recoveryFolders()) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(RecoveryName));
+        if (folder.isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        const QString kept = QDir(folder).filePath(QStringLiteral("recallophrases-recovered-%1.txt").arg(stamp));
+        told.append(QFile::rename(path, kept) ? kept : path);
+    }
+    return told;
 }
 
 Maintenance::Maintenance()
@@ -391,7 +418,7 @@ void Maintenance::ClearTable_Action() {
     update();
 }
 
-bool Maintenance::saveTableForClose() {
+bool Maintenance::writeForClose(QString* error) {
     if (Wordwell->ListCount() == 0) {
         UseDefaultList->click();
         platform().dialogs->msgBox(
@@ -401,8 +428,45 @@ bool Maintenance::saveTableForClose() {
     // was told when it was read.
     if (phraseFileUnreadable_)
         return true;
+    if (!writePhraseFile(error))
+        return false;
+    if (!recoveryFile_.isEmpty() && QFile::remove(recoveryFile_))
+        recoveryFile_.clear();
+    return true;
+}
+
+void Maintenance::saveAtQuit() {
     QString error;
-    if (writePhraseFile(&error))
+    if (writeForClose(&error))
+        return;
+    const QString question =
+        QStringLiteral(
+            "Your phrases could not be saved in “%1”: %2\n\n"
+            "Do you want to save them in another file? Otherwise they are kept in a recovery file, "
+            "and Recallo tells you where when it next starts.")
+            .arg(QDir::toNativeSeparators(phraseFilePath()), error);
+    if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData())
+        return;
+    if (keepInRecoveryFile().isEmpty())
+        qWarning("Recallo: the phrases could not be saved anywhere: %s", qPrintable(error));
+}
+
+QString Maintenance::keepInRecoveryFile() {
+    for (const QString& folder : recoveryFolders()) {
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            continue;
+        const QString path = QDir(folder).filePath(QString::fromLatin1(RecoveryName));
+        if (writeTable(*Wordwell, path, nullptr)) {
+            recoveryFile_ = path;
+            return path;
+        }
+    }
+    return {};
+}
+
+bool Maintenance::saveTableForClose() {
+    QString error;
+    if (writeForClose(&error))
         return true;
     const QString question =
         QStringLiteral(

@@ -48,6 +48,12 @@ public:
     // Rebuilds the Control Panel's flash list from the table.
     void CopyToListBox();
 
+    // Saves the table as the program quits (the flash list is not rebuilt:
+    // nothing flashes any more). A table that cannot be written to the
+    // phrase file is offered another file once; declined, it is kept in a
+    // recovery file that the next start tells the user about.
+    void saveAtQuit();
+
     void UseDefaultList_Action();
     void SortTable_Action();
     void Fixit_Action();
@@ -72,14 +78,25 @@ private:
     // Closing steps 1 and 2: the default list for an empty table, then the
     // save. False when the table could not be saved anywhere.
     bool saveTableForClose();
+    // The default list for an empty table, then the write. False when the
+    // phrase file could not be written; `error` says why.
+    bool writeForClose(QString* error);
     bool writePhraseFile(QString* error);
+    // The rows in a recovery file; its path, or empty when none could be written.
+    QString keepInRecoveryFile();
     void showCount();       // "###,###,###"
     void showPlainCount();  // plain digits
 
     // The phrase file exists but could not be read: it is never written
     // over, so the phrases in it are not lost.
     bool phraseFileUnreadable_ = false;
+    // A recovery file this run wrote, dropped again once the phrase file is written.
+    QString recoveryFile_;
 };
 
 // Where the phrase table is kept between runs.
 QString phraseFilePath();
+
+// Recovery files left by earlier quits that could not write the phrase
+// file. Each is renamed so that it is reported only once; the new paths.
+QStringList recoveredPhraseFiles();

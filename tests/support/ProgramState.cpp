@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
@@ -33,6 +34,7 @@ void discardProgramWindows() {
 FreshProgram::FreshProgram() {
     Module1 = {};
     prefModule = {};
+    App().quitState = {};
 }
 
 FreshProgram::~FreshProgram() { discardProgramWindows(); }
