@@ -34,7 +34,8 @@ Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("recallo"));
-    setApplicationDisplayName(QStringLiteral("Recallo"));
+    // No display name: Qt would append it to every window title
+    // ("Recallo Setup — Recallo"); the windows carry their own titles.
     setApplicationVersion(QStringLiteral(RECALLO_VERSION));
     setDesktopFileName(QStringLiteral("recallo"));
     setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));

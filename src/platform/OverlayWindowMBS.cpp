@@ -18,8 +18,13 @@
 class OverlayWidget final : public QWidget {
 public:
     explicit OverlayWidget(OverlayWindowMBS& owner)
+        // Bypassing the window manager (override-redirect on X11) keeps it
+        // from wrapping the overlay in a frame that would take the clicks
+        // the overlay lets through, and keeps it out of taskbars, pagers
+        // and window switchers.
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+                               Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus |
+                               Qt::NoDropShadowWindowHint),
           owner_(owner) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -140,18 +145,15 @@ void OverlayWindowMBS::Show() {
     const WId native = widget_->winId();
 #if RECALLO_HAVE_X11
     if (x11OverlayAvailable())
-        x11RefuseShadow(native);
+        x11PrepareOverlay(native);
 #else
     Q_UNUSED(native);
 #endif
     const double ratio = widget_->devicePixelRatioF();
     if (target_->image.devicePixelRatio() != ratio)
         reallocate(bounds_.size(), ratio);
-#if RECALLO_HAVE_X11
-    // The user may start or stop a compositing manager at any time.
-    compositor_ = x11OverlayAvailable() ? x11CompositorRunning() : true;
-#endif
     presentPending_ = false;
+    raiseOnMap_ = true;
     applyShape();
     widget_->update();
 }
@@ -185,34 +187,41 @@ void OverlayWindowMBS::present() {
 }
 
 // How the window is cut to its content:
+// - Nothing painted: the window is unmapped, so that a clear overlay can
+//   never stand between the user and the desktop.
 // - X11 with a compositing manager: the window is drawn whole, with real
 //   alpha; clicks land only on painted pixels (none with IgnoreClicks).
 // - X11 without one: alpha is not honoured and transparent pixels would
 //   show black, so the window itself is cut to the pixels painted at least
 //   half opaque; clicks land on those (none with IgnoreClicks).
-// - Elsewhere: Qt's mask gives the input region, and a window with nothing
-//   painted stays unmapped so that it never blocks the desktop.
+// - Elsewhere: Qt's mask gives the input region.
+// The window bypasses the window manager, so the shapes are on the window
+// the server hit-tests; it is raised when it is mapped and on each Show.
 void OverlayWindowMBS::applyShape() {
     if (!widget_)
         return;
     const QImage& image = target_->image;
 #if RECALLO_HAVE_X11
     if (x11OverlayAvailable()) {
+        // A compositing manager may start or stop at any time.
+        compositor_ = x11CompositorRunning();
+        const QRegion painted = paintedRegion(image, compositor_ ? 1 : 128);
+        if (painted.isEmpty()) {
+            shown_ = QImage();
+            widget_->hide();
+            return;
+        }
         const WId window = widget_->winId();
         if (compositor_) {
             shown_ = QImage();
-            x11SetWindowShape(window, nullptr, ignoreClicks_ ? QRegion() : paintedRegion(image, 1));
+            x11SetWindowShape(window, nullptr, ignoreClicks_ ? QRegion() : painted);
         } else {
-            const QRegion painted = paintedRegion(image, 128);
             x11SetWindowShape(window, &painted, ignoreClicks_ ? QRegion() : painted);
             // The pixels kept show their own colour at full strength rather
             // than darkened by their alpha against black.
             shown_ = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
         }
-        if (!widget_->isVisible()) {
-            widget_->show();
-            widget_->raise();
-        }
+        mapAndRaise();
         return;
     }
 #endif
@@ -227,12 +236,20 @@ void OverlayWindowMBS::applyShape() {
         logical +=
             QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
     widget_->setMask(logical);
-    if (!widget_->isVisible()) {
-        widget_->show();
-        widget_->raise();
-    }
     if (QWindow* handle = widget_->windowHandle())
         handle->setFlag(Qt::WindowTransparentForInput, ignoreClicks_);
+    mapAndRaise();
+}
+
+void OverlayWindowMBS::mapAndRaise() {
+    if (!widget_->isVisible()) {
+        widget_->show();
+        raiseOnMap_ = true;
+    }
+    if (raiseOnMap_) {
+        raiseOnMap_ = false;
+        widget_->raise();
+    }
 }
 
 QRegion OverlayWindowMBS::paintedRegion(const QImage& source, int minAlpha) {

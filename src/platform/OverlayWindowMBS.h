@@ -70,6 +70,7 @@ private:
     void reallocate(QSize logicalSize, double devicePixelRatio);
     // Shapes the native window after its content; see the .cpp.
     void applyShape();
+    void mapAndRaise();
     void schedulePresent();
     void present();
     void boundsChangedByWindow();
@@ -86,5 +87,6 @@ private:
     bool eventsInstalled_ = false;
     bool presentPending_ = false;
     bool compositor_ = true;
+    bool raiseOnMap_ = true;
     double opacity_ = 1;
 };

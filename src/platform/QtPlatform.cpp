@@ -17,10 +17,13 @@
 
 namespace {
 
+// The title of message boxes that have none of their own.
+QString programTitle() { return QStringLiteral("Recallo"); }
+
 class QtDialogs final : public Dialogs {
 public:
     void msgBox(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
@@ -28,7 +31,7 @@ public:
     int msgBoxButtons(const QString& text, int code, const QString& title) override {
         QMessageBox box;
         box.setTextFormat(Qt::PlainText);
-        box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+        box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
         if ((code & 0x70) == MsgBox::CautionIcon)
             box.setIcon(QMessageBox::Warning);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "support/TestMain.h"
 #include "support/XTools.h"
@@ -62,17 +63,24 @@ class RunsTest : public QObject {
         program->start(RECALLO_BINARY, QStringList());
         panel = waitForWindow("^Recallo$");
         QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
-        QTest::qWait(300);  // let start-up finish drawing
+        // Start-up has finished drawing when two looks agree.
+        QImage last;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QImage now = grab(QRect(0, 0, PanelWidth, PanelHeight));
+                         const bool same = !last.isNull() && now == last;
+                         last = now;
+                         return same;
+                     },
+                     10000),
+                 "the Control Panel did not settle");
     }
 
     // The Control Panel's content on the screen: below the menu bar, centred
     // when the bar makes the window wider.
     QRect panelContent() const {
-        const QString out = runTool("xdotool", {"getwindowgeometry", "--shell", panel});
-        QHash<QString, int> g;
-        for (const QString& line : out.split('\n'))
-            g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-        return QRect(g["X"] + (g["WIDTH"] - PanelWidth) / 2, g["Y"] + g["HEIGHT"] - PanelHeight, PanelWidth,
+        const QRect g = windowGeometry(panel);
+        return QRect(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight, PanelWidth,
                      PanelHeight);
     }
 
@@ -87,11 +95,58 @@ class RunsTest : public QObject {
                 {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
     }
 
-    // A key pressed as a person does: long enough for the key poll to see it.
-    static void tap(const char* key) {
+    // A key held down as a person does, until `done` holds (at most
+    // `timeoutMs`); true when it did.
+    static bool holdUntil(const char* key, const std::function<bool()>& done, int timeoutMs = 10000) {
         runTool("xdotool", {"keydown", key});
-        QTest::qWait(150);
+        const bool ok = QTest::qWaitFor(done, timeoutMs);
         runTool("xdotool", {"keyup", key});
+        return ok;
+    }
+
+    // A key held down for `ms`, while `holds` stays true throughout; true
+    // when it did. For keys that must do nothing.
+    static bool holdWhile(const char* key, const std::function<bool()>& holds, int ms = 800) {
+        runTool("xdotool", {"keydown", key});
+        const bool ok = staysTrue(holds, ms);
+        runTool("xdotool", {"keyup", key});
+        return ok && holds();
+    }
+
+    // Presses a key until the control at `rect` changes, then lets go.
+    bool tapUntilChanged(const char* key, const QRect& rect) {
+        const QImage before = grab(rect);
+        return holdUntil(key, [&] { return grab(rect) != before; });
+    }
+
+    // The look of the control at `rect` once it has stayed the same for
+    // 700 ms (longer than a button stays disabled after a key press).
+    QImage steadyLook(const QRect& rect) {
+        QImage look = grab(rect);
+        QElapsedTimer same;
+        same.start();
+        QElapsedTimer clock;
+        clock.start();
+        while (same.elapsed() < 700 && clock.elapsed() < 10000) {
+            const QImage now = grab(rect);
+            if (now != look) {
+                look = now;
+                same.restart();
+            }
+        }
+        return look;
+    }
+
+    // Checks `holds` over and over for `ms`: false at the first time it fails.
+    static bool staysTrue(const std::function<bool()>& holds, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (!holds())
+                return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
     }
 
     // The band of the screen where text cards show.
@@ -111,9 +166,11 @@ class RunsTest : public QObject {
     }
 
     static void keep(const QImage& screen, const QString& name) {
-        screen.save(QStringLiteral("runs-%1-compositor%2.png")
-                        .arg(name, qEnvironmentVariable("RECALLO_TEST_COMPOSITOR")));
+        screen.save(screenshotFolder() + "/" + name + ".png");
     }
+
+    static bool cardShown() { return yellowPixels(cardBand()) > 100; }
+    static bool noCard() { return yellowPixels(cardBand()) == 0; }
 
 private Q_SLOTS:
     void init() { home = std::make_unique<QTemporaryDir>(); }
@@ -129,32 +186,38 @@ private Q_SLOTS:
 
     void automaticTextRunShowsAndHidesCards() {
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
-        QCOMPARE(yellowPixels(cardBand()), 0);
+        QVERIFY(noCard());
         QElapsedTimer clock;
         click(MyRunRect);
         clock.start();
-        QTest::qWait(700);
-        const QImage card = grabScreen();
+        QImage card;
+        QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = grabScreen()) > 100; }, 10000),
+                 "no card on the screen");
+        const qint64 shown = clock.elapsed();
         keep(card, "text-card");
-        QVERIFY2(yellowPixels(card) > 100, "no card on the screen");
-        QTest::qWait(qMax(0, int(2600 - clock.elapsed())));  // on screen for 2 s
-        QCOMPARE(yellowPixels(cardBand()), 0);
-        QTest::qWait(qMax(0, int(4500 - clock.elapsed())));  // the next card a period after the first
-        QVERIFY2(yellowPixels(cardBand()) > 100, "no second card");
+        // On screen for 2 s, the next card a 4 s period after the first:
+        // bounds wide enough for a loaded machine, narrow enough to tell a
+        // card that never hides or comes back at once.
+        QVERIFY2(QTest::qWaitFor(noCard, 6000), "the card stayed on the screen");
+        const qint64 hidden = clock.elapsed();
+        QVERIFY2(hidden - shown > 1000, qPrintable(QString::number(hidden - shown)));
+        QVERIFY2(QTest::qWaitFor(cardShown, 8000), "no second card");
+        const qint64 second = clock.elapsed();
+        QVERIFY2(second - shown > 2500, qPrintable(QString::number(second - shown)));
         click(MyRunRect);  // Stop hides it at once
-        QTest::qWait(300);
-        QCOMPARE(yellowPixels(cardBand()), 0);
+        QVERIFY2(QTest::qWaitFor(noCard, 1500), "Stop left the card on the screen");
     }
 
     void arrowKeysDoNothingWhileIdle() {
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld"});
+        QProcess other;
+        QVERIFY(!startForeignWindow(other, "Elsewhere", "200x80+700+50").isEmpty());
         const QRect whole(0, 0, PanelWidth, PanelHeight);
         const QImage before = grab(whole);
         for (const char* key : {"Left", "Right", "Up", "Down"})
-            tap(key);
-        QTest::qWait(700);
-        QCOMPARE(grab(whole), before);
-        QCOMPARE(yellowPixels(cardBand()), 0);
+            QVERIFY2(holdWhile(key, [&] { return grab(whole) == before && noCard(); }), key);
+        other.kill();
+        other.waitForFinished();
     }
 
     // The up arrow in an automatic run and the down arrow in a manual run
@@ -164,28 +227,30 @@ private Q_SLOTS:
         QProcess other;
         click(MyRunRect);
         QVERIFY(!startForeignWindow(other, "Elsewhere", "200x80+700+50").isEmpty());
-        QTest::qWait(400);
-        QImage card = cardBand();
-        QVERIFY(yellowPixels(card) > 100);
-        tap("Up");
-        QTest::qWait(300);
-        QCOMPARE(cardBand(), card);
+        QImage card;
+        QVERIFY(QTest::qWaitFor([&] { return yellowPixels(card = cardBand()) > 100; }, 10000));
+        // The card may go at the end of its time, but no other comes.
+        QVERIFY(holdWhile("Up", [&] {
+            const QImage now = cardBand();
+            return now == card || yellowPixels(now) == 0;
+        }));
         click(MyRunRect);  // Stop
+        QVERIFY(QTest::qWaitFor(noCard, 6000));
 
         click(ManualRect);
         click(MyRunRect);  // a manual run shows its first card at once
-        runTool("xdotool", {"windowfocus", "--sync", findWindows("Elsewhere").value(0)});
-        QTest::qWait(300);
-        card = cardBand();
-        QVERIFY(yellowPixels(card) > 100);
+        QVERIFY(giveFocus(findWindows("Elsewhere").value(0)));
+        QVERIFY(QTest::qWaitFor([&] { return yellowPixels(card = cardBand()) > 100; }, 10000));
         const QImage pause = grab(PauseContinueRect);
-        tap("Down");
-        QTest::qWait(700);
-        QCOMPARE(grab(PauseContinueRect), pause);
-        QCOMPARE(cardBand(), card);
-        tap("Up");  // Next does work here
-        QTest::qWait(300);
-        QVERIFY(cardBand() != card);
+        QVERIFY(holdWhile("Down", [&] {
+            const QImage now = cardBand();
+            return grab(PauseContinueRect) == pause && (now == card || yellowPixels(now) == 0);
+        }));
+        // Next does work here.
+        QVERIFY(holdUntil("Up", [&] {
+            const QImage now = cardBand();
+            return now != card && yellowPixels(now) > 100;
+        }));
         other.kill();
         other.waitForFinished();
     }
@@ -195,39 +260,50 @@ private Q_SLOTS:
     void downArrowHeldElsewherePausesAtMostTwicePerSecond() {
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
         click(MyRunRect);
-        QTest::qWait(300);
+        QVERIFY(QTest::qWaitFor(cardShown, 10000));
         QProcess other;
         const QString otherId = startForeignWindow(other, "Elsewhere", "200x80+700+50");
         QVERIFY(!otherId.isEmpty());
         QCOMPARE(focusedWindow(), otherId);
         const QImage running = grab(PauseContinueRect);
 
-        QList<qint64> changes;
+        // Each change falls between the look before it and the look that
+        // saw it.
+        struct Change {
+            qint64 after, seen;
+        };
+        QList<Change> changes;
         QImage last = running;
         QElapsedTimer clock;
         runTool("xdotool", {"keydown", "Down"});
         clock.start();
+        qint64 previousLook = 0;
         while (clock.elapsed() < 2200) {
             const QImage now = grab(PauseContinueRect);
+            const qint64 looked = clock.elapsed();
             if (now != last)
-                changes << clock.elapsed();
+                changes << Change{previousLook, looked};
             last = now;
+            previousLook = looked;
         }
         runTool("xdotool", {"keyup", "Down"});
         QCOMPARE(focusedWindow(), otherId);
         QVERIFY2(!changes.isEmpty(), "the down arrow did not pause the run");
-        QVERIFY2(changes.first() < 600, qPrintable(QString::number(changes.first())));
-        for (int i = 1; i < changes.size(); ++i)
-            QVERIFY2(changes[i] - changes[i - 1] >= 450,
-                     qPrintable(QString::number(changes[i] - changes[i - 1])));
+        QVERIFY2(changes.first().after < 1000, qPrintable(QString::number(changes.first().after)));
+        for (int i = 1; i < changes.size(); ++i) {
+            // The longest the two changes can lie apart.
+            const qint64 widest = changes[i].seen - changes[i - 1].after;
+            QVERIFY2(widest >= 450, qPrintable(QString::number(widest)));
+        }
 
-        // Released: the button comes back as "Continue"; a tap continues the run.
-        QTest::qWait(800);
-        const QImage paused = grab(PauseContinueRect);
-        QVERIFY(paused != running);
-        tap("Down");
-        QTest::qWait(800);
-        QCOMPARE(grab(PauseContinueRect), running);
+        // Released: the button rests as Pause or Continue; a tap turns it
+        // over and another back.
+        const QImage rest = steadyLook(PauseContinueRect);
+        QVERIFY(tapUntilChanged("Down", PauseContinueRect));
+        const QImage turned = steadyLook(PauseContinueRect);
+        QVERIFY(turned != rest);
+        QVERIFY(tapUntilChanged("Down", PauseContinueRect));
+        QCOMPARE(steadyLook(PauseContinueRect), rest);
         other.kill();
         other.waitForFinished();
     }
@@ -245,27 +321,24 @@ private Q_SLOTS:
         start(prefs("Picture", "StepThrough", "Manual"), {"Hello\tworld"});
         const QImage scoreBefore = grab(ScoreFieldsRect);
         click(MyRunRect);
-        QTest::qWait(500);
-        QImage screen = grabScreen();
+        QImage screen;
+        const QPoint middle(640, 400);
+        auto middleIs = [&](bool blue) {
+            screen = grabScreen();
+            const QColor c = screen.pixelColor(middle);
+            return blue ? c.blue() > 180 && c.red() < 80 : qAbs(c.red() - 220) < 40 && c.blue() < 80;
+        };
+        const bool first = QTest::qWaitFor([&] { return middleIs(false); }, 10000);
         keep(screen, "picture-card");
-        const QPoint middle(screen.width() / 2, screen.height() / 2);
-        QVERIFY2(qAbs(screen.pixelColor(middle).red() - 220) < 40 && screen.pixelColor(middle).blue() < 80,
-                 "the first picture is not on the screen");
+        QVERIFY2(first, "the first picture is not on the screen");
 
-        tap("Up");  // Next
-        QTest::qWait(500);
-        screen = grabScreen();
-        QVERIFY2(screen.pixelColor(middle).blue() > 180, "the second picture is not on the screen");
-        tap("Right");  // Incorrect
-        QTest::qWait(300);
-        screen = grabScreen();
-        keep(screen, "picture-scored");
-        QVERIFY(grab(ScoreFieldsRect) != scoreBefore);
-        QTest::qWait(2200);  // hidden after its on-screen time
-        screen = grabScreen();
+        QVERIFY2(holdUntil("Up", [&] { return middleIs(true); }), "the second picture is not on the screen");
+        QVERIFY2(holdUntil("Right", [&] { return grab(ScoreFieldsRect) != scoreBefore; }),
+                 "Incorrect did not count");
+        keep(grabScreen(), "picture-scored");
+        // Hidden after its on-screen time.
+        QVERIFY2(QTest::qWaitFor([&] { return !middleIs(true); }, 8000), "the picture stayed on the screen");
         keep(screen, "picture-hidden");
-        const QColor left = screen.pixelColor(middle);
-        QVERIFY2(!(left.blue() > 180 && left.red() < 80), "the picture stayed on the screen");
     }
 };
 

@@ -1,6 +1,12 @@
 #include "support/XTools.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -45,7 +51,7 @@ QString startForeignWindow(QProcess& process, const QString& title, const QStrin
     process.start("xmessage", {"-title", title, "-geometry", geometry, "-buttons", "", title});
     const QString id = waitForWindow(title);
     if (!id.isEmpty())
-        runTool("xdotool", {"windowfocus", "--sync", id});
+        giveFocus(id);
     return id;
 }
 
@@ -75,12 +81,68 @@ void requestClose(const QString& windowId) {
 void requestClose(const QString&) {}
 #endif
 
-QPoint windowPosition(const QString& windowId) {
-    // "Position: 10,70 (screen: 0)"
-    const QString out = runTool("xdotool", {"getwindowgeometry", windowId});
-    const qsizetype at = out.indexOf("Position: ");
-    if (at < 0)
-        return {};
-    const QStringList xy = out.mid(at + 10).section(' ', 0, 0).split(',');
-    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+QString screenshotFolder() {
+    static const QString folder = [] {
+        const QString name =
+            QStringLiteral("screenshots/%1-%2")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), testDesktop());
+        QDir(name).removeRecursively();
+        QDir().mkpath(name);
+        return QDir(name).absolutePath();
+    }();
+    return folder;
 }
+
+QString testDesktop() { return qEnvironmentVariable("RECALLO_TEST_DESKTOP", QStringLiteral("bare")); }
+bool testDesktopHasWindowManager() { return qEnvironmentVariableIntValue("RECALLO_TEST_WM") == 1; }
+bool testDesktopHasCompositor() { return qEnvironmentVariableIntValue("RECALLO_TEST_COMPOSITOR") == 1; }
+
+bool giveFocus(const QString& windowId, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        runTool("xdotool", {testDesktopHasWindowManager() ? "windowactivate" : "windowfocus", windowId});
+        for (int i = 0; i < 10; ++i) {
+            if (focusedWindow() == windowId)
+                return true;
+            QThread::msleep(50);
+        }
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+void clickAt(QPoint at) {
+    runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+bool isOverrideRedirect(const QString& windowId) {
+    return runTool("xwininfo", {"-id", windowId}).contains("Override Redirect State: yes");
+}
+
+bool isViewable(const QString& windowId) {
+    return runTool("xwininfo", {"-id", windowId}).contains("Map State: IsViewable");
+}
+
+QStringList managedWindowTitles() {
+    // "0x01000007  0 host Recallo Setup": the title is the rest after the host.
+    static const QRegularExpression line(QStringLiteral("^0x[0-9a-f]+ +-?\\d+ +\\S+ (.*)$"));
+    QStringList titles;
+    for (const QString& text : runTool("wmctrl", {"-l"}).split('\n', Qt::SkipEmptyParts))
+        if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
+            titles << m.captured(1);
+    return titles;
+}
+
+QRect windowGeometry(const QString& windowId) {
+    // xwininfo gives the client window's own position on the screen; xdotool
+    // adds a window manager's frame to it.
+    QHash<QString, int> g;
+    for (const QString& line : runTool("xwininfo", {"-id", windowId}).split('\n')) {
+        const QString key = line.section(':', 0, 0).trimmed();
+        g.insert(key, line.section(':', 1).trimmed().toInt());
+    }
+    return QRect(g.value("Absolute upper-left X"), g.value("Absolute upper-left Y"), g.value("Width"),
+                 g.value("Height"));
+}
+
+QPoint windowPosition(const QString& windowId) { return windowGeometry(windowId).topLeft(); }

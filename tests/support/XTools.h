@@ -2,6 +2,7 @@
 // Helpers for tests that drive a real X server (Xvfb) with the X tools.
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +29,34 @@ QString startForeignWindow(QProcess& process, const QString& title, const QStrin
 // (WM_DELETE_WINDOW), so the program runs its own close handling.
 void requestClose(const QString& windowId);
 
-// Position (left, top) of a window on the screen.
+// Position (left, top) of a window on the screen, without the frame a
+// window manager puts around it.
 QPoint windowPosition(const QString& windowId);
+// The window's area on the screen, without any frame.
+QRect windowGeometry(const QString& windowId);
+
+// The test desktop (see xvfb-run-test): its name, and whether a window
+// manager and a compositing manager run on it.
+QString testDesktop();
+bool testDesktopHasWindowManager();
+bool testDesktopHasCompositor();
+
+// Gives the keyboard focus to a window as a user would: through the window
+// manager where there is one, directly otherwise. True once it has it.
+bool giveFocus(const QString& windowId, int timeoutMs = 10000);
+
+// Moves the pointer to `at` and clicks the first button there.
+void clickAt(QPoint at);
+
+// True when the window bypasses the window manager (override-redirect).
+bool isOverrideRedirect(const QString& windowId);
+
+// True when the window is mapped and viewable.
+bool isViewable(const QString& windowId);
+
+// The titles of the windows the window manager manages (wmctrl -l).
+QStringList managedWindowTitles();
+
+// A folder of this test program's own for the screenshots it keeps, made
+// empty at first use: screenshots/<program>-<desktop>/ in the working folder.
+QString screenshotFolder();

@@ -1,5 +1,6 @@
-// The overlays on a real X server, bare and under a compositing manager:
-// what the user sees, where clicks go, and who keeps the keyboard.
+// The overlays on a real X server, on each test desktop (window managers
+// and compositing managers): what the user sees, where clicks go, and who
+// keeps the keyboard.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,9 @@
 #include "support/TestMain.h"
 #include "support/XTools.h"
 #if RECALLO_HAVE_X11
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
 #include "platform/x11/OverlayShapeX11.h"
 #endif
 
@@ -23,8 +27,13 @@ namespace {
 
 const QColor desktopColour(40, 170, 60);
 
+// Where Beneath draws its marker, away from the overlays under test.
+const QRect markerRect(1240, 760, 30, 30);
+
 // Stands for whatever lies beneath the overlay: a flat colour that counts
-// the clicks it gets.
+// the clicks it gets. Its marker changes colour on request: once the screen
+// shows the new colour, everything asked of the server before it is on the
+// screen too, compositing managers included.
 class Beneath : public QWidget {
 public:
     Beneath() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
@@ -32,11 +41,39 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
     QList<QPoint> clicks;
+    QColor marker = Qt::white;
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), desktopColour); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), desktopColour);
+        painter.fillRect(QRect(mapFromGlobal(markerRect.topLeft()), markerRect.size()), marker);
+    }
     void mousePressEvent(QMouseEvent* event) override { clicks << event->globalPosition().toPoint(); }
 };
+
+// A text overlay that counts the clicks it takes itself.
+class CountingBand : public MyOverlayWindowMBS {
+public:
+    int presses = 0;
+    bool Event_MouseDown(double, double, int, int, int) override {
+        ++presses;
+        return false;
+    }
+};
+
+#if RECALLO_HAVE_X11
+// The rectangles of a window's input shape.
+int inputRectangles(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    int count = 0, ordering = 0;
+    XRectangle* rects =
+        XShapeGetRectangles(x11->display(), Window(window->winId()), ShapeInput, &count, &ordering);
+    if (rects)
+        XFree(rects);
+    return count;
+}
+#endif
 
 bool isDesktop(QRgb p) {
     return qAbs(qRed(p) - desktopColour.red()) <= 8 && qAbs(qGreen(p) - desktopColour.green()) <= 8 &&
@@ -64,8 +101,24 @@ class OverlayDisplayTest : public QObject {
     std::unique_ptr<QLineEdit> typing;
     const bool compositor = qEnvironmentVariableIntValue("RECALLO_TEST_COMPOSITOR") == 1;
 
-    QString shotPath(const QString& what) const {
-        return QStringLiteral("/tmp/recallo-%1-compositor%2.png").arg(what).arg(compositor ? 1 : 0);
+    QString shotPath(const QString& what) const { return screenshotFolder() + "/" + what + ".png"; }
+
+    // Waits until the screen shows everything asked of the X server so far.
+    void settle() {
+        beneath->marker = beneath->marker == Qt::white ? QColor(Qt::blue) : QColor(Qt::white);
+        beneath->update();
+        const QRgb wanted = beneath->marker.rgb();
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return (screenshot().pixel(markerRect.center()) & 0xffffff) == (wanted & 0xffffff); },
+                10000),
+            "the screen did not catch up");
+    }
+
+    // The area of the screen the test checks pixel by pixel: away from the
+    // line edit's window and its frame, and from the marker.
+    static bool checked(int x, int y) {
+        return y >= 200 && !markerRect.adjusted(-4, -4, 4, 4).contains(x, y);
     }
 
 private Q_SLOTS:
@@ -118,11 +171,12 @@ private Q_SLOTS:
         canvas.Moveable = false;
         canvas.IgnoreClicks(false);
         canvas.Transparency(255);
-        QTest::qWait(400);
+        settle();
         const QImage shot = screenshot();
-        for (int y = 100; y < shot.height(); y += 7)
+        for (int y = 0; y < shot.height(); y += 7)
             for (int x = 0; x < shot.width(); x += 7)
-                QVERIFY2(isDesktop(shot.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                if (checked(x, y))
+                    QVERIFY2(isDesktop(shot.pixel(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         beneath->clicks.clear();
         click(QPoint(640, 500));
         QTRY_COMPARE(beneath->clicks.size(), 1);
@@ -131,7 +185,8 @@ private Q_SLOTS:
     }
 
     void textCardShowsOnlyItsGlyphs() {
-        MyOverlayWindowMBS band;
+        CountingBand band;
+        band.InstallEventHandler();
         const double W = Module1.UserScreenWidth, H = Module1.UserScreenHeight;
         QCOMPARE(band.Create(10, int(0.4 * H), int(W - 10), int(H / 2 - 10)), 0);
         Module1.TheText = QStringLiteral("Bonjour tout le monde");
@@ -170,7 +225,7 @@ private Q_SLOTS:
                     n += isGlyph(shot.pixel(x, y));
             return n > 200;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(glyphsShown(), 5000);
+        QVERIFY2(QTest::qWaitFor(glyphsShown, 5000), "no glyphs on the screen");
         shot.save(shotPath(QStringLiteral("text-card")));
 
         // Every pixel of the band away from the glyphs shows what is beneath.
@@ -178,7 +233,7 @@ private Q_SLOTS:
         QPoint firstWrong;
         for (int y = bandRect.top(); y <= bandRect.bottom() && y < shot.height(); ++y)
             for (int x = bandRect.left(); x <= bandRect.right() && x < shot.width(); ++x)
-                if (!glyphs.contains(x, y) && !isDesktop(shot.pixel(x, y)) && !wrong++)
+                if (checked(x, y) && !glyphs.contains(x, y) && !isDesktop(shot.pixel(x, y)) && !wrong++)
                     firstWrong = QPoint(x, y);
         QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2,%3 (%4)")
                                             .arg(wrong)
@@ -195,12 +250,15 @@ private Q_SLOTS:
         QTRY_COMPARE(beneath->clicks, QList<QPoint>{away});
         const QPoint onGlyph = solidPixel + origin;
         click(onGlyph);
-        QTest::qWait(300);
+        QTRY_COMPARE(band.presses, 1);
         QCOMPARE(beneath->clicks.size(), 1);
         band.IgnoreClicks(true);
-        QTest::qWait(200);
+#if RECALLO_HAVE_X11
+        QTRY_COMPARE(inputRectangles(band.widget()), 0);
+#endif
         click(onGlyph);
         QTRY_COMPARE(beneath->clicks.size(), 2);
+        QCOMPARE(band.presses, 1);
 
         // The keyboard stayed where it was: typing goes on undisturbed.
         QCOMPARE(focusedWindow(), QString::number(typing->winId()));
@@ -213,13 +271,31 @@ private Q_SLOTS:
         Module1.TheText = QStringLiteral("x");
         band.Show();
         band.drawwindow();
-        QTest::qWait(400);
-        shot = screenshot();
-        int left = 0;
-        for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
-            for (int x = glyphs.left(); x < glyphs.left() + 200; ++x)
-                left += !isDesktop(shot.pixel(x, y));
-        QCOMPARE(left, 0);
+        QRect xInk;
+        for (int y = 0; y < content.height(); ++y)
+            for (int x = 0; x < content.width(); ++x)
+                if (qAlpha(content.pixel(x, y)) == 255)
+                    xInk |= QRect(x, y, 1, 1);
+        xInk.translate(origin);
+        QVERIFY(!xInk.isEmpty());
+        // The new phrase shows, and nothing of the old one beside it.
+        int remains = 0;
+        auto onlyNewPhrase = [&] {
+            shot = screenshot();
+            int n = 0;
+            for (int y = xInk.top(); y <= xInk.bottom(); ++y)
+                for (int x = xInk.left(); x <= xInk.right(); ++x)
+                    n += isGlyph(shot.pixel(x, y));
+            remains = 0;
+            for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
+                for (int x = glyphs.left(); x <= glyphs.right(); ++x)
+                    remains += !xInk.adjusted(-3, -3, 3, 3).contains(x, y) && !isDesktop(shot.pixel(x, y));
+            return n > 20 && remains == 0;
+        };
+        if (!QTest::qWaitFor(onlyNewPhrase, 5000)) {
+            shot.save(shotPath(QStringLiteral("text-card-remains")));
+            QFAIL(qPrintable(QStringLiteral("%1 pixels of the old phrase remain").arg(remains)));
+        }
     }
 
     void pictureCardCoversTheScreen() {
@@ -241,6 +317,8 @@ private Q_SLOTS:
         Module1.CT = canvas.Context();
         canvas.Show();
         canvas.Refresh();
+        // The test hides the card itself, once it has looked at it.
+        implicitInstance<Window2>().PictureFlashTime->setMode(Timer::ModeOff);
         const int middle = Module1.UserScreenWidth / 2;
         QImage shot;
         QTRY_VERIFY_WITH_TIMEOUT((shot = screenshot(), qBlue(shot.pixel(middle, 400)) > 150), 5000);

@@ -1,6 +1,8 @@
 #include "platform/x11/OverlayShapeX11.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -63,7 +65,7 @@ void x11SetWindowShape(WId window, const QRegion* bounding, const QRegion& input
     XFlush(display);
 }
 
-void x11RefuseShadow(WId window) {
+void x11PrepareOverlay(WId window) {
     Display* display = qtDisplay();
     if (!display || !window)
         return;
@@ -71,5 +73,25 @@ void x11RefuseShadow(WId window) {
     const unsigned long none = 0;
     XChangeProperty(display, Window(window), shadow, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&none), 1);
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom skip[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                         XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
+    // Appended: Qt keeps the states already there when it maps the window.
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> missing(std::begin(skip), std::end(skip));
+    if (XGetWindowProperty(display, Window(window), state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        const auto* present = reinterpret_cast<const Atom*>(data);
+        std::erase_if(missing,
+                      [&](Atom a) { return std::find(present, present + count, a) != present + count; });
+        XFree(data);
+    }
+    if (!missing.empty())
+        XChangeProperty(display, Window(window), state, XA_ATOM, 32, PropModeAppend,
+                        reinterpret_cast<const unsigned char*>(missing.data()), int(missing.size()));
     XFlush(display);
 }

@@ -15,7 +15,9 @@ bool x11CompositorRunning();
 // whole window is drawn. `input`: where clicks land; the rest passes through.
 void x11SetWindowShape(WId window, const QRegion* bounding, const QRegion& input);
 
-// Asks compositing managers that draw drop shadows (compton and picom read
-// _COMPTON_SHADOW) to draw none for this window: a shadow would outline the
-// transparent parts of an overlay.
-void x11RefuseShadow(WId window);
+// Readies an overlay's native window before it is mapped: compositing
+// managers that draw drop shadows (compton and picom read _COMPTON_SHADOW)
+// are asked to draw none, since a shadow would outline the transparent
+// parts; and should a window manager ever manage it, it is kept out of
+// taskbars and pagers.
+void x11PrepareOverlay(WId window);

@@ -1,0 +1,197 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/TestMain.h"
+#include "support/XTools.h"
+
+namespace {
+
+// Another program's window: a flat colour that counts the clicks it gets,
+// with a line edit that holds the keyboard focus.
+class OtherProgram : public QWidget {
+public:
+    OtherProgram() {
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 10, 200, 30);
+    }
+    QLineEdit* edit;
+    int clicks = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(40, 170, 60)); }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+};
+
+int yellowPixels(const QImage& screen, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = screen.pixel(x, y);
+            n += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 90;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The real program on each test desktop: a clear overlay never takes a
+// click or the keyboard, and overlays stay out of the window lists.
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QProcess> program;
+    QString panel;
+
+    static constexpr int PanelWidth = 331;
+    static constexpr int PanelHeight = 311;
+
+    static void writeLines(const QString& path, const QStringList& lines) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((lines.join('\n') + '\n').toUtf8());
+    }
+
+    void start(const QString& onscreenMs, const QString& periodMs) {
+        writeLines(home->filePath(".config/recallo/recallo2.txt"),
+                   {"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime " + onscreenMs,
+                    "#PeriodBetweenFlashes " + periodMs, "#PictureTextMode Text",
+                    "#RandomSeqMode StepThrough", "#AutoManualMode Auto", "#RGBcolor 255,255,0",
+                    "#MyFontBold True", "#MyFontSize Normal", "#MyKeepScore True"});
+        writeLines(home->filePath(".config/recallo/recallophrases.txt"), {"Hi\tthere", "Ho\tthere"});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home->path());
+        env.remove("XDG_CONFIG_HOME");
+        env.remove("XDG_DATA_HOME");
+        program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(env);
+        program->setProcessChannelMode(QProcess::ForwardedChannels);
+        program->start(RECALLO_BINARY, QStringList());
+        panel = waitForWindow("^Recallo$");
+        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
+    }
+
+    // A point of the Control Panel's content on the screen.
+    QPoint onPanel(QPoint inContent) const {
+        const QRect g = windowGeometry(panel);
+        return QPoint(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight) + inContent;
+    }
+
+    // The band where text cards show, on this 1280 x 800 screen.
+    static QRect cardBand() { return QRect(0, 320, 1280, 390); }
+
+private Q_SLOTS:
+    void init() { home = std::make_unique<QTemporaryDir>(); }
+
+    void cleanup() {
+        if (program) {
+            program->terminate();
+            program->waitForFinished(10000);
+        }
+        program.reset();
+        home.reset();
+    }
+
+    // Start-up leaves the picture canvas clear over the whole screen: the
+    // Control Panel's buttons work all the same.
+    void controlPanelButtonsTakeClicks_data() {
+        QTest::addColumn<QPoint>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Setup") << QPoint(157, 27) << "^Recallo Setup$";
+        QTest::newRow("Start") << QPoint(57, 27) << QString();
+    }
+
+    void controlPanelButtonsTakeClicks() {
+        QFETCH(QPoint, button);
+        QFETCH(QString, opens);
+        start("3000", "6000");
+        if (!opens.isEmpty()) {
+            clickAt(onPanel(button));
+            QVERIFY2(!waitForWindow(opens, 10000).isEmpty(), "the click did not reach the button");
+        } else {
+            clickAt(onPanel(button));
+            QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(grabScreen(), cardBand()) > 100; }, 10000),
+                     "the click did not start a run");
+        }
+    }
+
+    // While cards flash, another program keeps the keyboard, and a click
+    // beside a card's glyphs reaches the window beneath.
+    void anotherProgramKeepsFocusAndClicks() {
+        start("3000", "5000");
+        clickAt(onPanel(QPoint(57, 27)));  // Start
+        OtherProgram other;
+        other.setWindowTitle(QStringLiteral("Another program"));
+        other.setGeometry(QRect(400, 300, 480, 440));  // under the middle of the band
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const QString otherId = QString::number(other.winId());
+        QVERIFY2(giveFocus(otherId), "the other program could not take the focus");
+        other.edit->setFocus();
+
+        QImage shot;
+        auto cardShown = [&] {
+            shot = grabScreen();
+            return yellowPixels(shot, cardBand()) > 100;
+        };
+        auto cardGone = [&] { return yellowPixels(grabScreen(), cardBand()) == 0; };
+        QVERIFY2(QTest::qWaitFor([&] { return cardShown(); }, 15000), "no card");
+        shot.save(screenshotFolder() + "/card-over-other-program.png");
+        QCOMPARE(focusedWindow(), otherId);
+
+        // Beside the glyphs, in the band, inside the other window.
+        const QPoint beside = other.mapToGlobal(QPoint(30, 300));
+        QVERIFY(cardBand().contains(beside));
+        QVERIFY(yellowPixels(shot, QRect(beside - QPoint(20, 20), QSize(40, 40))) == 0);
+        other.clicks = 0;
+        clickAt(beside);
+        QTRY_COMPARE_WITH_TIMEOUT(other.clicks, 1, 5000);
+
+        QVERIFY2(QTest::qWaitFor(cardGone, 15000), "the card stayed");
+        QCOMPARE(focusedWindow(), otherId);
+        QVERIFY2(QTest::qWaitFor([&] { return cardShown(); }, 15000), "no second card");
+        QCOMPARE(focusedWindow(), otherId);
+        other.edit->clear();
+        runTool("xdotool", {"type", "abc"});
+        QTRY_COMPARE(other.edit->text(), QStringLiteral("abc"));
+    }
+
+    // The overlays bypass the window manager or keep out of its lists; the
+    // window manager lists only the program's real windows, by their titles.
+    void overlaysStayOutOfWindowLists() {
+        start("3000", "5000");
+        clickAt(onPanel(QPoint(57, 27)));  // Start: the text overlay shows
+        QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(grabScreen(), cardBand()) > 100; }, 15000),
+                 "no card");
+        const QStringList overlays = findWindows("^Recallo overlay$", false);
+        QCOMPARE(overlays.size(), 2);
+        for (const QString& id : overlays) {
+            const QString state = runTool("xprop", {"-id", id, "_NET_WM_STATE"});
+            QVERIFY2(isOverrideRedirect(id) || (state.contains("_NET_WM_STATE_SKIP_TASKBAR") &&
+                                                state.contains("_NET_WM_STATE_SKIP_PAGER")),
+                     qPrintable(state));
+        }
+        if (!testDesktopHasWindowManager())
+            return;
+        QTRY_COMPARE(managedWindowTitles(), QStringList{"Recallo"});
+        clickAt(onPanel(QPoint(57, 27)));   // Stop
+        clickAt(onPanel(QPoint(157, 27)));  // Setup
+        QVERIFY(!waitForWindow("^Recallo Setup", 10000).isEmpty());
+        auto sortedTitles = [] {
+            QStringList titles = managedWindowTitles();
+            titles.sort();
+            return titles;
+        };
+        QTRY_COMPARE(sortedTitles(), (QStringList{"Recallo", "Recallo Setup"}));
+    }
+};
+
+RECALLO_TEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
