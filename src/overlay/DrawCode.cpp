@@ -54,6 +54,8 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     layout.SetRunStyle(style, -1, n);
     layout.SetCGContext(context->Handle());
     layout.TransientFontMatching(true);
+    // The text colour alone can vanish on a desktop of the same shade.
+    layout.Halo(true);
 
     struct Line {
         int start;

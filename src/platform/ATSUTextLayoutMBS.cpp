@@ -1,6 +1,9 @@
 #include "platform/ATSUTextLayoutMBS.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLine>
 #include <algorithm>
 
@@ -112,7 +115,38 @@ void ATSUTextLayoutMBS::DrawText(int offset, int length, double x, double y) {
     const auto layout = layoutOf(from, to, 0);
     const QTextLine line = layout->lineAt(0);
     context_->paintUpright(x, y, [&](QPainter& painter) {
+        if (halo_)
+            drawHalo(painter, line);
         painter.setPen(runs_.empty() ? QColor(Qt::black) : runs_.front().style.TextColor());
         line.draw(&painter, QPointF(0, -line.ascent()));
     });
+}
+
+QColor ATSUTextLayoutMBS::haloColor(const QColor& color) {
+    // Perceived lightness (ITU-R BT.601 weights).
+    const double light = 0.299 * color.red() + 0.587 * color.green() + 0.114 * color.blue();
+    return light < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+double ATSUTextLayoutMBS::haloWidth(double points) { return std::max(1.0, points / 20); }
+
+void ATSUTextLayoutMBS::drawHalo(QPainter& painter, const QTextLine& line) const {
+    // Each glyph's outline, stroked twice the halo's width wide: the inner
+    // half is covered by the glyph drawn after it.
+    const QList<QGlyphRun> glyphRuns = line.glyphRuns();
+    const QColor text = runs_.empty() ? QColor(Qt::black) : runs_.front().style.TextColor();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QGlyphRun& run : glyphRuns) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        QPainterPath outline;
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            outline.addPath(
+                font.pathForGlyph(glyphs[i]).translated(positions[i] - QPointF(0, line.ascent())));
+        painter.strokePath(outline, QPen(haloColor(text), 2 * haloWidth(font.pixelSize()), Qt::SolidLine,
+                                         Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.restore();
 }

@@ -10,6 +10,8 @@
 #include "platform/ATSUStyleMBS.h"
 
 class CGContextMBS;
+class QPainter;
+class QTextLine;
 
 struct ATSUTextMeasureMBS {
     double before = 0;  // left edge
@@ -26,6 +28,14 @@ public:
     void SetCGContext(CGContextMBS* context) { context_ = context; }
     // True: other fonts supply characters the style's font lacks.
     void TransientFontMatching(bool on) { fontMatching_ = on; }
+    // True: DrawText rings the glyphs with a thin halo in the colour that
+    // contrasts with the text colour (light around dark text, dark
+    // around light), so that the text reads on any background.
+    void Halo(bool on) { halo_ = on; }
+    // The halo's colour for text of `color`.
+    static QColor haloColor(const QColor& color);
+    // The halo's width, in pixels beyond the glyphs' edges, at `points`.
+    static double haloWidth(double points);
 
     // End offset of the line starting at `start` that fits `width`; `start`
     // itself when not even one character fits. A soft break is recorded
@@ -48,6 +58,7 @@ private:
     // Clamps an offset/length pair to the text.
     std::pair<int, int> range(int offset, int length) const;
     bool invisible() const;
+    void drawHalo(QPainter& painter, const QTextLine& line) const;
     // A one-line layout (wrapWidth 0: no wrapping) of text[from, to) with the run styles applied.
     std::unique_ptr<QTextLayout> layoutOf(int from, int to, double wrapWidth) const;
 
@@ -56,4 +67,5 @@ private:
     std::vector<int> softBreaks_;
     CGContextMBS* context_ = nullptr;
     bool fontMatching_ = false;
+    bool halo_ = false;
 };

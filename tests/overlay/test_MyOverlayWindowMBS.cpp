@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
@@ -16,12 +17,27 @@
 
 namespace {
 
+// The pixels of the glyphs themselves, in the current text colour, not
+// of the halo around them.
 int inkCount(const QImage& image) {
+    const QColor halo = ATSUTextLayoutMBS::haloColor(Module1.myColor);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += qAlpha(image.pixel(x, y)) >= 128;
+            n += isGlyphPixel(image.pixel(x, y), Module1.myColor, halo);
     return n;
+}
+
+QRect glyphs(const QImage& image) {
+    return glyphBox(image, Module1.myColor, ATSUTextLayoutMBS::haloColor(Module1.myColor));
+}
+
+// The image laid over a flat background, as the screen shows it.
+QImage over(const QImage& image, QColor background) {
+    QImage shown(image.size(), QImage::Format_RGB32);
+    shown.fill(background);
+    QPainter(&shown).drawImage(0, 0, image);
+    return shown;
 }
 
 }  // namespace
@@ -62,7 +78,7 @@ private Q_SLOTS:
     }
 
     void narrowPhraseIsCentredOnTheBaseline() {
-        const QRect ink = inkBox(drawn(QStringLiteral("Hello there")));
+        const QRect ink = glyphs(drawn(QStringLiteral("Hello there")));
         QVERIFY(!ink.isEmpty());
         QVERIFY2(qAbs(ink.center().x() - 635) <= 4, qPrintable(QString::number(ink.center().x())));
         QCOMPARE(ink.bottom(), 69);  // capitals and x-height letters sit on y = 70
@@ -92,9 +108,10 @@ private Q_SLOTS:
         layout.SetTextPointerLocation(firstLine, -1, -1, int(firstLine.size()));
         layout.SetRunStyle(style, -1, int(firstLine.size()));
         layout.SetCGContext(reference->Handle());
+        layout.Halo(true);
         layout.DrawText(0, int(firstLine.size()), 10, 320);
         QCOMPARE(image, reference->image());
-        QVERIFY(inkBox(image).left() >= 10 && inkBox(image).left() <= 14);
+        QVERIFY(glyphs(image).left() >= 10 && glyphs(image).left() <= 14);
     }
 
     void longPhraseIsCutToFifty() {
@@ -120,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, choice);
         QFETCH(int, points);
         setFontSize(choice);
-        const QRect ink = inkBox(drawn(QStringLiteral("H")));
+        const QRect ink = glyphs(drawn(QStringLiteral("H")));
         QTEST(shownText(Module1.TextScale), "step");
         if (points == 0) {
             QVERIFY(ink.isEmpty());
@@ -145,6 +162,50 @@ private Q_SLOTS:
         for (int x = ink.left(); x <= ink.right() && !red; ++x)
             red = bold.pixel(x, ink.center().y()) == qRgba(200, 0, 0, 255);
         QVERIFY(red);
+    }
+
+    // Dark text gets a light halo, light text a dark one; the glyphs keep
+    // the user's colour, and the card reads over a desktop of its own shade.
+    void haloKeepsTheCardLegible_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("halo");
+        QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("white") << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("dark red") << QColor(150, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("yellow") << QColor(255, 255, 0) << QColor(0, 0, 0);
+    }
+    void haloKeepsTheCardLegible() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, halo);
+        QCOMPARE(ATSUTextLayoutMBS::haloColor(text), halo);
+        Module1.myColor = text;
+        const QImage image = drawn(QStringLiteral("Hello"));
+        const QRect ink = glyphs(image);
+        QVERIFY(!ink.isEmpty());
+        int own = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                own += image.pixel(x, y) == text.rgb();
+        QVERIFY2(own > 100, "the glyphs lost their colour");
+
+        // Over a desktop of the text's own colour, and of the halo's: a
+        // good share of the card's pixels stand out from it either way.
+        for (const QColor& desktop : {text, halo}) {
+            const QImage shown = over(image, desktop);
+            int standOut = 0;
+            for (int y = ink.top() - 4; y <= ink.bottom() + 4; ++y)
+                for (int x = ink.left() - 4; x <= ink.right() + 4; ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    standOut += qAbs(c.red() - desktop.red()) + qAbs(c.green() - desktop.green()) +
+                                    qAbs(c.blue() - desktop.blue()) >
+                                200;
+                }
+            QVERIFY2(standOut > inkCount(image) / 2, qPrintable(desktop.name()));
+        }
+        // The halo rings the glyphs and stays within a few pixels of them.
+        const QRect card = inkBox(image, 1);
+        QVERIFY(card.contains(ink) && card != ink);
+        QVERIFY(ink.adjusted(-5, -5, 5, 5).contains(card));
     }
 
     void aNewPhraseLeavesNothingOfTheLastOne() {
