@@ -12,6 +12,7 @@
 
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "app/WaylandNotice.h"
 #include "app/SilentDialogs.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
@@ -106,6 +107,7 @@ void App::Event_Open() {
     if (tableAskedFor)
         phrases.Show();
     tellAboutRecoveredPhrases();
+    tellAboutWaylandOnce();
 }
 
 void App::tellAboutRecoveredPhrases() {

@@ -109,18 +109,21 @@ QMenuBar* newBar(QWidget* parent, const char* name) {
 
 QMenuBar* makeMenuBar1(QWidget* parent) {
     QMenuBar* bar = newBar(parent, "MenuBar1");
-    addMenu(bar, "FileMenu", "File", {{"FilePrintHelp", "Print Help", "Ctrl+P"}});
+    // Quit and F1 for Help, as on any Linux desktop.
+    addMenu(bar, "FileMenu", "File",
+            {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "&Quit", "Ctrl+Q"}});
     addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
     addMenu(bar, "PhrasesMenu", "Phrases", {{"PhrasesShow", "Show Phrases", ""}});
     addMenu(bar, "CheckforUpdateMenu", "Check for Update",
             {{"CheckforUpdateCheckNow", "Check Now", ""}, {"CheckforUpdateAbout", "About...", ""}});
-    addMenu(bar, "HelpMenu", "Recallo Help", {{"HelpShow", "Show Help", ""}});
+    addMenu(bar, "HelpMenu", "Recallo Help", {{"HelpShow", "Show Help", "F1"}});
     return bar;
 }
 
 QMenuBar* makeMenuBar2(QWidget* parent) {
     QMenuBar* bar = newBar(parent, "MenuBar2");
-    addMenu(bar, "FileMenu", "&File", {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "&Quit", ""}});
+    addMenu(bar, "FileMenu", "&File",
+            {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "&Quit", "Ctrl+Q"}});
     addEditMenu(bar, "EditSeparator1", "EditSeparator2");
     return bar;
 }

@@ -33,7 +33,13 @@ public:
         doc_->setTextWidth(width_);
 
         QAbstractTextDocumentLayout* layout = doc_->documentLayout();
-        for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        // Empty paragraphs at the end print nothing: a text that ends with a
+        // line break must not spill onto a page of its own.
+        QTextBlock last = doc_->lastBlock();
+        while (last.isValid() && last.text().trimmed().isEmpty() && last != doc_->begin())
+            last = last.previous();
+        for (QTextBlock block = doc_->begin(); block.isValid() && block.blockNumber() <= last.blockNumber();
+             block = block.next()) {
             const QRectF box = layout->blockBoundingRect(block);
             const QTextLayout* lines = block.layout();
             for (int i = 0; i < lines->lineCount(); ++i) {

@@ -125,12 +125,16 @@ private Q_SLOTS:
     void realPdf_data() {
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<int>("wordsPerParagraph");
-        QTest::newRow("short lines") << 150 << 1;
-        QTest::newRow("wrapped paragraphs") << 14 << 90;
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("short lines") << 150 << 1 << QString();
+        QTest::newRow("wrapped paragraphs") << 14 << 90 << QString();
+        // Enough empty lines to fill a page: none of them makes one.
+        QTest::newRow("ends with line breaks") << 150 << 1 << QString(80, QLatin1Char('\n'));
     }
     void realPdf() {
         QFETCH(int, paragraphs);
         QFETCH(int, wordsPerParagraph);
+        QFETCH(QString, ending);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils not installed");
@@ -153,7 +157,7 @@ private Q_SLOTS:
             text << paragraph.join(QLatin1Char(' '));
         }
         App()._HelpShow_Action();
-        existingInstance<Help>()->TextArea1->setPlainText(text.join(QStringLiteral("\n")));
+        existingInstance<Help>()->TextArea1->setPlainText(text.join(QStringLiteral("\n")) + ending);
 
         const QString before = printDateText();
         QVERIFY(printHelp());
@@ -172,8 +176,11 @@ private Q_SLOTS:
             QVERIFY2(page.contains(QStringLiteral("page %1").arg(n)), qPrintable(page.right(200)));
             QVERIFY2(page.contains(before) || page.contains(after), qPrintable(page.right(200)));
             const QRegularExpression word(QStringLiteral("T\\d{4}"));
+            const qsizetype before = printed.size();
             for (auto m = word.globalMatch(page); m.hasNext();)
                 printed << m.next().captured();
+            QVERIFY2(printed.size() > before,
+                     qPrintable(QStringLiteral("page %1 has only its footer").arg(n)));
         }
         QCOMPARE(printed, words);
     }

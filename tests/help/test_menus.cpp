@@ -77,6 +77,7 @@ private Q_SLOTS:
         QTest::newRow("MenuBar1") << "MenuBar1"
                                   << QStringList{"FileMenu: File",
                                                  "  FilePrintHelp: Print Help [Ctrl+P]",
+                                                 "  FileQuit: &Quit [Ctrl+Q]",
                                                  "EditMenu: &Edit",
                                                  "  EditUndo: &Undo [Ctrl+Z]",
                                                  "  UntitledMenu1: -",
@@ -92,11 +93,11 @@ private Q_SLOTS:
                                                  "  CheckforUpdateCheckNow: Check Now",
                                                  "  CheckforUpdateAbout: About...",
                                                  "HelpMenu: Recallo Help",
-                                                 "  HelpShow: Show Help"};
+                                                 "  HelpShow: Show Help [F1]"};
         QTest::newRow("MenuBar2") << "MenuBar2"
                                   << QStringList{"FileMenu: &File",
                                                  "  FilePrintHelp: Print Help [Ctrl+P]",
-                                                 "  FileQuit: &Quit",
+                                                 "  FileQuit: &Quit [Ctrl+Q]",
                                                  "EditMenu: &Edit",
                                                  "  EditUndo: &Undo [Ctrl+Z]",
                                                  "  EditSeparator1: -",
@@ -192,6 +193,16 @@ private Q_SLOTS:
         QTest::keyClick(about, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(fake->dialogs.printDialogs, 1);
         QVERIFY(!existingInstance<Help>());
+    }
+
+    void f1OpensTheHelpFromAnyWindow() {
+        controlPanel();
+        App()._CheckforUpdateAbout_Action();
+        AboutBox* about = existingInstance<AboutBox>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QVERIFY(!existingInstance<Help>());
+        QTest::keyClick(about, Qt::Key_F1);
+        QVERIFY(existingInstance<Help>() && existingInstance<Help>()->isVisible());
     }
 
     void editItemsActOnTheFocusedControl() {
