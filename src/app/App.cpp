@@ -25,11 +25,6 @@
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
-const FileType FileTypes1_pUntitled{QStringLiteral("untitled"), QStringLiteral(".txt"),
-                                    QStringLiteral("TEXT"), QStringLiteral("????")};
-const FileType FileTypes2_pImageJpeg{QStringLiteral("image/jpeg"), QStringLiteral(".jpg"),
-                                     QStringLiteral("JPEG"), QStringLiteral("prvw")};
-
 Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -136,8 +131,7 @@ void App::Event_Close() { prefModule.savePrefs(); }
 
 bool App::_PhrasesShow_Action() {
     Window2& setup = implicitInstance<Window2>();
-    setup.FlashTimer->setMode(Timer::ModeOff);
-    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    setup.stopFlashTimers();
     Maintenance& phrases = implicitInstance<Maintenance>();
     phrases.Top(110);
     phrases.Left(50);
