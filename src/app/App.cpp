@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QIcon>
-#include <QThread>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <csignal>
 
 #include "app/ImplicitInstance.h"
@@ -36,7 +36,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
-    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { saveForSessionEnd(); });
+    connect(this, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { saveForSessionEnd(); });
     watchTerminationSignals();
 }
 
@@ -75,8 +76,7 @@ void App::Event_Open() {
     Window2& setup = implicitInstance<Window2>();
     setup.Top(-1000);
     setup.Visible(false);
-    setup.FlashTimer->setMode(Timer::ModeOff);
-    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    setup.stopFlashTimers();
 
     Maintenance& phrases = implicitInstance<Maintenance>();
     // The Setup window shows the table when it opens on an empty one, after
@@ -105,8 +105,9 @@ void App::Event_Open() {
 void App::tellAboutRecoveredPhrases() {
     for (const QString& path : recoveredPhraseFiles()) {
         platform().dialogs->msgBox(
-            QStringLiteral("When Recallo last quit, your phrases could not be saved in “%1”. They were kept in "
-                           "“%2”. To use them, choose “Load File” in the Phrase Maintenance window.")
+            QStringLiteral(
+                "When Recallo last quit, your phrases could not be saved in “%1”. They were kept in "
+                "“%2”. To use them, choose “Load File” in the Phrase Maintenance window.")
                 .arg(QDir::toNativeSeparators(phraseFilePath()), QDir::toNativeSeparators(path)));
     }
 }
