@@ -24,7 +24,7 @@ class BenchDialogs final : public Dialogs {
 public:
     void msgBox(const QString& text) override { qFatal("unexpected message: %s", qPrintable(text)); }
     int msgBoxButtons(const QString&, int, const QString&) override { return MsgBox::Ok; }
-    Button messageDialog(const MessageDialogSpec&) override { return Button::Action; }
+    Button messageDialog(const MessageDialogOptions&) override { return Button::Action; }
     bool selectColor(QColor&, const QString&) override { return false; }
     QString getOpenFile(const QString&, const QString&) override { return {}; }
     QString getSaveFile(const QString&, const QString&) override { return {}; }

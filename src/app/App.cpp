@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QIcon>
-#include <QThread>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
 #include <csignal>
 
 #include "app/ImplicitInstance.h"
@@ -26,11 +26,6 @@
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
-const FileType FileTypes1_pUntitled{QStringLiteral("untitled"), QStringLiteral(".txt"),
-                                    QStringLiteral("TEXT"), QStringLiteral("????")};
-const FileType FileTypes2_pImageJpeg{QStringLiteral("image/jpeg"), QStringLiteral(".jpg"),
-                                     QStringLiteral("JPEG"), QStringLiteral("prvw")};
-
 Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -43,7 +38,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
-    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { saveForSessionEnd(); });
+    connect(this, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { saveForSessionEnd(); });
     watchTerminationSignals();
 }
 
@@ -82,8 +78,7 @@ void App::Event_Open() {
     Window2& setup = implicitInstance<Window2>();
     setup.Top(-1000);
     setup.Visible(false);
-    setup.FlashTimer->setMode(Timer::ModeOff);
-    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    setup.stopFlashTimers();
 
     Maintenance& phrases = implicitInstance<Maintenance>();
     // The Setup window shows the table when it opens on an empty one, after
@@ -113,8 +108,9 @@ void App::Event_Open() {
 void App::tellAboutRecoveredPhrases() {
     for (const QString& path : recoveredPhraseFiles()) {
         platform().dialogs->msgBox(
-            QStringLiteral("When Recallo last quit, your phrases could not be saved in “%1”. They were kept in "
-                           "“%2”. To use them, choose “Load File” in the Phrase Maintenance window.")
+            QStringLiteral(
+                "When Recallo last quit, your phrases could not be saved in “%1”. They were kept in "
+                "“%2”. To use them, choose “Load File” in the Phrase Maintenance window.")
                 .arg(QDir::toNativeSeparators(phraseFilePath()), QDir::toNativeSeparators(path)));
     }
 }
@@ -139,8 +135,7 @@ void App::Event_Close() { prefModule.savePrefs(); }
 
 bool App::_PhrasesShow_Action() {
     Window2& setup = implicitInstance<Window2>();
-    setup.FlashTimer->setMode(Timer::ModeOff);
-    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    setup.stopFlashTimers();
     Maintenance& phrases = implicitInstance<Maintenance>();
     phrases.Top(110);
     phrases.Left(50);

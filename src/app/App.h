@@ -3,16 +3,6 @@
 #include <QHash>
 #include <functional>
 
-// A file type the program declares at start-up.
-struct FileType {
-    QString name;
-    QString extension;
-    QString macType;
-    QString macCreator;
-};
-extern const FileType FileTypes1_pUntitled;   // phrase files
-extern const FileType FileTypes2_pImageJpeg;  // pictures
-
 // The application: start-up and shut-down, and the application-level menu commands.
 class App : public QApplication {
     Q_OBJECT

@@ -39,8 +39,6 @@ struct Module1Record : RunState {
     // Card sources.
     QStringList Pictures{QString()};
     int NumPictures = 0;
-    QStringList FL;
-    int NoWords = 0;
 
     // The picture on screen.
     QString S;
@@ -48,7 +46,6 @@ struct Module1Record : RunState {
     QImage P1;
     double MyScale = 0;
     int MyLeft = 0;
-    double Z = 0;
 };
 
 extern Module1Record Module1;

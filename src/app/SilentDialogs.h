@@ -11,7 +11,7 @@ public:
         const bool okCancel = (buttonsAndIcon & 0x7) == MsgBox::OkCancel;
         return okCancel && (buttonsAndIcon & MsgBox::CancelDefault) ? MsgBox::Cancel : MsgBox::Ok;
     }
-    Button messageDialog(const MessageDialogSpec& spec) override {
+    Button messageDialog(const MessageDialogOptions& spec) override {
         return spec.cancelVisible ? Button::Cancel : Button::Action;
     }
     bool selectColor(QColor&, const QString&) override { return false; }

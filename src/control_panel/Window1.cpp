@@ -8,12 +8,14 @@
 #include "app/Module1.h"
 #include "help/MenuBars.h"
 #include "library/Maintenance.h"
+#include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
+#include "scheduler/FlashTimes.h"
 #include "scheduler/Window2.h"
 
 namespace {
@@ -91,7 +93,7 @@ Window1::Window1()
     // The two lists hold the cards of a run; the user never sees them.
     Phrases->hide();
     MissedPhrases->hide();
-    MissedPhrases->setColumnHidden(MissedPictureFileColumn, true);
+    MissedPhrases->setColumnHidden(PictureFileColumn, true);
 
     MyRun->setDefault(true);
     NextFlash->setEnabled(false);
@@ -211,7 +213,7 @@ void Window1::startRun() {
         Window2& setup = implicitInstance<Window2>();
         Timer* first = text ? setup.FlashTimer : picture ? setup.PictureFlashTimer : nullptr;
         if (first) {
-            first->setPeriod(100);
+            first->setPeriod(FirstCardDelay);
             first->setMode(Timer::ModeMultiple);
         }
     } else if (manual && (text || picture)) {
@@ -233,10 +235,8 @@ void Window1::stopRun() {
     Scramble->setEnabled(true);
     KeepScore->setEnabled(true);
     WrongAnswer->setEnabled(false);
-    Window2& setup = implicitInstance<Window2>();
-    setup.FlashTimer->setMode(Timer::ModeOff);
+    implicitInstance<Window2>().stopFlashTimers();
     Module1.w->Hide();
-    setup.PictureFlashTimer->setMode(Timer::ModeOff);
     // Neither "Next" nor "Pause"/"Continue" may come back to life outside a run.
     Timer4->setMode(Timer::ModeOff);
     DisablePause->setMode(Timer::ModeOff);
@@ -245,8 +245,7 @@ void Window1::stopRun() {
 void Window1::Setup_Action() {
     MyRun->setText(QStringLiteral("Start"));
     Window2& setup = implicitInstance<Window2>();
-    setup.FlashTimer->setMode(Timer::ModeOff);
-    setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    setup.stopFlashTimers();
     setup.Top(Top());
     setup.Left(Left());
     setup.Visible(true);
@@ -287,8 +286,8 @@ CardCounts Window1::cardCounts() const {
 }
 
 QString Window1::missedPictureFile(int row) const {
-    const QString shown = MissedPhrases->Cell(row, MissedPictureFileColumn);
-    return shown.isEmpty() ? MissedPhrases->Cell(row, 1) + QStringLiteral(".jpg") : shown;
+    const QString shown = MissedPhrases->Cell(row, PictureFileColumn);
+    return shown.isEmpty() ? MissedPhrases->Cell(row, AnswerColumn) + PictureSuffix : shown;
 }
 
 void Window1::showScore() { Score->setText(QString::number(Module1.MyScore) + QLatin1Char('%')); }
@@ -309,8 +308,8 @@ void Window1::NextFlash_Action() {
     if (Module1.PictureTextMode == CardKind::Text) {
         if (const auto card = Module1.nextManualTextCard(Module1.RandomSeqMode, cardCounts(), Module1.R)) {
             const ListBox* list = cardList(card->list);
-            Module1.TheText = list->Cell(card->row, 0);
-            Module1.TheAnswer = list->Cell(card->row, 1);
+            Module1.TheText = list->Cell(card->row, PhraseColumn);
+            Module1.TheAnswer = list->Cell(card->row, AnswerColumn);
             setup.flashTextCard();
         }
     } else if (Module1.PictureTextMode == CardKind::Picture) {
@@ -324,8 +323,8 @@ void Window1::NextFlash_Action() {
 void Window1::Timer4_Action() { NextFlash->setEnabled(true); }
 
 void Window1::ShowAnswer_Action() {
-    if (Module1.TheAnswer.size() > 36)
-        Module1.TheAnswer = Module1.TheAnswer.left(36);
+    if (Module1.TheAnswer.size() > AnswerLengthLimit)
+        Module1.TheAnswer = Module1.TheAnswer.left(AnswerLengthLimit);
     Answer->setText(Module1.TheAnswer);
     Timer1->setMode(Timer::ModeSingle);
 }
@@ -342,7 +341,7 @@ void Window1::WrongAnswer_Action() {
     if (Module1.PictureTextMode == CardKind::Picture)
         row << Module1.S;
     MissedPhrases->AddRow(row);
-    MissedPhrases->SortedColumn(2);
+    MissedPhrases->SortedColumn(RandomKeyColumn);
     MissedPhrases->SortAscending(true);
     MissedPhrases->Sort();
     Module1.countIncorrect();
@@ -404,8 +403,8 @@ void Window1::continueRun() {
     if (Module1.PictureTextMode == CardKind::Text) {
         const ListBox* table = implicitInstance<Maintenance>().Wordwell;
         if (const auto row = Module1.continueTextRow(order, table->ListCount(), Module1.R)) {
-            Module1.TheText = table->Cell(*row, 0);
-            Module1.TheAnswer = table->Cell(*row, 1);
+            Module1.TheText = table->Cell(*row, PhraseColumn);
+            Module1.TheAnswer = table->Cell(*row, AnswerColumn);
             setup.flashTextCard();
             setup.FlashTimer->setMode(Timer::ModeMultiple);
         }
@@ -447,13 +446,12 @@ void Window1::Timer2_Action() {
 
 void Window1::Scramble_Action() {
     if (Module1.PictureTextMode == CardKind::Picture) {
-        // Every order equally likely; the run's own generator is left alone.
-        static std::mt19937 shuffler{std::random_device{}()};
+        // Every order equally likely.
         const auto n = std::clamp<qsizetype>(Module1.NumPictures, 0, Module1.Pictures.size());
-        std::shuffle(Module1.Pictures.begin(), Module1.Pictures.begin() + n, shuffler);
+        std::shuffle(Module1.Pictures.begin(), Module1.Pictures.begin() + n, pictureShuffle);
     } else if (Module1.PictureTextMode == CardKind::Text) {
         implicitInstance<Maintenance>().CopyToListBox();
-        Phrases->SortedColumn(2);
+        Phrases->SortedColumn(RandomKeyColumn);
         Phrases->SortAscending(true);
         Phrases->Sort();
     }
@@ -464,7 +462,7 @@ void Window1::Sort_Action() {
     if (Module1.PictureTextMode == CardKind::Picture) {
         App().getListOfImageFiles();
     } else if (Module1.PictureTextMode == CardKind::Text) {
-        Phrases->SortedColumn(0);
+        Phrases->SortedColumn(PhraseColumn);
         Phrases->SortAscending(true);
         Phrases->Sort();
     }

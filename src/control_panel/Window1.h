@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <random>
 
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
@@ -25,7 +26,7 @@ public:
     PushButton* PauseContinue;
     PushButton* ShowAnswer;
     QLineEdit* Answer;
-    Timer* Timer1;
+    Timer* Timer1;  // once, 1 s after "Show Answer": empties the answer field
     PushButton* Scramble;
     PushButton* Sort;
     ListBox* Phrases;  // the flash list, never shown
@@ -38,10 +39,10 @@ public:
     QLineEdit* Score;
     QLabel* StaticText3;
     ListBox* MissedPhrases;  // the missed list, never shown
-    Timer* Timer2;
-    Timer* Timer3;
-    Timer* Timer4;
-    Timer* DisablePause;
+    Timer* Timer2;           // repeating, 50 ms: polls the arrow keys
+    Timer* Timer3;           // once, 0.5 s after a picture card: enables "Incorrect"
+    Timer* Timer4;           // once, the on-screen time after "Next": enables "Next"
+    Timer* DisablePause;     // once, 0.5 s after the down arrow: enables "Pause"/"Continue"
 
     // A run is in progress exactly while MyRun shows "Stop".
     bool runInProgress() const;
@@ -97,8 +98,8 @@ private:
     void showOrderCaptions(bool scrambled);
 
     bool upWasDown_ = false;  // the up arrow at the previous poll
-};
 
-// Column of the missed list that holds the full file name of a missed picture
-// card; the list's first three columns are phrase, answer and random key.
-constexpr int MissedPictureFileColumn = 3;
+public:
+    // Scramble's generator for the picture list; the run's own is left alone.
+    std::mt19937 pictureShuffle{std::random_device{}()};
+};

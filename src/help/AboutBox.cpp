@@ -32,7 +32,7 @@ void AboutBox::controlsOpen() { StaticText4_Open(); }
 
 void AboutBox::Event_Open() { Show(); }
 
-void AboutBox::StaticText4_Open() { StaticText4->setText(longVersionText()); }
+void AboutBox::StaticText4_Open() { StaticText4->setText(versionText()); }
 
 void AboutBox::PushButton1_Action() { platform().desktop->openUrl(authorMailLink()); }
 

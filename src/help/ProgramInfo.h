@@ -4,16 +4,14 @@
 #include <QString>
 #include <QUrl>
 
-// Shown in the About box and the Self Test window.
-inline QString longVersionText() { return QCoreApplication::applicationVersion(); }
-// Quoted in the upgrade offer.
-inline QString shortVersionText() { return QCoreApplication::applicationVersion(); }
+// Shown in the About box and the Self Test window, quoted in the upgrade offer.
+inline QString versionText() { return QCoreApplication::applicationVersion(); }
 
 struct ProgramVersion {
     int major = RECALLO_VERSION_MAJOR;
     int minor = RECALLO_VERSION_MINOR;
     int patch = RECALLO_VERSION_PATCH;
-    QString text = shortVersionText();
+    QString text = versionText();
 };
 
 // The maker's web site: the home page of the server that publishes updates.

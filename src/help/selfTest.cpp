@@ -27,7 +27,7 @@ void selfTest::controlsOpen() { StaticText2_Open(); }
 
 void selfTest::Event_Open() { Show(); }
 
-void selfTest::StaticText2_Open() { StaticText2->setText(longVersionText()); }
+void selfTest::StaticText2_Open() { StaticText2->setText(versionText()); }
 
 void selfTest::PushButton1_Action() {
     // The update window's Open closes this window; it is not made anew here.

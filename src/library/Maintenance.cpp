@@ -145,8 +145,8 @@ QStringList recoveredPhraseFiles() {
 
 Maintenance::Maintenance()
     : RecalloWindow(QStringLiteral("Phrase Maintenance"), QSize(478, 430)),
-      NewWord(entryField(50, content())),
-      NewAnswer(entryField(36, content())),
+      NewWord(entryField(PhraseLengthLimit, content())),
+      NewAnswer(entryField(AnswerLengthLimit, content())),
       Wordwell(new ListBox(2, content())),
       StaticText1(boldLabel(QStringLiteral("Number of Phrases:"), content())),
       NumWords(boldLabel(QString(), content())),
@@ -318,8 +318,8 @@ void Maintenance::CopyToListBox() {
     std::vector<QString> cells;
     cells.reserve(size_t(rows) * 3);
     for (int i = 0; i < rows; ++i) {
-        cells.push_back(table.cell(i, 0));
-        cells.push_back(table.cell(i, 1));
+        cells.push_back(table.cell(i, PhraseColumn));
+        cells.push_back(table.cell(i, AnswerColumn));
         cells.push_back(QString::number(Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
     }
     phrases->AddRows(std::move(cells));

@@ -13,7 +13,9 @@ QString picturesFolderPath() {
 
 bool isPictureName(const QString& name) { return name.endsWith(QLatin1String("jpg"), Qt::CaseInsensitive); }
 
-QString pictureAnswer(const QString& name) { return name.left(std::max<qsizetype>(0, name.size() - 4)); }
+QString pictureAnswer(const QString& name) {
+    return name.left(std::max<qsizetype>(0, name.size() - PictureSuffixLength));
+}
 
 QStringList folderListing(const QString& folder) {
     QStringList names = QDir(folder).entryList(
@@ -35,9 +37,8 @@ void scanPictureFolder() {
         Module1.NumPictures = 0;
         return;
     }
-    Module1.FL = folderListing(folder);
     QStringList pictures;
-    for (const QString& name : std::as_const(Module1.FL)) {
+    for (const QString& name : folderListing(folder)) {
         if (isPictureName(name))
             pictures.append(name);
     }

@@ -6,6 +6,11 @@
 // "RCPictures" in the user's Documents folder.
 QString picturesFolderPath();
 
+// Picture files end in ".jpg"; the answer is the name without that many
+// characters, whatever the name ends in.
+inline const QString PictureSuffix = QStringLiteral(".jpg");
+inline constexpr int PictureSuffixLength = 4;
+
 // A picture is any entry whose name ends in "jpg", in any letter case,
 // dot or not, file or folder, hidden or not.
 bool isPictureName(const QString& name);
@@ -19,6 +24,6 @@ QString pictureAnswer(const QString& name);
 // same every time.
 QStringList folderListing(const QString& folder);
 
-// Scans the pictures folder into Module1.Pictures, NumPictures, LastN and
-// FL; a missing folder is created and counts no pictures (LastN is left).
+// Scans the pictures folder into Module1.Pictures, NumPictures and LastN;
+// a missing folder is created and counts no pictures (LastN is left).
 void scanPictureFolder();

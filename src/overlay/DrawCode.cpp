@@ -37,8 +37,8 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     }
 
     QString phrase = Module1.TheText;
-    if (phrase.size() > 50)
-        phrase = phrase.left(50);
+    if (phrase.size() > PhraseLengthLimit)
+        phrase = phrase.left(PhraseLengthLimit);
     const QString text = UnicodeStringMBS(phrase);
     const int n = int(text.size());
 
@@ -57,12 +57,7 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     // The text colour alone can vanish on a desktop of the same shade.
     layout.Halo(true);
 
-    struct Line {
-        int start;
-        int end;
-        int x;
-    };
-    std::vector<Line> lines;
+    std::vector<int> lines;  // where each line starts across
     // The whole phrase, measured as one line, decides the position.
     const double measured = n > 0 ? layout.MeasureText(0, n).after : 0;
     int start = 0;
@@ -71,13 +66,13 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
         if (end == start)
             break;
         const int x = width < measured ? 10 : int((width - measured) / 2);
-        lines.push_back(Line{start, end, x});
+        lines.push_back(x);
         start = end;
     }
     // One draw of the whole phrase: the soft breaks keep it to its first
     // line, the words that fit the window.
     if (!lines.empty())
-        layout.DrawText(0, n, lines.back().x, 0.4 * Module1.UserScreenHeight);
+        layout.DrawText(0, n, lines.back(), 0.4 * Module1.UserScreenHeight);
 }
 
 }  // namespace DrawCode

@@ -41,9 +41,10 @@ public:
     virtual void DrawStringWithShadow(const QString& text, int x, int y, int offset, int shadowOpacity,
                                       const QColor& shadowColor);
     virtual QColor ForeColor() const { return myForeColor; }
-    // Opacity of all drawing, 0 (invisible) to 255 (opaque).
+    // Opacity of all drawing on the canvas, 0 (invisible) to 255 (opaque);
+    // the window's own opacity (WindowOpacity, 0 to 1) is another thing.
     virtual void Transparency(int value);
-    double Transparency() const override { return myTransparency; }
+    double Transparency() const { return myTransparency; }
     virtual void doDrawRoundRect(int x, int y, int w, int h, int cornerWidth, int cornerHeight, bool fill);
     virtual int StringWidth(const QString& text);
     // Throws std::invalid_argument for a null picture.

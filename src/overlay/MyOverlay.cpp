@@ -10,6 +10,7 @@
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
+#include "library/PictureFolder.h"
 #include "platform/JpegHeader.h"
 #include "platform/Platform.h"
 #include "scheduler/Window2.h"
@@ -92,14 +93,13 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
             return;
         Module1.S = card->list == CardList::MissedPhrases ? missedPictureAt(*panel.MissedPhrases, card->row)
                                                           : pictureAt(card->row);
-        Module1.TheAnswer = Module1.S.left(std::max<qsizetype>(0, Module1.S.size() - 4));
+        Module1.TheAnswer = pictureAnswer(Module1.S);
         Module1.StartFlag = false;
 
         const int W = Module1.UserScreenWidth;
         const int H = Module1.UserScreenHeight;
         const double ratio = window.image().isNull() ? 1.0 : window.image().devicePixelRatio();
-        const QString file =
-            QDir(platform().folders->documentsFolder()).filePath(QStringLiteral("RCPictures/") + Module1.S);
+        const QString file = QDir(picturesFolderPath()).filePath(Module1.S);
         if (QFileInfo(file).isFile()) {
             QSize natural;
             Module1.P = loadPicture(file, H, ratio, &natural);

@@ -26,7 +26,6 @@ public:
     void Get(const QString& url);
     // Abandons the request under way, if any; neither event follows.
     void Abort();
-    bool busy() const { return !reply_.isNull(); }
 
     std::function<void(const QString& url, int status, const Headers& headers, const QByteArray& content)>
         PageReceived;

@@ -343,9 +343,9 @@ void OverlayWindowMBS::IgnoreClicks(bool value) {
         schedulePresent();
 }
 
-double OverlayWindowMBS::Transparency() const { return opacity_; }
+double OverlayWindowMBS::WindowOpacity() const { return opacity_; }
 
-void OverlayWindowMBS::Transparency(double opacity) {
+void OverlayWindowMBS::WindowOpacity(double opacity) {
     opacity_ = std::clamp(opacity, 0.0, 1.0);
     if (widget_)
         widget_->setWindowOpacity(opacity_);

@@ -45,8 +45,8 @@ public:
     virtual void IgnoreClicks(bool value);
     virtual bool IgnoreClicks() const { return ignoreClicks_; }
     // Opacity of the whole window, 0 to 1.
-    virtual double Transparency() const;
-    virtual void Transparency(double opacity);
+    virtual double WindowOpacity() const;
+    virtual void WindowOpacity(double opacity);
     virtual bool Visible() const { return visible_; }
 
     // Events, in screen coordinates. dx, dy: movement since the last event.

@@ -18,7 +18,7 @@ constexpr int Ok = 1;      // result: OK pressed
 constexpr int Cancel = 2;  // result: Cancel pressed
 }  // namespace MsgBox
 
-struct MessageDialogSpec {
+struct MessageDialogOptions {
     QString title;
     QString message;
     QString explanation;
@@ -38,7 +38,7 @@ public:
     virtual void msgBox(const QString& text) = 0;
     // A message box with a buttons-and-icon code; returns MsgBox::Ok or MsgBox::Cancel.
     virtual int msgBoxButtons(const QString& text, int buttonsAndIcon, const QString& title) = 0;
-    virtual Button messageDialog(const MessageDialogSpec& spec) = 0;
+    virtual Button messageDialog(const MessageDialogOptions& spec) = 0;
     // Returns whether a colour was chosen; `color` holds it then.
     virtual bool selectColor(QColor& color, const QString& prompt) = 0;
     // Empty result: cancelled.

@@ -46,7 +46,7 @@ public:
         return box.clickedButton() == ok ? MsgBox::Ok : MsgBox::Cancel;
     }
 
-    Button messageDialog(const MessageDialogSpec& spec) override {
+    Button messageDialog(const MessageDialogOptions& spec) override {
         QMessageBox box;
         box.setTextFormat(Qt::PlainText);
         box.setWindowTitle(spec.title);
@@ -57,16 +57,16 @@ public:
         if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             info->setTextFormat(Qt::PlainText);
         switch (spec.icon) {
-            case MessageDialogSpec::Note:
+            case MessageDialogOptions::Note:
                 box.setIcon(QMessageBox::Information);
                 break;
-            case MessageDialogSpec::Caution:
+            case MessageDialogOptions::Caution:
                 box.setIcon(QMessageBox::Warning);
                 break;
-            case MessageDialogSpec::Stop:
+            case MessageDialogOptions::Stop:
                 box.setIcon(QMessageBox::Critical);
                 break;
-            case MessageDialogSpec::Question:
+            case MessageDialogOptions::Question:
                 box.setIcon(QMessageBox::Question);
                 break;
         }

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
 #include "prefs/ModeWords.h"
+#include "scheduler/FlashTimes.h"
 
 prefModuleRecord prefModule;
 
@@ -62,8 +63,8 @@ void prefModuleRecord::loadPrefs() {
         Window1Top = 70;
         Window1Left = 10;
         Mode = QStringLiteral("Random");
-        Module1.OnscreenTime = 5000;
-        Module1.PeriodBetweenFlashes = 10000;
+        Module1.OnscreenTime = DefaultOnscreenTime;
+        Module1.PeriodBetweenFlashes = DefaultPeriodBetweenFlashes;
         Module1.PictureTextMode = CardKind::Text;
         Module1.RandomSeqMode = CardOrder::Random;
         Module1.AutoManualMode = FlashMode::Auto;

@@ -20,6 +20,19 @@ struct CardCounts {
     int pictures = 0;  // entries of the picture list (NumPictures)
 };
 
+// Columns of the flash list and the missed list.
+inline constexpr int PhraseColumn = 0;
+inline constexpr int AnswerColumn = 1;
+inline constexpr int RandomKeyColumn = 2;
+// The missed list only: the full file name of a missed picture card.
+inline constexpr int PictureFileColumn = 3;
+
+// How much of a card is shown: a phrase is cut to its first 50 characters
+// before it is laid out, an answer to 36 when it is shown. The phrase table
+// takes no longer entries.
+inline constexpr int PhraseLengthLimit = 50;
+inline constexpr int AnswerLengthLimit = 36;
+
 // The range of the random keys that put the flash list and the missed list
 // into a random order.
 inline constexpr int RandomKeyMin = 0;

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
+#include "scheduler/FlashTimes.h"
 
 namespace {
 
@@ -109,11 +110,11 @@ Window2::Window2()
     StaticText2->setGeometry(15, 10, 200, 20);
     Time->setGeometry(230, 10, 90, 20);
     Slider1->setGeometry(15, 34, 305, 22);
-    Slider1->setRange(1000, 10000);
+    Slider1->setRange(OnscreenTimeMin, OnscreenTimeMax);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(1);
     Slider1->setTracking(true);
-    Slider1->setValue(5000);
+    Slider1->setValue(DefaultOnscreenTime);
     StaticText1->setGeometry(15, 56, 60, 16);
     Medium->setGeometry(15 + 305 * 4 / 9 - 30, 56, 60, 16);
     Medium->setAlignment(Qt::AlignCenter);
@@ -128,11 +129,11 @@ Window2::Window2()
     StaticText3->setGeometry(15, 90, 210, 20);
     Time1->setGeometry(230, 90, 90, 20);
     Slider2->setGeometry(15, 114, 305, 22);
-    Slider2->setRange(3000, 30000);
+    Slider2->setRange(PeriodBetweenFlashesMin, PeriodBetweenFlashesMax);
     Slider2->setSingleStep(1);
     Slider2->setPageStep(20);
     Slider2->setTracking(true);
-    Slider2->setValue(10000);
+    Slider2->setValue(DefaultPeriodBetweenFlashes);
     StaticText5->setGeometry(15, 136, 60, 16);
     StaticText4->setGeometry(15 + 305 * 7 / 27 - 30, 136, 60, 16);
     StaticText4->setAlignment(Qt::AlignCenter);
@@ -262,8 +263,8 @@ void Window2::Event_Open() {
 
 void Window2::Slider1_ValueChanged() {
     // The period stays at least two seconds longer than the on-screen time.
-    if (!(Slider1->value() / 1000.0 + 2 < Slider2->value() / 1000.0))
-        Slider2->setValue(Slider1->value() + 2000);
+    if (!(Slider1->value() + MinimumGapBetweenCards < Slider2->value()))
+        Slider2->setValue(Slider1->value() + MinimumGapBetweenCards);
     Time->setText(secondsText(Slider1->value()));
     Module1.OnscreenTime = Slider1->value();
     FlashTime->setPeriod(Slider1->value());
@@ -272,8 +273,8 @@ void Window2::Slider1_ValueChanged() {
 }
 
 void Window2::Slider2_ValueChanged() {
-    if (Slider2->value() / 1000.0 < Slider1->value() / 1000.0 + 2)
-        Slider2->setValue(Slider1->value() + 2000);  // snaps back; runs this handler again
+    if (Slider2->value() < Slider1->value() + MinimumGapBetweenCards)
+        Slider2->setValue(Slider1->value() + MinimumGapBetweenCards);  // snaps back; runs this handler again
     Time1->setText(secondsText(Slider2->value()));
     FlashTimer->setPeriod(Slider2->value());
     Module1.PeriodBetweenFlashes = Slider2->value();
@@ -374,6 +375,11 @@ void Window2::Kagi1_Action() { platform().desktop->openUrl(QString::fromLatin1(S
 
 // ---- The flash scheduler ----
 
+void Window2::stopFlashTimers() {
+    FlashTimer->setMode(Timer::ModeOff);
+    PictureFlashTimer->setMode(Timer::ModeOff);
+}
+
 void Window2::flashTextCard() {
     FlashTime->setMode(Timer::ModeSingle);
     Module1.w->Show();
@@ -394,8 +400,8 @@ void Window2::FlashTimer_Action() {
     panel.update();
     const CardRef card = Module1.nextAutomaticTextCard(Module1.RandomSeqMode, panel.cardCounts(), Module1.R);
     const ListBox* list = panel.cardList(card.list);
-    Module1.TheText = list->Cell(card.row, 0);
-    Module1.TheAnswer = list->Cell(card.row, 1);
+    Module1.TheText = list->Cell(card.row, PhraseColumn);
+    Module1.TheAnswer = list->Cell(card.row, AnswerColumn);
     if (panel.KeepScore->isChecked())
         panel.WrongAnswer->setEnabled(true);
     Module1.StartFlag = false;

@@ -39,10 +39,10 @@ public:
     QLabel* StaticText10;
     QFrame* Separator1;
     QLabel* Time1;
-    Timer* FlashTimer;
-    Timer* FlashTime;
-    Timer* PictureFlashTimer;
-    Timer* PictureFlashTime;
+    Timer* FlashTimer;         // repeating, the period: the next text card of an automatic run
+    Timer* FlashTime;          // once, the on-screen time: hides the text card
+    Timer* PictureFlashTimer;  // repeating, the period: the next picture card
+    Timer* PictureFlashTime;   // once, the on-screen time: hides the picture card
     QLabel* StaticText11;
     QGroupBox* Mode;
     QRadioButton* Text;
@@ -58,6 +58,8 @@ public:
     PushButton* Win2Close;
     QComboBox* ComboBox1;  // out of sight; takes the focus after a font size choice
 
+    // Turns off the two repeating timers: no new card comes.
+    void stopFlashTimers();
     // Shows the current text card: arms its hide timer, then shows and draws
     // the text overlay.
     void flashTextCard();

@@ -136,7 +136,7 @@ void updateWindow::hp_PageReceived(const QString&, int, const HTTPSocket::Header
 
 void updateWindow::askUpgrade(const QString& version, const QString& description,
                               const QString& downloadAddress, bool free) {
-    MessageDialogSpec spec;
+    MessageDialogOptions spec;
     spec.title = QStringLiteral("New version available!");
     spec.message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ") +
                    QStringLiteral("(You are using version ") + running.text + QStringLiteral(".) ");
@@ -149,7 +149,7 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
                         QStringLiteral("Would you like to automatically download ") +
                         QStringLiteral("the trial version (using your web browser)?");
     spec.explanation = description;
-    spec.icon = MessageDialogSpec::Question;
+    spec.icon = MessageDialogOptions::Question;
     spec.cancelVisible = true;
     spec.alternateVisible = true;
     spec.alternateCaption = QStringLiteral("Go to Website");

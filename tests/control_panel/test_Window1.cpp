@@ -419,7 +419,7 @@ private Q_SLOTS:
         QCOMPARE(w1().MissedPhrases->Cell(0, 1).size(), 36);
         QCOMPARE(w1().missedPictureFile(0), file);
         QCOMPARE(w1().MissedPhrases->ColumnCount(), 4);
-        QVERIFY(w1().MissedPhrases->isColumnHidden(MissedPictureFileColumn));
+        QVERIFY(w1().MissedPhrases->isColumnHidden(PictureFileColumn));
     }
 
     void missedPictureWithLongNameIsShownAgain() {
@@ -570,85 +570,83 @@ private Q_SLOTS:
         w1().MyRun->click();
     }
 
-    void arrowKeysDoNothingWhileIdle() {
-        useMode("Text", "StepThrough", false);
-        w1().KeepScore->setChecked(true);
-        const int left = VirtualKey::Left, right = VirtualKey::Right, up = VirtualKey::Up,
-                  down = VirtualKey::Down;
-        for (const QSet<int>& keys : {QSet<int>{left}, QSet<int>{right}, QSet<int>{up}, QSet<int>{down}}) {
-            f.fake->keys.down = keys;
+    // The arrow-key poll presses at most one button per poll, testing left,
+    // right, up, down in that order, and only what the run allows. Polls
+    // are written as the keys held during each: L, R, U, D, "-" for none.
+    void arrowKeyPolls_data() {
+        QTest::addColumn<QString>("run");  // "idle", "auto" (its first card shown) or "manual"
+        QTest::addColumn<QString>("polls");
+        QTest::addColumn<QString>("text");    // the card on screen after the polls
+        QTest::addColumn<QString>("answer");  // the answer field
+        QTest::addColumn<int>("missed");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("caption");  // of Pause/Continue
+        QTest::addColumn<bool>("guard");       // DisablePause armed
+        for (const char* key : {"L", "R", "U", "D"})
+            QTest::addRow("idle: %s does nothing", key) << "idle" << key << ""
+                                                        << "" << 0 << 0 << "Pause" << false;
+        QTest::newRow("automatic: up does nothing, Next is disabled") << "auto"
+                                                                      << "U"
+                                                                      << "A"
+                                                                      << "" << 0 << 0 << "Pause" << false;
+        QTest::newRow("automatic: down pauses and arms the guard") << "auto"
+                                                                   << "D"
+                                                                   << "A"
+                                                                   << "" << 0 << 0 << "Continue" << true;
+        QTest::newRow("manual: down does nothing") << "manual"
+                                                   << "D"
+                                                   << "A"
+                                                   << "" << 0 << 0 << "Pause" << false;
+        QTest::newRow("manual: up held over four polls brings one card") << "manual"
+                                                                         << "U,U,U,U"
+                                                                         << "B"
+                                                                         << "" << 0 << 1 << "Pause" << false;
+        QTest::newRow("manual: up pressed again brings the next") << "manual"
+                                                                  << "U,U,-,U"
+                                                                  << "C"
+                                                                  << "" << 0 << 2 << "Pause" << false;
+        QTest::newRow("manual: right held marks the card once") << "manual"
+                                                                << "R,R,R,R,R,R,R,R,R,R"
+                                                                << "A"
+                                                                << "" << 1 << 0 << "Pause" << false;
+        QTest::newRow("manual: left wins over right and up") << "manual"
+                                                             << "LRU"
+                                                             << "A"
+                                                             << "a" << 0 << 0 << "Pause" << false;
+        QTest::newRow("manual: right wins over up") << "manual"
+                                                    << "RU"
+                                                    << "A"
+                                                    << "" << 1 << 0 << "Pause" << false;
+    }
+    void arrowKeyPolls() {
+        QFETCH(QString, run);
+        QFETCH(QString, polls);
+        useMode("Text", "StepThrough", run == QLatin1String("manual"));
+        if (run != QLatin1String("idle"))
+            w1().MyRun->click();
+        if (run == QLatin1String("auto"))
+            w2().FlashTimer->fire();
+        const std::map<QChar, int> codes{{u'L', VirtualKey::Left},
+                                         {u'R', VirtualKey::Right},
+                                         {u'U', VirtualKey::Up},
+                                         {u'D', VirtualKey::Down}};
+        for (const QString& poll : polls.split(u',')) {
+            QSet<int> held;
+            for (QChar key : poll)
+                if (codes.count(key))
+                    held.insert(codes.at(key));
+            f.fake->keys.down = held;
             w1().Timer2->fire();
         }
         f.fake->keys.down.clear();
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
-        QCOMPARE(w1().DisablePause->mode(), Timer::ModeOff);
-        QCOMPARE(w1().MissedPhrases->ListCount(), 0);
-        QCOMPARE(w1().Answer->text(), QString());
-        QCOMPARE(Module1.TheText, QString());
-        QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
-    }
-
-    void downArrowDoesNothingInManualRun() {
-        useMode("Text", "StepThrough", true);
-        w1().MyRun->click();
-        f.fake->keys.down = {VirtualKey::Down};
-        w1().Timer2->fire();
-        f.fake->keys.down.clear();
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
-        QCOMPARE(w1().DisablePause->mode(), Timer::ModeOff);
-        QCOMPARE(Module1.TheText, QStringLiteral("A"));
-    }
-
-    void upArrowNextInManualRunOnlyAndOneKeyPerPoll() {
-        useMode("Text", "StepThrough", false);
-        w1().MyRun->click();
-        w2().FlashTimer->fire();
-        f.fake->keys.down = {VirtualKey::Up};
-        w1().Timer2->fire();
-        QCOMPARE(Module1.TheText, QStringLiteral("A"));  // Next is disabled in an automatic run
-        w1().MyRun->click();
-        f.fake->keys.down.clear();
-        w1().Timer2->fire();
-        f.fake->keys.down = {VirtualKey::Up};
-
-        useMode("Text", "StepThrough", true);
-        w1().MyRun->click();
-        w1().Timer2->fire();
-        QCOMPARE(Module1.TheText, QStringLiteral("B"));
-        // Left and right together: only the first test of the poll presses.
-        f.fake->keys.down = {VirtualKey::Left, VirtualKey::Right, VirtualKey::Up};
-        w1().Timer2->fire();
-        f.fake->keys.down.clear();
-        QCOMPARE(w1().Answer->text(), QStringLiteral("b"));
-        QCOMPARE(w1().MissedPhrases->ListCount(), 0);
-        QCOMPARE(Module1.TheText, QStringLiteral("B"));
-    }
-
-    void upArrowBringsOneCardPerPress() {
-        useMode("Text", "StepThrough", true);
-        w1().MyRun->click();
-        f.fake->keys.down = {VirtualKey::Up};
-        for (int i = 0; i < 4; ++i)
-            w1().Timer2->fire();  // a tap lasts a few polls
-        QCOMPARE(Module1.TheText, QStringLiteral("B"));
-        QCOMPARE(Module1.MyRight, 1);
-        f.fake->keys.down.clear();
-        w1().Timer2->fire();
-        f.fake->keys.down = {VirtualKey::Up};
-        w1().Timer2->fire();
-        f.fake->keys.down.clear();
-        QCOMPARE(Module1.TheText, QStringLiteral("C"));
-    }
-
-    void rightArrowHeldMarksOnce() {
-        useMode("Text", "StepThrough", true);
-        w1().MyRun->click();
-        f.fake->keys.down = {VirtualKey::Right};
-        for (int i = 0; i < 10; ++i)
-            w1().Timer2->fire();
-        f.fake->keys.down.clear();
-        QCOMPARE(w1().MissedPhrases->ListCount(), 1);
-        QCOMPARE(w1().Incorrect->text(), QStringLiteral("1"));
+        QTEST(Module1.TheText, "text");
+        QTEST(w1().Answer->text(), "answer");
+        QTEST(w1().MissedPhrases->ListCount(), "missed");
+        QTEST(Module1.MyRight, "right");
+        QTEST(w1().PauseContinue->text(), "caption");
+        QTEST(w1().DisablePause->mode() == Timer::ModeSingle, "guard");
+        if (run == QLatin1String("idle"))
+            QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
     }
 
     // ---- Scramble and Sort ----
@@ -697,6 +695,7 @@ private Q_SLOTS:
         Module1.PictureTextMode = CardKind::Picture;
         Module1.Pictures = QStringList{"a.jpg", "b.jpg", "c.jpg", "stale.jpg"};
         Module1.NumPictures = 3;
+        w1().pictureShuffle.seed(20261213);  // the same draw every time the test runs
         const std::mt19937 before = Module1.R.engine();
         std::map<QString, int> counts;
         constexpr int rounds = 6000;

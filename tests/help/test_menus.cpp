@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(openInstances<selfTest>(), 1);
         selfTest* test = existingInstance<selfTest>();
         QVERIFY(test->isVisible());
-        QCOMPARE(test->StaticText2->text(), QCoreApplication::applicationVersion());
+        QCOMPARE(test->StaticText2->text(), QStringLiteral(RECALLO_VERSION));  // the build's version
         QVERIFY(test->PushButton1->isDefault());
 
         item(panel, QStringLiteral("CheckforUpdateAbout"))->trigger();
@@ -238,16 +238,37 @@ private Q_SLOTS:
         QCOMPARE(openInstances<AboutBox>(), 1);
         AboutBox* about = existingInstance<AboutBox>();
         QVERIFY(about->isVisible());
-        QCOMPARE(about->StaticText4->text(), QCoreApplication::applicationVersion());
+        QCOMPARE(about->StaticText4->text(), QStringLiteral(RECALLO_VERSION));
     }
 
-    void handlersSayWhetherTheyHandled() {
-        controlPanel();
-        QCOMPARE(App()._CheckforUpdateCheckNow_Action(), false);
-        QCOMPARE(App()._HelpShow_Action(), false);
-        QCOMPARE(App()._PhrasesShow_Action(), false);
-        QCOMPARE(App()._CheckforUpdateAbout_Action(), true);
-        QCOMPARE(App()._FilePrintHelp_Action(), true);
+    // Through the dispatch a menu item goes through: the window it shows,
+    // and whether the command counts as handled.
+    void menuCommandsShowTheirWindowAndSayWhetherTheyHandled_data() {
+        QTest::addColumn<QString>("itemName");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("Check Now") << "CheckforUpdateCheckNow"
+                                   << "selfTest" << false;
+        QTest::newRow("Show Help") << "HelpShow"
+                                   << "Help" << false;
+        QTest::newRow("Show Phrases") << "PhrasesShow"
+                                      << "Maintenance" << false;
+        QTest::newRow("About") << "CheckforUpdateAbout"
+                               << "AboutBox" << true;
+        QTest::newRow("Print Help") << "FilePrintHelp"
+                                    << "" << true;
+    }
+    void menuCommandsShowTheirWindowAndSayWhetherTheyHandled() {
+        QFETCH(QString, itemName);
+        QFETCH(QString, window);
+        controlPanel().activateWindow();
+        QTEST(App().menuCommand(itemName), "handled");
+        if (window.isEmpty())
+            return;
+        bool shown = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown = shown || (w->metaObject()->className() == window && w->isVisible());
+        QVERIFY2(shown, qPrintable(window));
     }
 
     void aboutBoxLinksLeaveItOpen() {

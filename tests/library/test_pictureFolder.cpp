@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(Module1.LastN, pictures.size() - 1);
         if (!pictures.isEmpty())
             QCOMPARE(Module1.Pictures, pictures);
-        QCOMPARE(Module1.FL.size(), entries.size());
+        QCOMPARE(folderListing(picturesFolderPath()).size(), entries.size());
     }
 
     void answerDropsTheLastFourCharacters_data() {

@@ -184,7 +184,7 @@ private Q_SLOTS:
     void selectionAndCurrentRowFollowTheirRows() {
         ListBox list(2);
         list.MultipleSelection(true);
-        for (const QString& t : {"c", "a", "d", "b"})
+        for (const QString t : {"c", "a", "d", "b"})
             list.AddRow(t);
         list.selectionModel()->setCurrentIndex(list.model()->index(3, 0), QItemSelectionModel::NoUpdate);
         list.Selected(0, true);
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void removeManyRowsAtOnce() {
         ListBox list(2);
-        for (const QString& t : {"a", "b", "c", "d", "e", "f"})
+        for (const QString t : {"a", "b", "c", "d", "e", "f"})
             list.AddRow(QStringList{t, t.toUpper()});
         list.Sort();
         list.RemoveRows({4, 0, 2, 4, 99});

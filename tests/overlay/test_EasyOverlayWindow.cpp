@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "overlay/EasyOverlayWindow.h"
 #include "support/Fakes.h"
+#include "support/OverlayScreen.h"
 #include "support/Pixels.h"
 #include "support/TestMain.h"
 
@@ -37,21 +38,20 @@ public:
 class EasyOverlayWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    OverlayScreen fixture;
     std::unique_ptr<EasyOverlayWindow> canvas;
 
     const QImage& image() const { return canvas->image(); }
 
 private Q_SLOTS:
     void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
+        fixture.begin(QSize(0, 0));  // the canvas is made to its own size
         canvas = std::make_unique<EasyOverlayWindow>();
         canvas->Init(0, 0, 100, 80, nullptr);
     }
     void cleanup() {
         canvas.reset();
-        fake.reset();
+        fixture.end();
     }
 
     void initLeavesAShownClearCanvasWithOpaqueBlack() {
@@ -66,13 +66,13 @@ private Q_SLOTS:
         QCOMPARE(canvas->TextFont(), QStringLiteral("Helvetica"));
         canvas->FillRect(0, 0, 10, 10);
         QCOMPARE(image().pixel(5, 5), qRgba(0, 0, 0, 255));
-        QCOMPARE(fake->desktop.beeps, 0);
+        QCOMPARE(fixture.fake->desktop.beeps, 0);
     }
 
     void failedCreateOnlyBeeps() {
         EasyOverlayWindow broken;
         broken.Init(0, 0, 0, 0, nullptr);
-        QCOMPARE(fake->desktop.beeps, 1);
+        QCOMPARE(fixture.fake->desktop.beeps, 1);
         broken.FillRect(0, 0, 10, 10);  // draws nowhere, does not crash
     }
 

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include "platform/JpegHeader.h"
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
+#include "support/OverlayScreen.h"
 #include "support/ProgramState.h"
 #include "support/TestMain.h"
 
@@ -64,10 +64,22 @@ QByteArray claiming(QByteArray bytes, int width, int height) {
     return bytes;
 }
 
+// Starts a new peak of the resident size (Linux: the peak becomes the
+// current size). False where the kernel does not allow it.
+bool resetPeakMemory() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1 && refs.flush();
+}
+
+// The peak resident size since the last reset, in megabytes; -1 if unknown.
 long peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+    return -1;
 }
 
 }  // namespace
@@ -75,7 +87,8 @@ long peakMegabytes() {
 class MyOverlayTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    OverlayScreen fixture;
+    FakePlatform* fake = nullptr;
     std::unique_ptr<MyOverlay> canvas;
 
     QString folder() const { return fake->folders.documents + QStringLiteral("/RCPictures"); }
@@ -104,10 +117,8 @@ class MyOverlayTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        Module1.UserScreenWidth = 1280;
-        Module1.UserScreenHeight = 800;
+        fixture.begin(QSize(1280, 800));
+        fake = fixture.fake.get();
         Module1.R = Random(7);
         Module1.PictureTablePointer = CardList::Pictures;
         Module1.RandomSeqMode = CardOrder::StepThrough;
@@ -120,8 +131,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         canvas.reset();
-        Module1.myEasyOverlay = nullptr;
-        fake.reset();
+        fixture.end();
     }
 
     void pictureFillsTheHeightCentred_data() {
@@ -200,7 +210,7 @@ private Q_SLOTS:
     void stepThroughReplaysTheMissedPictures() {
         QFETCH(QStringList, missedAnswers);
         QFETCH(QStringList, answers);
-        for (const QString& name : {"a", "b", "c"})
+        for (const QString name : {"a", "b", "c"})
             addPicture(name + QStringLiteral(".jpg"), jpeg(QSize(16, 16)));
         for (const QString& answer : missedAnswers)
             missed().AddRow(QStringList{QStringLiteral("phrase"), answer, QStringLiteral("1")});
@@ -214,7 +224,7 @@ private Q_SLOTS:
     }
 
     void randomOrderDrawsFromThePictureListOnly() {
-        for (const QString& name : {"a", "b", "c", "d"})
+        for (const QString name : {"a", "b", "c", "d"})
             addPicture(name + QStringLiteral(".jpg"), jpeg(QSize(16, 16)));
         missed().AddRow(QStringList{QStringLiteral("phrase"), QStringLiteral("zzz"), QStringLiteral("1")});
         Module1.RandomSeqMode = CardOrder::Random;
@@ -271,12 +281,15 @@ private Q_SLOTS:
     void damagedFilesAreReportedAndSkipped() {
         QFETCH(QByteArray, bytes);
         addPicture(QStringLiteral("broken.jpg"), bytes);
+        // A peak since the program started would hide what this file costs.
+        const bool measured = resetPeakMemory();
         const long before = peakMegabytes();
         QElapsedTimer clock;
         clock.start();
         flash();
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(peakMegabytes() - before < 300);
+        if (measured && before >= 0)
+            QVERIFY2(peakMegabytes() - before < 300, qPrintable(QString::number(peakMegabytes() - before)));
         QCOMPARE(fake->dialogs.messages,
                  QStringList{"JPG titled broken.jpg is damaged! I will skip this file."});
         QVERIFY(Module1.P.isNull());

@@ -12,6 +12,7 @@
 #include "prefs/ModeWords.h"
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
+#include "support/OverlayScreen.h"
 #include "support/Pixels.h"
 #include "support/TestMain.h"
 
@@ -47,7 +48,7 @@ QImage over(const QImage& image, QColor background) {
 class MyOverlayWindowMBSTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> fake;
+    OverlayScreen fixture;
     std::unique_ptr<MyOverlayWindowMBS> band;
 
     void setFontSize(const QString& text) { implicitInstance<Window2>().FontSize->setEditText(text); }
@@ -61,10 +62,7 @@ class MyOverlayWindowMBSTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fake = std::make_unique<FakePlatform>();
-        Module1 = {};
-        Module1.UserScreenWidth = 1280;
-        Module1.UserScreenHeight = 800;
+        fixture.begin(QSize(1280, 800));
         Module1.Scale = 3;
         setFontSize(QStringLiteral("Normal"));
         implicitInstance<Window2>().MyBold->setChecked(false);
@@ -74,7 +72,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         band.reset();
-        fake.reset();
+        fixture.end();
     }
 
     void narrowPhraseIsCentredOnTheBaseline() {
@@ -248,10 +246,10 @@ private Q_SLOTS:
         QFETCH(int, scale);
         QFETCH(QRect, band);
         QFETCH(QStringList, messages);
-        fake->desktop.screen = screen;
+        fixture.fake->desktop.screen = screen;
         App().Event_Open();
         QCOMPARE(Module1.Scale, scale);
-        QCOMPARE(fake->dialogs.messages, messages);
+        QCOMPARE(fixture.fake->dialogs.messages, messages);
         QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()),
                  messages.isEmpty() ? band : QRect());
         QVERIFY(!Module1.w->Visible());

@@ -29,9 +29,13 @@ public:
 // Refers back to itself while opening, as windows do during start-up.
 class SelfReferringWindow : public RecalloWindow {
 public:
-    SelfReferringWindow() : RecalloWindow("Self", QSize(10, 10)) { setAttribute(Qt::WA_DeleteOnClose); }
+    SelfReferringWindow() : RecalloWindow("Self", QSize(10, 10)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        ++made;
+    }
     void Event_Open() override { sameInstance = &implicitInstance<SelfReferringWindow>() == this; }
     bool sameInstance = false;
+    static inline int made = 0;
 };
 
 }  // namespace
@@ -66,9 +70,13 @@ private Q_SLOTS:
 
         SelfReferringWindow& self = implicitInstance<SelfReferringWindow>();
         QVERIFY(self.sameInstance);
+        QCOMPARE(SelfReferringWindow::made, 1);  // the reference back while opening made no second one
         self.close();
         QVERIFY(existingInstance<SelfReferringWindow>() == nullptr);
-        QVERIFY(&implicitInstance<SelfReferringWindow>() != nullptr);
+        SelfReferringWindow& again = implicitInstance<SelfReferringWindow>();  // made anew after the close
+        QCOMPARE(SelfReferringWindow::made, 2);
+        QCOMPARE(existingInstance<SelfReferringWindow>(), &again);
+        QVERIFY(again.sameInstance);
         discardInstance<SelfReferringWindow>();
         discardInstance<TwoButtonWindow>();
     }

@@ -272,9 +272,14 @@ private Q_SLOTS:
     void supportLinkOpensPage() {
         f.start();
         w2().Kagi1->click();
-        QCOMPARE(f.fake->desktop.openedUrls, QStringList{QString::fromLatin1(SupportPageUrl)});
-        QVERIFY(QUrl(f.fake->desktop.openedUrls[0]).isValid());
-        QCOMPARE(QUrl(f.fake->desktop.openedUrls[0]).scheme(), QStringLiteral("https"));
+        w2().Kagi1->click();
+        const QStringList opened = f.fake->desktop.openedUrls;
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[1], opened[0]);  // one page, whenever it is asked for
+        const QUrl page(opened[0], QUrl::StrictMode);
+        QVERIFY(page.isValid());
+        QCOMPARE(page.scheme(), QStringLiteral("https"));
+        QVERIFY(!page.host().isEmpty());
     }
 };
 

@@ -28,7 +28,7 @@ int FakeDialogs::msgBoxButtons(const QString& text, int code, const QString&) {
     return takeOr(okCancelAnswers, MsgBox::Ok);
 }
 
-Dialogs::Button FakeDialogs::messageDialog(const MessageDialogSpec& spec) {
+Dialogs::Button FakeDialogs::messageDialog(const MessageDialogOptions& spec) {
     messages.append(spec.message);
     dialogs.append(spec);
     if (onMessage)

@@ -14,7 +14,7 @@ class FakeDialogs final : public Dialogs {
 public:
     void msgBox(const QString& text) override;
     int msgBoxButtons(const QString& text, int buttonsAndIcon, const QString& title) override;
-    Button messageDialog(const MessageDialogSpec& spec) override;
+    Button messageDialog(const MessageDialogOptions& spec) override;
     bool selectColor(QColor& color, const QString& prompt) override;
     QString getOpenFile(const QString& initialFolder, const QString& title) override;
     QString getSaveFile(const QString& initialFolder, const QString& title) override;
@@ -22,9 +22,9 @@ public:
 
     // Every text shown, in order (message boxes and dialogs alike).
     QStringList messages;
-    QList<int> buttonCodes;            // codes passed to msgBoxButtons
-    QList<MessageDialogSpec> dialogs;  // specs passed to messageDialog
-    QStringList prompts;               // colour picker prompts
+    QList<int> buttonCodes;               // codes passed to msgBoxButtons
+    QList<MessageDialogOptions> dialogs;  // options passed to messageDialog
+    QStringList prompts;                  // colour picker prompts
     QStringList fileDialogTitles;
     QStringList fileDialogFolders;
 

@@ -199,7 +199,7 @@ private Q_SLOTS:
         fake->dialogs.dialogAnswers = {Dialogs::Button::Cancel};
         const QPointer<updateWindow> window = check();
         QCOMPARE(fake->dialogs.dialogs.size(), 1);
-        const MessageDialogSpec& offer = fake->dialogs.dialogs[0];
+        const MessageDialogOptions& offer = fake->dialogs.dialogs[0];
         QCOMPARE(
             offer.message,
             free ? QStringLiteral("Version 9.1.0 is now available. (You are using version 3.2.0.) This is a "
@@ -208,7 +208,7 @@ private Q_SLOTS:
                  : QStringLiteral("Version 9.1.0 is now available. (You are using version 3.2.0.) This is a "
                                   "paid upgrade. Would you like to automatically download the trial version "
                                   "(using your web browser)?"));
-        QCOMPARE(offer.icon, MessageDialogSpec::Question);
+        QCOMPARE(offer.icon, MessageDialogOptions::Question);
         QVERIFY(offer.cancelVisible);
         QVERIFY(offer.alternateVisible);
         QCOMPARE(offer.alternateCaption, QStringLiteral("Go to Website"));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         server->body = "<CurrentVersion>9.0.0</CurrentVersion><Description>" + markup + "</Description>";
         check();
         QCOMPARE(fake->dialogs.dialogs.size(), 1);
-        const MessageDialogSpec offer = fake->dialogs.dialogs[0];
+        const MessageDialogOptions offer = fake->dialogs.dialogs[0];
         QCOMPARE(offer.explanation, QString::fromUtf8(markup));
 
         // The real dialog shows it as plain text too.
