@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include "overlay/MyOverlay.h"
 #include "platform/TextFiles.h"
 #include "support/SmallTmpfs.h"
 #include "support/TestMain.h"
@@ -140,6 +141,27 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(!openRegularFile(file, 1 << 20).ok());
         QVERIFY(!file.isOpen());
+    }
+
+    // A card's picture is opened the same way: a pipe or a device named
+    // like a picture gives no picture, at once.
+    void pictureThatIsNoFileIsNotRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void pictureThatIsNoFileIsNotRead() {
+        QFETCH(QString, kind);
+        const QString path = dir.filePath("picture-" + kind + ".jpg");
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QVERIFY(QDir().mkpath(path));
+        QSize natural;
+        QVERIFY(MyOverlay::loadPicture(path, 100, 1.0, &natural).isNull());
     }
 
     void aRegularFileOpensForReading() {
