@@ -28,6 +28,7 @@ public:
     T&& operator*() && { return std::move(*value_); }
     const T* operator->() const { return &*value_; }
     T* operator->() { return &*value_; }
+    T value_or(T fallback) const& { return value_ ? *value_ : std::move(fallback); }
     // Why there is no value; empty when there is one.
     const QString& error() const { return error_; }
 
