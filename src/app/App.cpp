@@ -131,7 +131,13 @@ void App::CreateWindow() {
         platform().dialogs->msgBox(QStringLiteral("Can't create overlay window!"));
 }
 
-void App::Event_Close() { prefModule.savePrefs(); }
+void App::Event_Close() {
+    // Told like any message: with nobody there to answer, it asks nobody.
+    const FileStatus saved = prefModule.savePrefs();
+    if (!saved)
+        platform().dialogs->msgBox(QStringLiteral("Your settings could not be saved in “%1”: %2")
+                                       .arg(QDir::toNativeSeparators(preferencesFilePath()), saved.error()));
+}
 
 bool App::_PhrasesShow_Action() {
     Window2& setup = implicitInstance<Window2>();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -109,8 +110,18 @@ QString groupedCount(int count) {
 
 // Writes the table's rows to `path`; the previous file stays whole until
 // the new one is complete.
-bool writeTable(const ListBox& table, const QString& path, QString* error) {
-    return writeTextFile(path, phraseFileBytes(*table.listModel()), error);
+FileStatus writeTable(const ListBox& table, const QString& path) {
+    return writeTextFile(path, phraseFileBytes(*table.listModel()));
+}
+
+QString encodingName(const QString& encoding) {
+    return encoding == u"ISO-8859-1" ? QStringLiteral("Latin-1") : encoding;
+}
+
+QString convertedMessage(const QString& path, const QString& encoding) {
+    return QStringLiteral("“%1” is not UTF-8 text; it was read as %2. The phrases are saved as UTF-8 once they "
+                          "change.")
+        .arg(QDir::toNativeSeparators(path), encodingName(encoding));
 }
 
 }  // namespace
@@ -226,6 +237,14 @@ Maintenance::Maintenance()
     connect(SortTable, &QPushButton::clicked, this, &Maintenance::SortTable_Action);
     connect(UseDefaultList, &QPushButton::clicked, this, &Maintenance::UseDefaultList_Action);
     connect(Fixit, &QPushButton::clicked, this, &Maintenance::Fixit_Action);
+
+    // Any change of the rows' content; sorting only moves them.
+    const ListBoxModel* table = Wordwell->listModel();
+    const auto changed = [this] { tableChanged_ = true; };
+    connect(table, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(table, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(table, &QAbstractItemModel::dataChanged, this, changed);
+    connect(table, &QAbstractItemModel::modelReset, this, changed);
 }
 
 void Maintenance::controlsOpen() { Wordwell_Open(); }
@@ -250,32 +269,42 @@ void Maintenance::showPlainCount() { NumWords->setText(QString::number(Wordwell-
 void Maintenance::getPlistDictionary() {
     const QString path = phraseFilePath();
     phraseFileUnreadable_ = false;
-    if (QFileInfo::exists(path)) {
+    // A dangling link counts as a file: it is refused when read, not replaced.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         Wordwell->DeleteAllRows();
-        QString error;
-        if (std::optional<QString> text = readPhraseFile(path, &error)) {
-            Wordwell->AddRows(parsePhraseText(*text));
+        if (const FileResult<DecodedText> text = readPhraseFile(path)) {
+            Wordwell->AddRows(parsePhraseText(text->text));
+            // Told once per run: the file stays as it is until the phrases change.
+            static QSet<QString> toldConverted;
+            if (!text->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
+                toldConverted.insert(path);
+                platform().dialogs->msgBox(convertedMessage(path, text->convertedFrom));
+            }
         } else {
             phraseFileUnreadable_ = true;
             platform().dialogs->msgBox(
                 QStringLiteral("Your phrases could not be read from “%1”: %2\n\n"
                                "That file is left as it is: changes made to the phrases now are not saved "
                                "in it. Use “Save File” to keep them in another file.")
-                    .arg(QDir::toNativeSeparators(path), error));
+                    .arg(QDir::toNativeSeparators(path), text.error()));
         }
     } else {
         UseDefaultList_Action();
-        savePlistDictionary();
+        (void)savePlistDictionary();  // a first run that cannot write tries again at close
     }
     SortTable_Action();
+    tableChanged_ = false;
 }
 
-bool Maintenance::savePlistDictionary() { return !phraseFileUnreadable_ && writePhraseFile(nullptr); }
+bool Maintenance::savePlistDictionary() { return !phraseFileUnreadable_ && writePhraseFile(); }
 
-bool Maintenance::writePhraseFile(QString* error) {
+FileStatus Maintenance::writePhraseFile() {
     const QString path = phraseFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeTable(*Wordwell, path, error);
+    FileStatus written = writeTable(*Wordwell, path);
+    if (written)
+        tableChanged_ = false;
+    return written;
 }
 
 void Maintenance::getNewFileData() {
@@ -283,16 +312,17 @@ void Maintenance::getNewFileData() {
                                                          QStringLiteral("Select a Text file"));
     if (path.isEmpty())
         return;
-    QString error;
-    const std::optional<QString> text = readPhraseFile(path, &error);
+    const FileResult<DecodedText> text = readPhraseFile(path);
     if (!text) {
         platform().dialogs->msgBox(
             QStringLiteral("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
-                .arg(QDir::toNativeSeparators(path), error));
+                .arg(QDir::toNativeSeparators(path), text.error()));
         return;
     }
     Wordwell->DeleteAllRows();
-    Wordwell->AddRows(parsePhraseText(*text));
+    Wordwell->AddRows(parsePhraseText(text->text));
+    if (!text->convertedFrom.isEmpty())
+        platform().dialogs->msgBox(convertedMessage(path, text->convertedFrom));
 }
 
 bool Maintenance::saveFileData() {
@@ -300,10 +330,10 @@ bool Maintenance::saveFileData() {
         platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
     if (path.isEmpty())
         return false;
-    QString error;
-    if (!writeTable(*Wordwell, path, &error)) {
+    const FileStatus written = writeTable(*Wordwell, path);
+    if (!written) {
         platform().dialogs->msgBox(QStringLiteral("The phrases could not be saved in “%1”: %2")
-                                       .arg(QDir::toNativeSeparators(path), error));
+                                       .arg(QDir::toNativeSeparators(path), written.error()));
         return false;
     }
     return true;
@@ -428,8 +458,15 @@ bool Maintenance::writeForClose(QString* error) {
     // was told when it was read.
     if (phraseFileUnreadable_)
         return true;
-    if (!writePhraseFile(error))
+    // An unchanged table is not written again: the file already holds it,
+    // in whatever encoding it came.
+    if (!tableChanged_ && QFileInfo::exists(phraseFilePath()))
+        return true;
+    if (const FileStatus written = writePhraseFile(); !written) {
+        if (error)
+            *error = written.error();
         return false;
+    }
     if (!recoveryFile_.isEmpty() && QFile::remove(recoveryFile_))
         recoveryFile_.clear();
     return true;
@@ -456,7 +493,7 @@ QString Maintenance::keepInRecoveryFile() {
         if (folder.isEmpty() || !QDir().mkpath(folder))
             continue;
         const QString path = QDir(folder).filePath(QString::fromLatin1(RecoveryName));
-        if (writeTable(*Wordwell, path, nullptr)) {
+        if (writeTable(*Wordwell, path)) {
             recoveryFile_ = path;
             return path;
         }

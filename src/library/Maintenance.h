@@ -5,6 +5,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
+#include "platform/TextFiles.h"
 
 // The Phrase Maintenance window. Its list Wordwell is the phrase table of
 // the whole program; closing the window saves the table to the phrase file
@@ -47,6 +48,9 @@ public:
     bool saveFileData();
     // Rebuilds the Control Panel's flash list from the table.
     void CopyToListBox();
+    // Whether the rows changed since they were loaded or last saved (a sort
+    // alone is no change).
+    bool tableChanged() const { return tableChanged_; }
 
     // Saves the table as the program quits (the flash list is not rebuilt:
     // nothing flashes any more). A table that cannot be written to the
@@ -81,7 +85,7 @@ private:
     // The default list for an empty table, then the write. False when the
     // phrase file could not be written; `error` says why.
     bool writeForClose(QString* error);
-    bool writePhraseFile(QString* error);
+    FileStatus writePhraseFile();
     // The rows in a recovery file; its path, or empty when none could be written.
     QString keepInRecoveryFile();
     void showCount();       // "###,###,###"
@@ -90,6 +94,7 @@ private:
     // The phrase file exists but could not be read: it is never written
     // over, so the phrases in it are not lost.
     bool phraseFileUnreadable_ = false;
+    bool tableChanged_ = false;
     // A recovery file this run wrote, dropped again once the phrase file is written.
     QString recoveryFile_;
 };

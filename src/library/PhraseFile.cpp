@@ -1,7 +1,5 @@
 #include "library/PhraseFile.h"
 
-#include <QFileInfo>
-
 #include "platform/ListBox.h"
 #include "platform/TextFiles.h"
 
@@ -10,17 +8,15 @@ namespace {
 constexpr qint64 MaxPhraseFileBytes = 256 * 1024 * 1024;
 }  // namespace
 
-std::optional<QString> readPhraseFile(const QString& path, QString* error) {
-    if (QFileInfo(path).size() > MaxPhraseFileBytes) {
-        *error = QStringLiteral("the file is larger than 256 MB, too large for a phrase file");
-        return std::nullopt;
-    }
-    return readTextFile(path, error);
-}
+FileResult<DecodedText> readPhraseFile(const QString& path) { return readTextFile(path, MaxPhraseFileBytes); }
 
 std::vector<QString> parsePhraseText(QStringView text) {
+    // Room for the rows that are read: up to the first empty line, which a
+    // count of line ends alone would not see (a file of line ends).
+    size_t rows = 0;
+    forEachTextLine(text, [&rows](QStringView line) { return !line.isEmpty() && ++rows; });
     std::vector<QString> cells;
-    cells.reserve(2 * size_t(text.count(u'\n') + 1));
+    cells.reserve(2 * rows);
     forEachTextLine(text, [&cells](QStringView line) {
         if (line.isEmpty())
             return false;

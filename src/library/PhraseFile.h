@@ -6,15 +6,14 @@
 #include <QStringView>
 #include <vector>
 
-#include <optional>
+#include "platform/TextFiles.h"
 
 class ListBoxModel;
 
-// The decoded text of a phrase or import file (byte-order mark skipped,
-// invalid UTF-8 replaced). Empty result: not read; `error` says why. Files
-// far larger than any phrase table (a video picked by mistake) are refused
-// instead of filling the memory.
-std::optional<QString> readPhraseFile(const QString& path, QString* error);
+// The decoded text of a phrase or import file (see readTextFile). Only
+// regular files are read; files far larger than any phrase table (a video
+// picked by mistake) are refused instead of filling the memory.
+FileResult<DecodedText> readPhraseFile(const QString& path);
 
 // The rows of decoded phrase-file text, two cells (phrase, answer) per row.
 // Reading ends at the first empty line; a line without TAB is a phrase with

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <limits>
 #include <stdexcept>
 
 #include "app/ImplicitInstance.h"
@@ -13,6 +14,7 @@
 #include "library/PictureFolder.h"
 #include "platform/JpegHeader.h"
 #include "platform/Platform.h"
+#include "platform/TextFiles.h"
 #include "scheduler/Window2.h"
 
 namespace {
@@ -44,8 +46,10 @@ QString missedPictureAt(const ListBox& missed, int index) {
 
 QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devicePixelRatio,
                               QSize* natural) {
+    // Only a regular file: a pipe named like a picture would block, a
+    // device would never end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, std::numeric_limits<qint64>::max()))
         return {};
     // A progressive JPEG holds all its coefficients in memory while it is
     // decoded, at whatever output size: a header claiming a huge frame would

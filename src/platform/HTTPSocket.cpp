@@ -11,8 +11,16 @@ HTTPSocket::~HTTPSocket() { Abort(); }
 void HTTPSocket::Get(const QString& url) {
     Abort();
     body_.clear();
-    QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    asked_ = QUrl(url);
+    redirects_ = 0;
+    send(asked_);
+}
+
+void HTTPSocket::send(const QUrl& url) {
+    body_.clear();
+    QNetworkRequest request{url};
+    // Redirects are followed here, where their target is checked.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     reply_ = manager_->get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &HTTPSocket::readBody);
     connect(reply_, &QNetworkReply::finished, this, &HTTPSocket::finish);
@@ -28,6 +36,28 @@ void HTTPSocket::Abort() {
     reply->deleteLater();
 }
 
+bool HTTPSocket::followRedirect(QNetworkReply* reply, int status) {
+    const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    if (!target.isValid())
+        return false;
+    const QUrl to = reply->url().resolved(target.toUrl());
+    Abort();
+    const auto port = [](const QUrl& url) { return url.port(url.scheme().toLower() == u"https" ? 443 : 80); };
+    const bool sameServer = to.scheme().compare(asked_.scheme(), Qt::CaseInsensitive) == 0 &&
+                            to.host().compare(asked_.host(), Qt::CaseInsensitive) == 0 && port(to) == port(asked_);
+    if (!sameServer) {
+        // Another server is not asked: the check fails here.
+        if (Error)
+            Error(status);
+    } else if (++redirects_ > MaxRedirects) {
+        if (Error)
+            Error(QNetworkReply::TooManyRedirectsError);
+    } else {
+        send(to);
+    }
+    return true;
+}
+
 void HTTPSocket::readBody() {
     body_ += reply_->read(MaxBody - body_.size());
     if (body_.size() >= MaxBody)
@@ -41,6 +71,8 @@ void HTTPSocket::finish() {
     if (body_.size() < MaxBody)
         body_ += reply->read(MaxBody - body_.size());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() / 100 == 3 && followRedirect(reply, status.toInt()))
+        return;
     const QString url = reply->url().toString();
     const Headers headers = reply->rawHeaderPairs();
     const int error = reply->error();

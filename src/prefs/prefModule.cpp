@@ -41,7 +41,9 @@ QString commaField(const QString& value, int n) {
 bool prefModuleRecord::extractDirectives(const QString& path) {
     if (path.isEmpty())
         return false;
-    const std::optional<QStringList> lines = readTextLines(path);
+    // A file that cannot be read (missing, unreadable, not a regular file)
+    // is as no file.
+    const FileResult<QStringList> lines = readTextLines(path);
     if (!lines)
         return false;
     for (const QString& line : *lines) {
@@ -103,10 +105,12 @@ void prefModuleRecord::loadPrefs() {
     }
 }
 
-void prefModuleRecord::savePrefs() {
+FileStatus prefModuleRecord::savePrefs() {
     const QString path = preferencesFilePath();
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
+    if (path.isEmpty())
+        return FileStatus::failure(QStringLiteral("there is no folder for preferences"));
+    // When the folder cannot be made, the write says why.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QStringList lines{
         QStringLiteral("#Window1Position %1,%2").arg(Window1Top).arg(Window1Left),
         QStringLiteral("#Mode ") + Mode,
@@ -120,6 +124,6 @@ void prefModuleRecord::savePrefs() {
         QStringLiteral("#MyFontSize ") + MyFontSize,
         QStringLiteral("#MyKeepScore ") + switchWord(MyKeepScore),
     };
-    // Nothing is reported at quit; the previous file stays whole on failure.
-    writeTextLines(path, lines);
+    // The previous file stays whole on failure.
+    return writeTextLines(path, lines);
 }

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/TextFiles.h"
+
 // One directive line of the preferences file.
 class directiveClass {
 public:
@@ -24,7 +26,9 @@ struct prefModuleRecord {
     // gDirectives; false when there is no file or it cannot be opened.
     bool extractDirectives(const QString& path);
     void loadPrefs();
-    void savePrefs();
+    // Writes the file; on failure the previous file is left whole and the
+    // result says why (the caller decides whether someone is told).
+    FileStatus savePrefs();
 };
 
 extern prefModuleRecord prefModule;

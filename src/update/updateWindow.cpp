@@ -1,6 +1,7 @@
 #include "update/updateWindow.h"
 
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QPointer>
 #include <algorithm>
 
@@ -33,12 +34,16 @@ updateWindow::updateWindow()
 }
 
 QString& updateWindow::serverAddress() {
-    static QString address = QStringLiteral(RECALLO_UPDATE_SERVER);
+    static QString address;
     return address;
 }
 
 QString updateWindow::documentUrl() {
     QString base = serverAddress();
+    if (base.isEmpty())
+        base = qEnvironmentVariable("RECALLO_UPDATE_SERVER");
+    if (base.isEmpty())
+        base = QStringLiteral(RECALLO_UPDATE_SERVER);
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base + QStringLiteral("Updates/recallo.xml");
@@ -85,6 +90,33 @@ QString updateWindow::returnValue(const QString& document, const QString& name) 
     return document.mid(a, e - a);
 }
 
+bool updateWindow::hasElement(const QString& document, const QString& name) {
+    const QString start = startTag(name);
+    const qsizetype s = document.indexOf(start, 0, Qt::CaseInsensitive);
+    return s >= 0 && document.indexOf(endTag(name), s + start.size(), Qt::CaseInsensitive) >= 0;
+}
+
+QString updateWindow::screenful(const QString& text, int lines, int charsPerLine) {
+    charsPerLine = std::max(1, charsPerLine);
+    qsizetype from = 0;
+    while (from <= text.size() && lines > 0) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        const qsizetype length = end - from;
+        const qsizetype rows = std::max<qsizetype>(1, (length + charsPerLine - 1) / charsPerLine);
+        if (rows > lines) {
+            // Part of this line fits; the cut is marked.
+            return text.left(from + qsizetype(lines) * charsPerLine) + QStringLiteral("…");
+        }
+        lines -= int(rows);
+        from = end + 1;
+    }
+    if (from > text.size())
+        return text;
+    return text.left(std::max<qsizetype>(0, from - 1)) + QStringLiteral("…");
+}
+
 namespace {
 // The leading number of a version field; empty or not a number: 0.
 qint64 leadingNumber(QStringView field) {
@@ -110,13 +142,19 @@ bool updateWindow::isCurrent(const QString& published, const ProgramVersion& run
     return true;
 }
 
-void updateWindow::hp_PageReceived(const QString&, int, const HTTPSocket::Headers&,
+void updateWindow::hp_PageReceived(const QString&, int status, const HTTPSocket::Headers&,
                                    const QByteArray& content) {
     if (content.isEmpty()) {
         close();
         return;
     }
     const QString document = QString::fromUtf8(content);
+    // An answer without a version (an error page, a 404) is no update
+    // document: the check failed, and the HTTP status says how.
+    if (!hasElement(document, QStringLiteral("CurrentVersion"))) {
+        hp_Error(status);
+        return;
+    }
     const QString v = returnValue(document, QStringLiteral("CurrentVersion"));
     const QString d = returnValue(document, QStringLiteral("Description"));
     const bool free =
@@ -148,7 +186,13 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
         spec.message += QStringLiteral("This is a paid upgrade. ") +
                         QStringLiteral("Would you like to automatically download ") +
                         QStringLiteral("the trial version (using your web browser)?");
-    spec.explanation = description;
+    // A description longer than a screenful would push the buttons off
+    // the screen: half the screen's height of it is shown.
+    const QFontMetrics metrics(font());
+    const int lines = std::max(3, platform().desktop->availableSize().height() / 2 /
+                                      std::max(1, metrics.lineSpacing()));
+    const int charsPerLine = std::max(20, 400 / std::max(1, metrics.averageCharWidth()));
+    spec.explanation = screenful(description, lines, charsPerLine);
     spec.icon = MessageDialogOptions::Question;
     spec.cancelVisible = true;
     spec.alternateVisible = true;

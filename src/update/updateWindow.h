@@ -24,7 +24,9 @@ public:
     // The version the published one is compared with.
     ProgramVersion running;
 
-    // Where the update document lies (tests point it at a local server).
+    // Where the update document lies: this address when set (tests point
+    // it at a local server), else RECALLO_UPDATE_SERVER from the
+    // environment, else the address the program was built with.
     static QString& serverAddress();
     static QString documentUrl();
 
@@ -33,6 +35,11 @@ public:
     // The raw text between the first start tag of `name` and the next end
     // tag after it; empty when either tag is missing.
     static QString returnValue(const QString& document, const QString& name);
+    // Whether the document holds the element: its start tag and an end tag after it.
+    static bool hasElement(const QString& document, const QString& name);
+    // At most a screenful of `text` for a dialog: cut, with "…", when the
+    // lines (wrapped at about `charsPerLine`) would need more than `lines`.
+    static QString screenful(const QString& text, int lines, int charsPerLine);
     // Compares the major, minor and patch fields of a published version.
     static bool isCurrent(const QString& published, const ProgramVersion& running);
 

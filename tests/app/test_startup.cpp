@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QSignalSpy>
 
 #include "app/App.h"
@@ -94,6 +95,42 @@ private Q_SLOTS:
         QVERIFY(table.isVisible());
         QCOMPARE(table.Left(), 340);
         QCOMPARE(table.Top(), 47);
+    }
+
+    // A phrase file that is a pipe, a device or a folder is refused with a
+    // message, and the program starts (a pipe used to block the start).
+    void phraseFileThatIsNoFileDoesNotStopTheStart_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void phraseFileThatIsNoFileDoesNotStopTheStart() {
+        QFETCH(QString, kind);
+        QDir().mkpath(fake->folders.prefs);
+        const QString path = fake->folders.prefs + "/recallophrases.txt";
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QVERIFY(QDir().mkpath(path));
+        App().Event_Open();
+        QVERIFY(implicitInstance<Window1>().isVisible());
+        QVERIFY(!fake->dialogs.messages.isEmpty());
+        QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be read from "));
+    }
+
+    void settingsThatCannotBeSavedAreReported() {
+        App().Event_Open();
+        {
+            WriteFaultForTesting full(WriteStage::Flush);
+            App().Event_Close();
+        }
+        QVERIFY(!QFile::exists(preferencesFilePath()));
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QCOMPARE(fake->dialogs.messages[0], "Your settings could not be saved in “" + preferencesFilePath() +
+                                                "”: " + QString::fromLocal8Bit(strerror(ENOSPC)));
     }
 
     void movingThePanelIsSavedAtQuit() {

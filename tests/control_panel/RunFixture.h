@@ -31,7 +31,7 @@ struct RunFixture {
 
     // Quits (writing the preferences) and starts again with the same folders.
     void restart() {
-        prefModule.savePrefs();
+        QVERIFY(prefModule.savePrefs());
         discardProgramWindows();
         start();
     }

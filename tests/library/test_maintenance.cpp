@@ -10,10 +10,15 @@
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 #include "support/ProgramState.h"
+#include "support/SmallTmpfs.h"
 #include "support/TestMain.h"
+
+#include <sys/stat.h>
+#include <QStringEncoder>
 
 using Rows = QList<QStringList>;
 Q_DECLARE_METATYPE(Rows)
+Q_DECLARE_METATYPE(WriteStage)
 
 namespace {
 
@@ -55,6 +60,26 @@ const Rows defaultRows = {
     {"Royals", "Kansas City"},   {"Tigers", "Detroit"},
     {"White Sox", "Chicago"},    {"Yankees", "New York"},
 };
+
+Rows sortedRows(Rows rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QByteArray utf16(QStringConverter::Encoding order, const QString& text) {
+    QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// Makes `path` a pipe, a link to /dev/zero or a folder.
+bool makeSpecial(const QString& path, const QString& kind) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (kind == u"pipe")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == u"link to /dev/zero")
+        return QFile::link("/dev/zero", path);
+    return QDir().mkpath(path);
+}
 
 QByteArray defaultFile() {
     QByteArray out;
@@ -138,8 +163,9 @@ private Q_SLOTS:
                                                         "\xEF\xBB\xBF"
                                                         "a\t1\n")
                                                  << Rows{{"a", "1"}};
-        QTest::newRow("invalid UTF-8 becomes replacement characters")
+        QTest::newRow("invalid UTF-8 after a UTF-8 mark becomes replacement characters")
             << QByteArray(
+                   "\xEF\xBB\xBF"
                    "caf\xC3\t\xFF"
                    "1\n")
             << Rows{{QString("caf") + QChar(0xFFFD), QChar(0xFFFD) + QString("1")}};
@@ -368,12 +394,18 @@ private Q_SLOTS:
         QFile sparse(huge);
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(300) << 20));
         sparse.close();
+        const QString pipe = fake->folders.startupDocuments + "/pipe.txt";
+        const QString zero = fake->folders.startupDocuments + "/zero.txt";
+        QVERIFY(makeSpecial(pipe, "pipe"));
+        QVERIFY(makeSpecial(zero, "link to /dev/zero"));
         fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt",
-                                         fake->folders.startupDocuments, huge};
-        w.AddFile->click();
-        w.AddFile->click();
-        w.AddFile->click();
-        QCOMPARE(fake->dialogs.messages.size(), 3);
+                                         fake->folders.startupDocuments, huge, pipe, zero};
+        for (int i = 0; i < 5; ++i)
+            w.AddFile->click();
+        QCOMPARE(fake->dialogs.messages.size(), 5);
+        QVERIFY(fake->dialogs.messages[1].contains("it is a folder"));
+        QVERIFY(fake->dialogs.messages[3].contains("it is not an ordinary file"));
+        QVERIFY(fake->dialogs.messages[4].contains("it is not an ordinary file"));
         QVERIFY(fake->dialogs.messages[2].contains("too large"));
         QVERIFY(fake->dialogs.messages[0].contains("gone.txt"));
         QVERIFY(fake->dialogs.messages[0].contains("The phrase table is left as it was."));
@@ -432,16 +464,168 @@ private Q_SLOTS:
         QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 31);
     }
 
+    // A pipe, a device or a folder where the phrase file should be is never
+    // read (a pipe would block the start, a device never ends) and never
+    // written over.
+    void unreadablePhraseFileIsNeverWrittenOver_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+        QTest::newRow("folder") << "folder";
+    }
     void unreadablePhraseFileIsNeverWrittenOver() {
-        // A folder in place of the file cannot be read as text.
-        QDir().mkpath(phraseFilePath());
+        QFETCH(QString, kind);
+        QVERIFY(makeSpecial(phraseFilePath(), kind));
         Maintenance& w = window();
         QCOMPARE(w.Wordwell->ListCount(), 0);
         QCOMPARE(fake->dialogs.messages.size(), 1);
         QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be read from "));
+        QVERIFY(fake->dialogs.messages[0].contains(kind == u"folder" ? "it is a folder"
+                                                                     : "it is not an ordinary file"));
         QVERIFY(w.close());
-        QVERIFY(QFileInfo(phraseFilePath()).isDir());
+        const QFileInfo info(phraseFilePath());
+        QCOMPARE(info.isDir(), kind == u"folder");
+        QCOMPARE(info.isSymLink(), kind == u"link to /dev/zero");
+        QVERIFY(!info.isFile() || info.isSymLink());
         QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 30);
+    }
+
+    // Each encoding through a load, a close without changes (the file stays
+    // byte for byte) and a close after one change (the file becomes UTF-8);
+    // no character of the user's is lost on the way.
+    void encodingsRoundTrip_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<bool>("converted");
+        const QString text = QString::fromUtf8("Apfel\tMüller\nZoo\tStraße\n");
+        const Rows rows{{"Apfel", QString::fromUtf8("Müller")}, {"Zoo", QString::fromUtf8("Straße")}};
+        QTest::newRow("UTF-8") << text.toUtf8() << rows << false;
+        QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + text.toUtf8() << rows << false;
+        QTest::newRow("UTF-16 LE with its mark") << utf16(QStringConverter::Utf16LE, text) << rows << false;
+        QTest::newRow("UTF-16 BE with its mark") << utf16(QStringConverter::Utf16BE, text) << rows << false;
+        QTest::newRow("Latin-1") << text.toLatin1() << rows << true;
+        QTest::newRow("two marks") << "\xEF\xBB\xBF\xEF\xBB\xBF" + text.toUtf8()
+                                   << Rows{{QChar(0xFEFF) + QString("Apfel"), QString::fromUtf8("Müller")},
+                                           {"Zoo", QString::fromUtf8("Straße")}}
+                                   << false;
+        QTest::newRow("CR LF") << QString(text).replace("\n", "\r\n").toUtf8() << rows << false;
+    }
+    void encodingsRoundTrip() {
+        QFETCH(QByteArray, file);
+        QFETCH(Rows, rows);
+        QFETCH(bool, converted);
+        Maintenance& w = windowWithFile(file);
+        QCOMPARE(sortedRows(rowsOf(*w.Wordwell)), sortedRows(rows));
+        if (converted) {
+            QCOMPARE(fake->dialogs.messages.size(), 1);
+            QVERIFY(fake->dialogs.messages[0].contains("it was read as Latin-1"));
+        } else {
+            QVERIFY(fake->dialogs.messages.isEmpty());
+        }
+
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), file);
+        Maintenance& again = window();
+        QCOMPARE(sortedRows(rowsOf(*again.Wordwell)), sortedRows(rows));
+        QCOMPARE(fake->dialogs.messages.size(), converted ? 1 : 0);  // told once
+
+        again.NewWord->setText(QString::fromUtf8("Öl"));
+        again.NewAnswer->setText(QString::fromUtf8("€"));
+        again.AddWord->click();
+        QVERIFY(again.close());
+        const QByteArray saved = fileBytes(phraseFilePath());
+        QVERIFY(decodeText(saved).convertedFrom.isEmpty());
+        QVERIFY(!saved.startsWith("\xFF\xFE") && !saved.startsWith("\xFE\xFF"));
+        rows.append({QString::fromUtf8("Öl"), QString::fromUtf8("€")});
+        QCOMPARE(sortedRows(rowsOf(*window().Wordwell)), sortedRows(rows));
+        QCOMPARE(fake->dialogs.messages.size(), converted ? 1 : 0);
+    }
+
+    void loadFileInAnotherEncodingTellsTheUser() {
+        Maintenance& w = windowWithFile("a\t1\n");
+        const QString import = fake->folders.startupDocuments + "/old export.txt";
+        writeBytes(import, "M\xFCller\tStra\xDF" "e\n");
+        fake->dialogs.openFileAnswers = {import};
+        w.AddFile->click();
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{QString::fromUtf8("Müller"), QString::fromUtf8("Straße")}}));
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("“" + import + "” is not UTF-8 text; it was read as Latin-1."));
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("M\xC3\xBCller\tStra\xC3\x9F" "e\n"));
+    }
+
+    // The file already holds an unchanged table: closing does not write it
+    // again (a table read in another encoding, or sorted differently, stays
+    // as the user's file has it).
+    void unchangedTableIsNotRewritten() {
+        Maintenance& w = windowWithFile("b\t2\na\t1\n");
+        w.Wordwell->Selected(1, true);  // a change of selection sorts
+        WriteFaultForTesting full(WriteStage::Flush);
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("b\t2\na\t1\n"));
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 2);
+    }
+
+    // Whatever stage of the write fails, the phrase file and an export
+    // keep their old content and the user is told.
+    void failedWritesKeepTheOldFile_data() {
+        QTest::addColumn<WriteStage>("stage");
+        QTest::newRow("open") << WriteStage::Open;
+        QTest::newRow("write") << WriteStage::Write;
+        QTest::newRow("flush (a full disk)") << WriteStage::Flush;
+        QTest::newRow("commit") << WriteStage::Commit;
+    }
+    void failedWritesKeepTheOldFile() {
+        QFETCH(WriteStage, stage);
+        Maintenance& w = windowWithFile("a\t1\n");
+        const QString exported = fake->folders.startupDocuments + "/export.txt";
+        writeBytes(exported, "old export\n");
+        w.Wordwell->AddRow(QStringList{"b", "2"});
+        WriteFaultForTesting fault(stage);
+        const QString full = QString::fromLocal8Bit(strerror(ENOSPC));
+
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        QVERIFY(!w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("a\t1\n"));
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be saved in "));
+        QVERIFY(fake->dialogs.messages[0].contains(full));
+
+        fake->dialogs.saveFileAnswers = {exported};
+        QVERIFY(!w.saveFileData());
+        QCOMPARE(fileBytes(exported), QByteArray("old export\n"));
+        QCOMPARE(fake->dialogs.messages.size(), 2);
+        QCOMPARE(fake->dialogs.messages[1], "The phrases could not be saved in “" + exported + "”: " + full);
+        QCOMPARE(QDir(fake->folders.prefs).entryList(QDir::Files | QDir::Hidden), QStringList{"recallophrases.txt"});
+    }
+
+    // The same on a real full disk and a real read-only file system, where
+    // the test can mount a small tmpfs.
+    void realFileSystemsThatRefuse_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void realFileSystemsThatRefuse() {
+        QFETCH(bool, readOnly);
+        SmallTmpfs disk(fake->folders.prefs, 64);
+        if (!disk.mounted())
+            QSKIP("no tmpfs can be mounted here");
+        Maintenance& w = windowWithFile("a\t1\n");
+        if (readOnly)
+            QVERIFY(disk.makeReadOnly());
+        else
+            disk.fill();
+        for (int r = 0; r < 2000; ++r)
+            w.Wordwell->AddRow(QStringList{"phrase " + QString::number(r), "answer"});
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        QVERIFY(!w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("a\t1\n"));
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be saved in "));
+        if (!readOnly)
+            QVERIFY(fake->dialogs.messages[0].contains(QString::fromLocal8Bit(strerror(ENOSPC))));
     }
 
     void useDefaultListReplacesWithoutAsking() {

@@ -5,7 +5,13 @@
 #include "platform/TextFiles.h"
 #include "prefs/prefModule.h"
 #include "support/ProgramState.h"
+#include "support/SmallTmpfs.h"
 #include "support/TestMain.h"
+
+#include <sys/stat.h>
+#include <optional>
+
+Q_DECLARE_METATYPE(WriteStage)
 
 class PrefModuleTest : public QObject {
     Q_OBJECT
@@ -28,7 +34,7 @@ private Q_SLOTS:
         QCOMPARE(prefModule.Window1Top, 70);
         QCOMPARE(prefModule.Window1Left, 10);
         QCOMPARE(Module1.OnscreenTime, 5000);
-        prefModule.savePrefs();
+        QVERIFY(prefModule.savePrefs());
         QFile f(preferencesFilePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("#Window1Position 70,10\n#Mode Random\n#OnscreenTime 5000\n"
@@ -98,19 +104,40 @@ private Q_SLOTS:
         QTEST(prefModule.MyFontSize, "fontSize");
     }
 
+    // What cannot be read as a file gives the defaults, and is never read
+    // (a pipe would block the start).
+    void unreadableFileGivesDefaults_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("no read permission") << "unreadable";
+    }
     void unreadableFileGivesDefaults() {
-        writePrefs("#Mode StepThrough\n");
-        QFile::setPermissions(preferencesFilePath(), {});
-        if (QFile(preferencesFilePath()).open(QIODevice::ReadOnly))
-            QSKIP("running as a user who reads every file");
+        QFETCH(QString, kind);
+        QDir().mkpath(fake->folders.prefs);
+        const QString path = preferencesFilePath();
+        if (kind == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            writePrefs("#Mode StepThrough\n");
+            QFile::setPermissions(path, {});
+            if (QFile(path).open(QIODevice::ReadOnly))
+                QSKIP("running as a user who reads every file");
+        }
         prefModule.loadPrefs();
         QCOMPARE(prefModule.Mode, QString("Random"));
+        QCOMPARE(Module1.OnscreenTime, 5000);
     }
 
     void saveRoundTripsHandEditedValues() {
         writePrefs("#Window1Position 200,300\n#Mode StepThrough\n#MyFontSize Up,One\n#RGBcolor 255,0,10\n");
         prefModule.loadPrefs();
-        prefModule.savePrefs();
+        QVERIFY(prefModule.savePrefs());
         const QStringList lines = *readTextLines(preferencesFilePath());
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines[0], QString("#Window1Position 200,300"));
@@ -120,19 +147,65 @@ private Q_SLOTS:
         QCOMPARE(lines[9], QString("#MyFontSize Up,One"));
     }
 
+    // Whatever stops the write, the previous file stays byte for byte and
+    // the caller learns why.
+    void failedSaveKeepsThePreviousFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("open fails") << "open";
+        QTest::newRow("write fails") << "write";
+        QTest::newRow("flush fails (a full disk)") << "flush";
+        QTest::newRow("commit fails") << "commit";
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("real full disk") << "full";
+    }
     void failedSaveKeepsThePreviousFile() {
-        writePrefs("#Mode StepThrough\n");
+        QFETCH(QString, how);
+        const QByteArray old = "#Mode StepThrough\n";
+        std::optional<SmallTmpfs> disk;
+        if (how == u"read-only" || how == u"full")
+            disk.emplace(fake->folders.prefs, 64);
+        writePrefs(old);
         prefModule.Mode = "Random";
-        // A read-only folder makes the new file impossible to create.
-        QFile::setPermissions(fake->folders.prefs, QFile::ReadOwner | QFile::ExeOwner);
-        QFile probe(fake->folders.prefs + "/probe");
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("running as a user who writes everywhere");
+        std::optional<WriteFaultForTesting> fault;
+        const QMap<QString, WriteStage> stages{{"open", WriteStage::Open},
+                                               {"write", WriteStage::Write},
+                                               {"flush", WriteStage::Flush},
+                                               {"commit", WriteStage::Commit}};
+        if (stages.contains(how)) {
+            fault.emplace(stages[how]);
+        } else if (how == u"full") {
+            if (!disk->mounted())
+                QSKIP("no tmpfs can be mounted here");
+            disk->fill();
+        } else if (!disk->makeReadOnly()) {
+            // No mount: a folder without write permission, which root ignores.
+            QFile::setPermissions(fake->folders.prefs, QFile::ReadOwner | QFile::ExeOwner);
+            QFile probe(fake->folders.prefs + "/probe");
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("running as a user who writes everywhere, where no tmpfs can be mounted");
+            }
         }
-        prefModule.savePrefs();
+        const FileStatus saved = prefModule.savePrefs();
+        QVERIFY(!saved.ok());
+        QVERIFY(!saved.error().isEmpty());
         QFile::setPermissions(fake->folders.prefs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(*readTextLines(preferencesFilePath()), QStringList{"#Mode StepThrough"});
+        QFile f(preferencesFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+    }
+
+    // A file where the preferences folder should be stops root too.
+    void fileWhereTheFolderShouldBe() {
+        QDir().mkpath(QFileInfo(fake->folders.prefs).absolutePath());
+        QFile blocker(fake->folders.prefs);
+        QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("x") == 1);
+        blocker.close();
+        const FileStatus saved = prefModule.savePrefs();
+        QVERIFY(!saved.ok());
+        QVERIFY(!saved.error().isEmpty());
+        QVERIFY(QFileInfo(fake->folders.prefs).isFile());
+        QCOMPARE(QFileInfo(fake->folders.prefs).size(), 1);
     }
 };
 

@@ -207,7 +207,7 @@ private Q_SLOTS:
         w2().Picture->setChecked(true);
         QCOMPARE(Module1.PictureTextMode, CardKind::Picture);
         QVERIFY(QFile::exists(QDir(f.picturesFolder()).filePath("One.jpg")));
-        prefModule.savePrefs();
+        QVERIFY(prefModule.savePrefs());
         discardProgramWindows();
         Module1 = {};
         prefModule = {};

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -21,9 +22,11 @@ public:
     bool answer = true;
     QList<QByteArray> requests;
     int abandoned = 0;  // connections the client closed without an answer
+    // Paths answered with a redirect to the given address.
+    QHash<QByteArray, QByteArray> redirects;
 
-    PageServer() {
-        listen(QHostAddress::LocalHost);
+    explicit PageServer(const QHostAddress& on = QHostAddress::LocalHost) {
+        listen(on);
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = nextPendingConnection()) {
                 socket->setParent(this);
@@ -39,7 +42,15 @@ private:
         head += socket->readAll();
         if (!head.contains("\r\n\r\n"))
             return;
-        requests << head.left(head.indexOf("\r\n"));
+        const QByteArray requestLine = head.left(head.indexOf("\r\n"));
+        requests << requestLine;
+        head.clear();
+        if (const QByteArray path = requestLine.split(' ').value(1); redirects.contains(path)) {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects[path] +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         if (!answer) {
             connect(socket, &QTcpSocket::disconnected, this, [this] { ++abandoned; });
             return;
@@ -141,10 +152,7 @@ private Q_SLOTS:
         QTest::newRow("lower minor") << ok << document("3.1.9") << Running << false;
         QTest::newRow("lower major, higher minor") << ok << document("2.9.9") << Running << false;
         QTest::newRow("not a number") << ok << document("v3.2.0") << Running << false;
-        QTest::newRow("no version element") << ok << QByteArray("<Free>Yes</Free>") << Running << false;
-        QTest::newRow("no version element, running 0.0.0")
-            << ok << QByteArray("<Free>Yes</Free>") << ProgramVersion{0, 0, 0, QStringLiteral("0.0.0")}
-            << true;
+        QTest::newRow("empty version element") << ok << document("") << Running << false;
         QTest::newRow("an error page is read as the document")
             << QByteArray("404 Not Found")
             << QByteArray("<html><body>Not here <CurrentVersion>3.2</CurrentVersion></body></html>")
@@ -169,6 +177,128 @@ private Q_SLOTS:
             QCOMPARE(fake->dialogs.dialogs.size(), 1);
             QCOMPARE(fake->dialogs.dialogs[0].title, QStringLiteral("New version available!"));
         }
+    }
+
+    // An answer that is no update document is a failed check, with the
+    // HTTP status as its code; so is a redirect to another server, which is
+    // not followed.
+    void failedChecks_data() {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("redirectElsewhere");
+        QTest::addColumn<int>("code");
+        QTest::newRow("404 page") << QByteArray("404 Not Found")
+                                  << QByteArray("<html><body>Not Found</body></html>") << false << 404;
+        QTest::newRow("500 page") << QByteArray("500 Internal Server Error") << QByteArray("oops") << false
+                                  << 500;
+        QTest::newRow("a page without a version") << QByteArray("200 OK")
+                                                  << QByteArray("<Free>Yes</Free><Description>x</Description>")
+                                                  << false << 200;
+        QTest::newRow("a start tag without its end") << QByteArray("200 OK")
+                                                     << QByteArray("<CurrentVersion>9.0.0") << false << 200;
+        QTest::newRow("redirect to another host") << QByteArray("200 OK") << document("9.0.0") << true << 302;
+    }
+    void failedChecks() {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, page);
+        QFETCH(bool, redirectElsewhere);
+        QFETCH(int, code);
+        server->status = status;
+        server->body = page;
+        // The other server answers by the name "localhost", on any address.
+        PageServer elsewhere(QHostAddress::Any);
+        elsewhere.body = document("9.0.0");
+        if (redirectElsewhere)
+            server->redirects["/Updates/recallo.xml"] =
+                QStringLiteral("http://localhost:%1/Updates/recallo.xml").arg(elsewhere.serverPort()).toUtf8();
+        const QPointer<updateWindow> window = check();
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                            "later. (Code: %1)")
+                                 .arg(code)});
+        QCOMPARE(fake->desktop.beeps, 1);
+        QVERIFY(fake->dialogs.dialogs.isEmpty());
+        QVERIFY(closed(window));
+        QVERIFY(elsewhere.requests.isEmpty());
+    }
+
+    // Redirects within the server are followed, a few times at most.
+    void redirectsOnTheSameServer() {
+        server->body = document("9.0.0");
+        server->redirects["/Updates/recallo.xml"] = server->address().toUtf8() + "moved/recallo.xml";
+        check();
+        QCOMPARE(server->requests,
+                 (QList<QByteArray>{"GET /Updates/recallo.xml HTTP/1.1", "GET /moved/recallo.xml HTTP/1.1"}));
+        QCOMPARE(fake->dialogs.dialogs.size(), 1);
+
+        fake->dialogs.dialogs.clear();
+        fake->dialogs.messages.clear();
+        server->requests.clear();
+        server->redirects.clear();
+        const QByteArray base = server->address().toUtf8();
+        server->redirects["/Updates/recallo.xml"] = base + "loop/1";
+        for (int i = 1; i < 20; ++i)
+            server->redirects["/loop/" + QByteArray::number(i)] = base + "loop/" + QByteArray::number(i + 1);
+        check();
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                            "later. (Code: %1)")
+                                 .arg(int(QNetworkReply::TooManyRedirectsError))});
+        QCOMPARE(server->requests.size(), 1 + HTTPSocket::MaxRedirects);
+    }
+
+    // The address asked can be set in the environment; the built-in one is HTTPS.
+    void serverAddressFromTheEnvironment() {
+        updateWindow::serverAddress().clear();
+        qunsetenv("RECALLO_UPDATE_SERVER");
+        QVERIFY(updateWindow::documentUrl().startsWith("https://"));
+        QVERIFY(updateWindow::documentUrl().endsWith("/Updates/recallo.xml"));
+        qputenv("RECALLO_UPDATE_SERVER", server->address().chopped(1).toUtf8());  // without the final "/"
+        server->body = document("3.2.0");
+        check();
+        qunsetenv("RECALLO_UPDATE_SERVER");
+        QCOMPARE(server->requests, QList<QByteArray>{"GET /Updates/recallo.xml HTTP/1.1"});
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{QStringLiteral("You are using the current version. No update is available.")});
+    }
+
+    // A description of a megabyte is cut to what fits: the offer's dialog
+    // never grows taller than the screen, and its buttons stay on it.
+    void longDescriptionFitsOnTheScreen_data() {
+        QTest::addColumn<QByteArray>("description");
+        // A megabyte, which the body's limit of a mebibyte still holds whole.
+        QByteArray lines;
+        while (lines.size() < 1000000)
+            lines += "A line of the description, one of very many.\n";
+        QTest::newRow("many lines") << lines;
+        QTest::newRow("one long paragraph") << QByteArray(1000000, 'w').replace(QByteArray("wwwwwww"), "word ");
+    }
+    void longDescriptionFitsOnTheScreen() {
+        QFETCH(QByteArray, description);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        fake->desktop.screen = available.size();
+        server->body = "<CurrentVersion>9.0.0</CurrentVersion><Description>" + description + "</Description>";
+        check();
+        QCOMPARE(fake->dialogs.dialogs.size(), 1);
+        const MessageDialogOptions offer = fake->dialogs.dialogs[0];
+        QVERIFY(offer.explanation.endsWith(QStringLiteral("…")));
+        QVERIFY(QString::fromUtf8(description).startsWith(offer.explanation.chopped(1)));
+
+        // The real dialog, with what the offer showed.
+        const Platform saved = platform();
+        installQtPlatform();
+        Dialogs* real = platform().dialogs;
+        platform() = saved;
+        QSize shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->frameGeometry().size();
+            box->reject();
+        });
+        QCOMPARE(real->messageDialog(offer), Dialogs::Button::Cancel);
+        QVERIFY2(shown.height() <= available.height(), qPrintable(QString::number(shown.height())));
+        QVERIFY2(shown.width() <= available.width(), qPrintable(QString::number(shown.width())));
     }
 
     void currentVersionQuietForAutomaticCheck() {
@@ -328,8 +458,10 @@ private Q_SLOTS:
 
         server->body = filler + "<CurrentVersion>9.0.0</CurrentVersion>";
         check();
-        QCOMPARE(fake->dialogs.dialogs.size(), 1);
-        QVERIFY(fake->dialogs.dialogs[0].message.startsWith(QStringLiteral("Version  is now")));
+        QVERIFY(fake->dialogs.dialogs.isEmpty());
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                            "later. (Code: 200)")});
     }
 
     // Check Now > "Check for Updates": the update window replaces the Self
