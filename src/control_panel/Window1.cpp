@@ -244,6 +244,8 @@ void Window1::stopRun() {
 
 void Window1::Setup_Action() {
     MyRun->setText(QStringLiteral("Start"));
+    // Setup belongs to the idle state: no run starts until Done.
+    MyRun->setEnabled(false);
     Window2& setup = implicitInstance<Window2>();
     setup.stopFlashTimers();
     setup.Top(Top());

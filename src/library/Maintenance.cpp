@@ -343,7 +343,7 @@ void Maintenance::CopyToListBox() {
     ListBox* phrases = implicitInstance<Window1>().Phrases;
     phrases->DeleteAllRows();
     const int rows = Wordwell->ListCount();
-    Module1.listRefilled(rows);
+    Module1.flashListRefilled(rows);
     const ListBoxModel& table = *Wordwell->listModel();
     std::vector<QString> cells;
     cells.reserve(size_t(rows) * 3);

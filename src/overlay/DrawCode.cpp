@@ -21,7 +21,11 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
 
     Window2& setup = implicitInstance<Window2>();
     Module1.TextScale = fontStepFromShownText(setup.FontSize->currentText());
-    int factor = 0;  // a typed size that is no step draws nothing
+    // A typed size that is no item draws at Normal: a card too small to see
+    // would still be scored.
+    if (Module1.TextScale == FontStep::None)
+        Module1.TextScale = FontStep::Normal;
+    int factor = 0;
     switch (Module1.TextScale) {
         case FontStep::Normal:
             factor = Module1.Scale;

@@ -1,6 +1,10 @@
 #include "platform/RecalloWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -65,7 +69,56 @@ void RecalloWindow::Visible(bool visible) {
         hide();
 }
 
+QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens) {
+    if (screens.isEmpty())
+        return QPoint(int(left), int(top));
+    // 64-bit: a stored position may lie near the ends of the int range.
+    auto distance = [&](const QRect& s) {
+        const qint64 dx = std::max<qint64>({qint64(s.left()) - (left + width), left - (qint64(s.right()) + 1), 0});
+        const qint64 dy = std::max<qint64>({qint64(s.top()) - (top + height), top - (qint64(s.bottom()) + 1), 0});
+        return double(dx) * double(dx) + double(dy) * double(dy);
+    };
+    // On screen when the screens together cover it (it may span two).
+    qint64 covered = 0;
+    const QRect* nearest = &screens.first();
+    for (const QRect& s : screens) {
+        const qint64 w = std::min(left + width, qint64(s.right()) + 1) - std::max(left, qint64(s.left()));
+        const qint64 h = std::min(top + height, qint64(s.bottom()) + 1) - std::max(top, qint64(s.top()));
+        if (w > 0 && h > 0)
+            covered += w * h;
+        if (distance(s) < distance(*nearest))
+            nearest = &s;
+    }
+    if (covered >= qint64(width) * height)
+        return QPoint(int(left), int(top));
+    const QRect& s = *nearest;
+    // A title bar wider than the screen keeps its left end (and close box
+    // side) reachable.
+    const qint64 x = std::max<qint64>(s.left(), std::min<qint64>(left, qint64(s.right()) + 1 - width));
+    const qint64 y = std::max<qint64>(s.top(), std::min<qint64>(top, qint64(s.bottom()) + 1 - height));
+    return QPoint(int(x), int(y));
+}
+
+void RecalloWindow::keepTitleBarOnScreen() {
+    // Before the first show the frame is not known: assume a usual title bar.
+    constexpr int UsualTitleBarHeight = 32;
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.top() <= 0)
+        frame.setTop(UsualTitleBarHeight);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect g = geometry();
+    const int width = g.width() + frame.left() + frame.right();
+    const QPoint bar = titleBarOnScreen(qint64(g.x()) - frame.left(), qint64(g.y()) - frame.top(), width,
+                                        frame.top(), screens);
+    const QPoint content(bar.x() + frame.left(), bar.y() + frame.top());
+    if (content != g.topLeft())
+        setGeometry(QRect(content, g.size()));
+}
+
 void RecalloWindow::Show() {
+    keepTitleBarOnScreen();
     show();
     raise();
     activateWindow();

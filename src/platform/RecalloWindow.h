@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QPushButton>
+#include <QRect>
 #include <QWidget>
 
 class QMenuBar;
@@ -19,6 +21,11 @@ private:
     bool cancel_ = false;
 };
 
+// Where a title bar `width` × `height` whose top-left is at left, top goes
+// so that the whole of it lies on the nearest of `screens` (their available
+// areas); unchanged when it already lies on one.
+QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens);
+
 // Base of the program's top-level windows. Controls are children of
 // content(), which keeps its given size; a menu bar sits above it.
 // Left and Top are the position of the window's client area on the screen.
@@ -37,8 +44,11 @@ public:
     void Top(int top);
     bool Visible() const { return isVisible(); }
     void Visible(bool visible);
-    // Shows the window and brings it to the front.
+    // Shows the window and brings it to the front, its title bar on a screen.
     void Show();
+    // Moves the window so that its whole title bar lies on the nearest
+    // screen (a monitor unplugged, a hand-edited position).
+    void keepTitleBarOnScreen();
     bool isClosed() const { return closed_; }
 
     // Runs the controls' Open handlers, then the window's own.

@@ -61,21 +61,22 @@ bool prefModuleRecord::extractDirectives(const QString& path) {
 
 void prefModuleRecord::loadPrefs() {
     gDirectives.clear();
-    if (!extractDirectives(preferencesFilePath())) {
-        Window1Top = 70;
-        Window1Left = 10;
-        Mode = QStringLiteral("Random");
-        Module1.OnscreenTime = DefaultOnscreenTime;
-        Module1.PeriodBetweenFlashes = DefaultPeriodBetweenFlashes;
-        Module1.PictureTextMode = CardKind::Text;
-        Module1.RandomSeqMode = CardOrder::Random;
-        Module1.AutoManualMode = FlashMode::Auto;
-        RGBcolor = QStringLiteral("0,0,0");
-        MyFontBold = true;
-        MyFontSize = QStringLiteral("Normal");
-        MyKeepScore = true;
+    // Every key starts at its first-run value: a file that lacks a key, or
+    // holds a mode word that means nothing, still gives a run that flashes.
+    Window1Top = 70;
+    Window1Left = 10;
+    Mode = QStringLiteral("Random");
+    Module1.OnscreenTime = DefaultOnscreenTime;
+    Module1.PeriodBetweenFlashes = DefaultPeriodBetweenFlashes;
+    Module1.PictureTextMode = CardKind::Text;
+    Module1.RandomSeqMode = CardOrder::Random;
+    Module1.AutoManualMode = FlashMode::Auto;
+    RGBcolor = QStringLiteral("0,0,0");
+    MyFontBold = true;
+    MyFontSize = QStringLiteral("Normal");
+    MyKeepScore = true;
+    if (!extractDirectives(preferencesFilePath()))
         return;
-    }
     for (const directiveClass& d : gDirectives) {
         const QString& key = d.name;  // already lower case
         if (key == u"window1position") {
@@ -88,11 +89,14 @@ void prefModuleRecord::loadPrefs() {
         } else if (key == u"periodbetweenflashes") {
             Module1.PeriodBetweenFlashes = leadingNumber(commaField(d.text, 1));
         } else if (key == u"picturetextmode") {
-            Module1.PictureTextMode = cardKindFromWord(commaField(d.text, 1));
+            if (const CardKind kind = cardKindFromWord(commaField(d.text, 1)); kind != CardKind::None)
+                Module1.PictureTextMode = kind;
         } else if (key == u"randomseqmode") {
-            Module1.RandomSeqMode = cardOrderFromWord(commaField(d.text, 1));
+            if (const CardOrder order = cardOrderFromWord(commaField(d.text, 1)); order != CardOrder::None)
+                Module1.RandomSeqMode = order;
         } else if (key == u"automanualmode") {
-            Module1.AutoManualMode = flashModeFromWord(commaField(d.text, 1));
+            if (const FlashMode mode = flashModeFromWord(commaField(d.text, 1)); mode != FlashMode::None)
+                Module1.AutoManualMode = mode;
         } else if (key == u"rgbcolor") {
             RGBcolor = d.text;
         } else if (key == u"myfontbold") {

@@ -30,6 +30,13 @@ void RunState::restartAtFirstRow(int lastRow) {
 
 void RunState::listRefilled(int rows) { LastN = rows - 1; }
 
+void RunState::flashListRefilled(int rows) {
+    // While the missed list is played LastN is its last row; the new flash
+    // list takes over at the next wrap.
+    if (TablePointer == CardList::Phrases)
+        LastN = rows - 1;
+}
+
 // Text cards then read the missed list until Start points them at the flash list.
 void RunState::pictureCardsChosen() { TablePointer = CardList::Pictures; }
 

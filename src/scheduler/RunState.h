@@ -68,8 +68,10 @@ struct RunState {
     // Manual mode chosen: the next card is the first row of a list whose
     // last row is `lastRow`.
     void restartAtFirstRow(int lastRow);
-    // The flash list was rebuilt, or the picture list scanned, with `rows` entries.
+    // The picture list was scanned with `rows` entries.
     void listRefilled(int rows);
+    // The flash list was rebuilt with `rows` rows.
+    void flashListRefilled(int rows);
     // Picture cards were chosen in the Setup window.
     void pictureCardsChosen();
 

@@ -216,7 +216,11 @@ void Window2::controlsOpen() {
 }
 
 void Window2::Slider1_Open() {
+    // Slider1's rule pushes the period up against Slider2's design value;
+    // the stored period is what Slider2 opens with, so it survives that.
+    const int storedPeriod = Module1.PeriodBetweenFlashes;
     openSlider(Slider1, Module1.OnscreenTime, &Window2::Slider1_ValueChanged, this);
+    Module1.PeriodBetweenFlashes = storedPeriod;
     implicitInstance<Window1>().Timer4->setPeriod(Slider1->value());
 }
 
@@ -362,6 +366,9 @@ void Window2::Win2Close_Action() {
         control->setEnabled(true);
     panel.Show();
     Visible(false);
+    // The preview of a chosen text leaves with the window.
+    if (Module1.w)
+        Module1.w->Hide();
 }
 
 // The window has no close box; a close asked for some other way (a window

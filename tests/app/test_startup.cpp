@@ -1,4 +1,7 @@
 #include <sys/stat.h>
+
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "app/App.h"
@@ -93,7 +96,10 @@ private Q_SLOTS:
                         "you can add phrases."});
         Maintenance& table = implicitInstance<Maintenance>();
         QVERIFY(table.isVisible());
-        QCOMPARE(table.Left(), 340);
+        // At Left 340, or nearer the left when the screen is too narrow for
+        // its whole title bar there.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(table.Left(), std::min(340, screen.right() + 1 - table.width()));
         QCOMPARE(table.Top(), 47);
     }
 

@@ -270,6 +270,67 @@ private Q_SLOTS:
 
     // ---- Manual flash, answers and scoring ----
 
+    void startIsUnavailableWhileSetupIsOpen() {
+        w1().Setup->click();
+        QVERIFY(!w1().MyRun->isEnabled());
+        w1().MyRun->click();
+        QCOMPARE(w1().MyRun->text(), QStringLiteral("Start"));
+        QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
+        w2().Win2Close->click();
+        QVERIFY(w1().MyRun->isEnabled());
+        w1().MyRun->click();
+        QCOMPARE(w1().MyRun->text(), QStringLiteral("Stop"));
+    }
+
+    void setupPreviewLeavesWithTheWindow() {
+        Module1.TheText = "Preview";
+        w1().Setup->click();
+        w2().Picture->setChecked(true);
+        w2().Text->setChecked(true);  // shows the current phrase
+        QVERIFY(Module1.w->Visible());
+        w2().Win2Close->click();
+        QVERIFY(!Module1.w->Visible());
+    }
+
+    void phraseMaintenanceDuringTheMissedTurnKeepsCardsReal_data() {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("automatic") << false;
+        QTest::newRow("manual") << true;
+    }
+
+    // Showing and closing the table while missed cards are replayed: every
+    // card after it is a real row, and the score counts only real cards.
+    void phraseMaintenanceDuringTheMissedTurnKeepsCardsReal() {
+        QFETCH(bool, manual);
+        useMode("Text", "StepThrough", manual);
+        w1().MyRun->click();
+        auto next = [&] { manual ? w1().NextFlash->click() : w2().FlashTimer->fire(); };
+        if (!manual)
+            next();
+        QCOMPARE(Module1.TheText, QStringLiteral("A"));
+        w1().WrongAnswer->click();
+        next();  // B
+        next();  // C
+        next();  // A again, from the missed list
+        QCOMPARE(Module1.TheText, QStringLiteral("A"));
+        QCOMPARE(Module1.TablePointer, CardList::MissedPhrases);
+
+        App()._PhrasesShow_Action();
+        Maintenance& table = implicitInstance<Maintenance>();
+        table.Wordwell->AddRow(QStringList{"D", "d"});
+        QVERIFY(table.close());
+
+        QStringList shown;
+        for (int i = 0; i < 5; ++i) {
+            next();
+            shown << Module1.TheText;
+        }
+        QCOMPARE(shown, (QStringList{"A", "B", "C", "D", "A"}));
+        // B, C, A (missed), A, B, C, D counted; the last card not yet.
+        QCOMPARE(w1().Correct->text(), QStringLiteral("7"));
+        QCOMPARE(w1().Incorrect->text(), QStringLiteral("1"));
+    }
+
     void manualStepThroughScenario() {
         useMode("Text", "StepThrough", true);
         w1().MyRun->click();  // Start presses Next: A

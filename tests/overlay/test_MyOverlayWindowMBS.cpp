@@ -129,7 +129,7 @@ private Q_SLOTS:
         QTest::newRow("Up One") << "Up One" << 64 << "Up One";
         QTest::newRow("Down One") << "Down One" << 32 << "Down One";
         QTest::newRow("letter case ignored") << "up one" << 64 << "Up One";
-        QTest::newRow("unlisted text") << "Huge" << 0 << "";
+        QTest::newRow("unlisted text") << "Huge" << 48 << "Normal";
     }
     void sizeFollowsTheFontSizeBox() {
         QFETCH(QString, choice);

@@ -43,15 +43,19 @@ private Q_SLOTS:
                                          "#MyFontBold True\n#MyFontSize Normal\n#MyKeepScore True\n"));
     }
 
-    void emptyFileGivesNoDefaults() {
+    void emptyFileGivesFirstRunValues() {
         writePrefs("");
         prefModule.loadPrefs();
-        QCOMPARE(prefModule.Window1Top, 0);
-        QCOMPARE(prefModule.Mode, QString());
-        QCOMPARE(Module1.OnscreenTime, 0);
-        QCOMPARE(Module1.PictureTextMode, CardKind::None);
+        QCOMPARE(prefModule.Window1Top, 70);
+        QCOMPARE(prefModule.Mode, QString("Random"));
+        QCOMPARE(Module1.OnscreenTime, 5000);
+        QCOMPARE(Module1.PictureTextMode, CardKind::Text);
+        QCOMPARE(Module1.RandomSeqMode, CardOrder::Random);
+        QCOMPARE(Module1.AutoManualMode, FlashMode::Auto);
+        QVERIFY(prefModule.MyKeepScore);
     }
 
+    // Keys the file lacks take their first-run values.
     void grammar_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("mode");
@@ -61,36 +65,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fontSize");
 
         QTest::newRow("key in capitals")
-            << QByteArray("#MODE StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+            << QByteArray("#MODE StepThrough\n") << "StepThrough" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("comma: Mode takes field 1, MyFontSize the whole value")
-            << QByteArray("#Mode Random,extra\n#MyFontSize Up,One\n") << "Random" << 0 << 0 << 0 << "Up,One";
+            << QByteArray("#Mode Random,extra\n#MyFontSize Up,One\n") << "Random" << 70 << 10 << 5000 << "Up,One";
         QTest::newRow("two blanks keep the second in the value")
-            << QByteArray("#Mode  Random\n") << " Random" << 0 << 0 << 0 << "";
+            << QByteArray("#Mode  Random\n") << " Random" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("position without comma")
-            << QByteArray("#Window1Position 120\n") << "" << 120 << 0 << 0 << "";
+            << QByteArray("#Window1Position 120\n") << "Random" << 120 << 0 << 5000 << "Normal";
         QTest::newRow("negative position")
-            << QByteArray("#Window1Position -5,-7\n") << "" << -5 << -7 << 0 << "";
+            << QByteArray("#Window1Position -5,-7\n") << "Random" << -5 << -7 << 5000 << "Normal";
         QTest::newRow("number with sign and fraction")
-            << QByteArray("#OnscreenTime +4500.9ms\n") << "" << 0 << 0 << 4500 << "";
-        QTest::newRow("value not a number") << QByteArray("#OnscreenTime abc\n") << "" << 0 << 0 << 0 << "";
+            << QByteArray("#OnscreenTime +4500.9ms\n") << "Random" << 70 << 10 << 4500 << "Normal";
+        QTest::newRow("value not a number")
+            << QByteArray("#OnscreenTime abc\n") << "Random" << 70 << 10 << 0 << "Normal";
         QTest::newRow("comment, unknown key and # line without blank skipped")
-            << QByteArray("'a comment\n#Nonsense 1\n#Mode\n#Mode StepThrough\n") << "StepThrough" << 0 << 0
-            << 0 << "";
+            << QByteArray("'a comment\n#Nonsense 1\n#Mode\n#Mode StepThrough\n") << "StepThrough" << 70 << 10
+            << 5000 << "Normal";
         QTest::newRow("blank line ends the reading")
             << QByteArray(
                    "#Mode StepThrough\n#OnscreenTime 3000\n#MyFontSize UpOne\n\n#Window1Position 5,5\n")
-            << "StepThrough" << 0 << 0 << 3000 << "UpOne";
+            << "StepThrough" << 70 << 10 << 3000 << "UpOne";
         QTest::newRow("line starting with a space ends the reading")
-            << QByteArray("#Mode Random\n #Window1Position 5,5\n") << "Random" << 0 << 0 << 0 << "";
+            << QByteArray("#Mode Random\n #Window1Position 5,5\n") << "Random" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("blank right after # gives an empty key")
-            << QByteArray("# Mode StepThrough\n") << "" << 0 << 0 << 0 << "";
+            << QByteArray("# Mode StepThrough\n") << "Random" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("repeated key: the last wins")
-            << QByteArray("#Mode Random\n#Mode StepThrough\n") << "StepThrough" << 0 << 0 << 0 << "";
+            << QByteArray("#Mode Random\n#Mode StepThrough\n") << "StepThrough" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("CR line ends and a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF#Mode StepThrough\r#OnscreenTime 2000\r\n") << "StepThrough" << 0 << 0
-            << 2000 << "";
+            << QByteArray("\xEF\xBB\xBF#Mode StepThrough\r#OnscreenTime 2000\r\n") << "StepThrough" << 70
+            << 10 << 2000 << "Normal";
         QTest::newRow("huge number is clamped")
-            << QByteArray("#OnscreenTime 99999999999999\n") << "" << 0 << 0 << 2147483647 << "";
+            << QByteArray("#OnscreenTime 99999999999999\n") << "Random" << 70 << 10 << 2147483647 << "Normal";
+    }
+
+    void modeWordsThatMeanNothingGiveFirstRunValues() {
+        writePrefs("#PictureTextMode Banana\n#RandomSeqMode\n#RandomSeqMode \n#AutoManualMode Manual,x\n");
+        prefModule.loadPrefs();
+        QCOMPARE(Module1.PictureTextMode, CardKind::Text);
+        QCOMPARE(Module1.RandomSeqMode, CardOrder::Random);
+        QCOMPARE(Module1.AutoManualMode, FlashMode::Manual);
     }
 
     void grammar() {
@@ -142,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines[0], QString("#Window1Position 200,300"));
         QCOMPARE(lines[1], QString("#Mode StepThrough"));
-        QCOMPARE(lines[2], QString("#OnscreenTime 0"));
+        QCOMPARE(lines[2], QString("#OnscreenTime 5000"));
         QCOMPARE(lines[7], QString("#RGBcolor 255,0,10"));
         QCOMPARE(lines[9], QString("#MyFontSize Up,One"));
     }
