@@ -271,7 +271,12 @@ QRegion OverlayWindowMBS::paintedRegion(const QImage& source, int minAlpha) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixels = reinterpret_cast<const uint*>(image.constScanLine(y));
         row.clear();
-        for (int x = 0; x < width;) {
+        // A clear row, the most common by far, in one tight pass: no alpha
+        // reaches the threshold when their bitwise OR does not.
+        uint any = 0;
+        for (int x = 0; x < width; ++x)
+            any |= pixels[x];
+        for (int x = (any & 0xff000000u) < threshold ? width : 0; x < width;) {
             while (x < width && (pixels[x] & 0xff000000u) < threshold)
                 ++x;
             const int from = x;
