@@ -122,6 +122,7 @@ Window1::Window1()
     connect(Sort, &QPushButton::clicked, this, &Window1::Sort_Action);
     Timer1->Action = [this] { Timer1_Action(); };
     Timer2->Action = [this] { Timer2_Action(); };
+    keyPollFollowsRun();
     Timer3->Action = [this] { Timer3_Action(); };
     Timer4->Action = [this] { Timer4_Action(); };
     DisablePause->Action = [this] { DisablePause_Action(); };
@@ -185,6 +186,7 @@ void Window1::startRun() {
     }
 
     MyRun->setText(QStringLiteral("Stop"));
+    keyPollFollowsRun();
     setScoreControlsEnabled(KeepScore->isChecked());
     WrongAnswer->setEnabled(KeepScore->isChecked());
     ShowAnswer->setEnabled(true);
@@ -223,6 +225,7 @@ void Window1::startRun() {
 
 void Window1::stopRun() {
     MyRun->setText(QStringLiteral("Start"));
+    keyPollFollowsRun();
     Setup->setEnabled(true);
     PauseContinue->setEnabled(false);
     PauseContinue->setDefault(false);
@@ -246,6 +249,7 @@ void Window1::Setup_Action() {
     MyRun->setText(QStringLiteral("Start"));
     // Setup belongs to the idle state: no run starts until Done.
     MyRun->setEnabled(false);
+    keyPollFollowsRun();
     Window2& setup = implicitInstance<Window2>();
     setup.stopFlashTimers();
     setup.Top(Top());
@@ -424,25 +428,34 @@ void Window1::DisablePause_Action() { PauseContinue->setEnabled(true); }
 // At most one press per poll; a disabled button ignores it.
 void Window1::Timer2_Action() {
     KeyState* keys = platform().keys;
-    if (!keys)
+    // Outside a run no key applies: the keyboard is not read at all.
+    if (!keys || !runInProgress()) {
+        upWasDown_ = false;
         return;
+    }
+    // One read of the keyboard per poll.
+    const unsigned down = keys->arrowKeysDown();
+    const auto isDown = [down](int code) { return (down & KeyState::arrowBit(code)) != 0; };
     // A tap lasts a few polls: the up arrow brings one card per press, not
     // one per poll, so no card goes by unseen and is counted.
-    const bool upDown = keys->isKeyDown(VirtualKey::Up);
+    const bool upDown = isDown(VirtualKey::Up);
     const bool upPressed = upDown && !upWasDown_;
     upWasDown_ = upDown;
-    if (runInProgress() && keys->isKeyDown(VirtualKey::Left)) {
+    if (isDown(VirtualKey::Left)) {
         ShowAnswer->click();
-    } else if (runInProgress() && keys->isKeyDown(VirtualKey::Right)) {
+    } else if (isDown(VirtualKey::Right)) {
         WrongAnswer->click();
-    } else if (runInProgress() && upPressed) {
+    } else if (upPressed) {
         NextFlash->click();
-    } else if (runInProgress() && Auto->isChecked() && keys->isKeyDown(VirtualKey::Down)) {
+    } else if (Auto->isChecked() && isDown(VirtualKey::Down)) {
         PauseContinue->click();
         DisablePause->setMode(Timer::ModeSingle);
         PauseContinue->setEnabled(false);
     }
 }
+
+// The key poll sleeps while no run is in progress, when it would do nothing.
+void Window1::keyPollFollowsRun() { Timer2->setDormant(!runInProgress()); }
 
 // ---- Scramble and Sort ----
 

@@ -97,6 +97,7 @@ private:
     void setScoreControlsEnabled(bool enabled);
     void showOrderCaptions(bool scrambled);
 
+    void keyPollFollowsRun();
     bool upWasDown_ = false;  // the up arrow at the previous poll
 
 public:

@@ -79,6 +79,16 @@ class KeyState {
 public:
     virtual ~KeyState() = default;
     virtual bool isKeyDown(int keyCode) = 0;
+
+    // The four arrow keys in one read of the keyboard: bit (code − Left) is
+    // set for each arrow that is down.
+    virtual unsigned arrowKeysDown() {
+        unsigned down = 0;
+        for (int code = VirtualKey::Left; code <= VirtualKey::Up; ++code)
+            down |= unsigned(isKeyDown(code)) << (code - VirtualKey::Left);
+        return down;
+    }
+    static constexpr unsigned arrowBit(int keyCode) { return 1u << (keyCode - VirtualKey::Left); }
 };
 
 // A text laid out to a width and handed out one block (a page's worth) at a time.

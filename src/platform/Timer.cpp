@@ -19,6 +19,13 @@ void Timer::setPeriod(int ms) {
         restart();
 }
 
+void Timer::setDormant(bool dormant) {
+    if (dormant == dormant_)
+        return;
+    dormant_ = dormant;
+    restart();
+}
+
 void Timer::fire() {
     if (mode_ == ModeSingle) {
         mode_ = ModeOff;  // a single-shot timer is off once it has fired
@@ -30,7 +37,7 @@ void Timer::fire() {
 
 void Timer::restart() {
     timer_.stop();
-    if (mode_ == ModeOff)
+    if (mode_ == ModeOff || dormant_)
         return;
     timer_.setSingleShot(mode_ == ModeSingle);
     timer_.start(std::max(period_, 1));

@@ -20,6 +20,12 @@ public:
     void setPeriod(int ms);
     bool isRunning() const { return timer_.isActive(); }
 
+    // A dormant timer keeps its mode and period but does not fire, for a
+    // poll that would find nothing to do (no wake-ups while idle). Waking
+    // it restarts the count.
+    void setDormant(bool dormant);
+    bool isDormant() const { return dormant_; }
+
     // Runs the action now, as a firing would (tests, and code that reuses it).
     void fire();
 
@@ -31,4 +37,5 @@ private:
     QTimer timer_;
     Mode mode_;
     int period_;
+    bool dormant_ = false;
 };

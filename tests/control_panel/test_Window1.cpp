@@ -710,6 +710,35 @@ private Q_SLOTS:
             QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
     }
 
+    // Idle, the poll neither wakes the program nor reads the keyboard; in a
+    // run it reads the keyboard once per poll, whatever keys it tests.
+    void keyPollReadsTheKeyboardOnceAndOnlyInRuns() {
+        useMode("Text", "StepThrough", true);
+        Timer* poll = w1().Timer2;
+        const auto designed = [poll] { return poll->mode() == Timer::ModeMultiple && poll->period() == 50; };
+        QVERIFY(designed());
+        QVERIFY(!poll->isRunning());
+        f.fake->keys.reads = 0;
+        poll->fire();
+        QCOMPARE(f.fake->keys.reads, 0);
+
+        w1().MyRun->click();
+        QVERIFY(designed());
+        QVERIFY(poll->isRunning());
+        f.fake->keys.down = {VirtualKey::Down};  // tests every key, presses none
+        for (int i = 1; i <= 3; ++i) {
+            poll->fire();
+            QCOMPARE(f.fake->keys.reads, i);
+        }
+        f.fake->keys.down.clear();
+
+        w1().MyRun->click();
+        QVERIFY(designed());
+        QVERIFY(!poll->isRunning());
+        poll->fire();
+        QCOMPARE(f.fake->keys.reads, 3);
+    }
+
     // ---- Scramble and Sort ----
 
     void scrambleThenSortGivesPhraseOrder() {

@@ -68,8 +68,20 @@ public:
 
 class FakeKeyState final : public KeyState {
 public:
-    bool isKeyDown(int keyCode) override { return down.contains(keyCode); }
+    bool isKeyDown(int keyCode) override {
+        ++reads;
+        return down.contains(keyCode);
+    }
+    unsigned arrowKeysDown() override {
+        ++reads;
+        unsigned bits = 0;
+        for (int code : down)
+            if (code >= VirtualKey::Left && code <= VirtualKey::Up)
+                bits |= arrowBit(code);
+        return bits;
+    }
     QSet<int> down;
+    int reads = 0;  // reads of the keyboard: one per poll at most
 };
 
 // What one printed page received, in drawing order.

@@ -1,6 +1,7 @@
 #include <QProcess>
 
 #include "platform/KeyStateQt.h"
+#include "platform/x11/KeyStateX11.h"
 #include "support/TestMain.h"
 #include "support/XTools.h"
 
@@ -31,6 +32,10 @@ private Q_SLOTS:
         QVERIFY(!keys->isKeyDown(keyCode));
         runTool("xdotool", {"keydown", keyName});
         QVERIFY(keys->isKeyDown(keyCode));
+        // All four arrows in one round trip to the server.
+        const quint64 queries = keymapQueriesX11();
+        QCOMPARE(keys->arrowKeysDown(), KeyState::arrowBit(keyCode));
+        QCOMPARE(keymapQueriesX11() - queries, quint64(1));
         // Only the key held counts.
         for (int other : {VirtualKey::Left, VirtualKey::Right, VirtualKey::Down, VirtualKey::Up})
             if (other != keyCode)

@@ -4,3 +4,6 @@
 // Reads the physical keyboard with XQueryKeymap on the application's own
 // X connection, whatever window has the focus. Null when Qt does not run on X11.
 KeyState* makeKeyStateX11();
+
+// How many times the keyboard was read from the X server so far.
+quint64 keymapQueriesX11();
