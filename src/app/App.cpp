@@ -36,7 +36,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("recallo"));
     setApplicationDisplayName(QStringLiteral("Recallo"));
     setApplicationVersion(QStringLiteral(RECALLO_VERSION));
-    setDesktopFileName(QStringLiteral("recallo"));
+    setDesktopFileName(QStringLiteral("example.wrenfield.recallo"));
     setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
