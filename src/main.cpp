@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "app/Translations.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
