@@ -8,8 +8,10 @@ build_type=${2:-Release}
 shift 2 || true
 
 packages=(qt6-base-dev libx11-dev cmake g++ make libbenchmark-dev
+          qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
           xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils fonts-dejavu-core
-          openbox xfwm4 xfconf dbus wmctrl)
+          openbox xfwm4 xfconf dbus wmctrl
+          desktop-file-utils appstream groff-base dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

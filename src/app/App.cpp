@@ -33,7 +33,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name: Qt would append it to every window title
     // ("Recallo Setup — Recallo"); the windows carry their own titles.
     setApplicationVersion(QStringLiteral(RECALLO_VERSION));
-    setDesktopFileName(QStringLiteral("recallo"));
+    setDesktopFileName(QStringLiteral("example.wrenfield.recallo"));
     setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
