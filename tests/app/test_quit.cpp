@@ -131,9 +131,13 @@ private Q_SLOTS:
         if (!person || !unsavable) {
             QCOMPARE(fake->dialogs.messages, expectedMessages);
         } else {
-            // One question, and nothing more.
-            QCOMPARE(fake->dialogs.messages.size(), 1);
-            QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be saved in "));
+            // One question, and nothing more; settings that cannot be saved
+            // are told first, in a plain message.
+            QStringList shown = fake->dialogs.messages;
+            if (table == Table::NoPreferencesFolder)
+                QVERIFY(!shown.isEmpty() && shown.takeFirst().startsWith("Your settings could not be saved in "));
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown[0].startsWith("Your phrases could not be saved in "));
         }
 
         if (table == Table::Empty) {
