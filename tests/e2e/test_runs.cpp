@@ -26,11 +26,13 @@ class RunsTest : public QObject {
     static constexpr int PanelWidth = 331;
     static constexpr int PanelHeight = 311;
 
-    static QStringList prefs(const QString& kind, const QString& order, const QString& autoManual) {
+    // Times in ms: on screen, and the period between cards.
+    static QStringList prefs(const QString& kind, const QString& order, const QString& autoManual,
+                             int onscreen = 2000, int period = 4000) {
         return {"#Window1Position 70,10",
                 "#Mode " + order,
-                "#OnscreenTime 2000",
-                "#PeriodBetweenFlashes 4000",
+                "#OnscreenTime " + QString::number(onscreen),
+                "#PeriodBetweenFlashes " + QString::number(period),
                 "#PictureTextMode " + kind,
                 "#RandomSeqMode " + order,
                 "#AutoManualMode " + autoManual,
@@ -223,7 +225,8 @@ private Q_SLOTS:
     // The up arrow in an automatic run and the down arrow in a manual run
     // do nothing, whatever window has the focus.
     void arrowKeysThatDoNotApplyToTheRun() {
-        start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
+        // Long times: no card comes on schedule while a key is held.
+        start(prefs("Text", "StepThrough", "Auto", 10000, 30000), {"Hello\tworld", "Yellow\tsun"});
         QProcess other;
         click(MyRunRect);
         QVERIFY(!startForeignWindow(other, "Elsewhere", "200x80+700+50").isEmpty());
@@ -318,7 +321,8 @@ private Q_SLOTS:
             image.fill(color);
             QVERIFY(image.save(QDir(picturesFolder()).filePath(name), "JPG"));
         }
-        start(prefs("Picture", "StepThrough", "Manual"), {"Hello\tworld"});
+        // Long on screen: a slow screenshot cannot miss the picture.
+        start(prefs("Picture", "StepThrough", "Manual", 10000, 30000), {"Hello\tworld"});
         const QImage scoreBefore = grab(ScoreFieldsRect);
         click(MyRunRect);
         QImage screen;
@@ -337,7 +341,7 @@ private Q_SLOTS:
                  "Incorrect did not count");
         keep(grabScreen(), "picture-scored");
         // Hidden after its on-screen time.
-        QVERIFY2(QTest::qWaitFor([&] { return !middleIs(true); }, 8000), "the picture stayed on the screen");
+        QVERIFY2(QTest::qWaitFor([&] { return !middleIs(true); }, 20000), "the picture stayed on the screen");
         keep(screen, "picture-hidden");
     }
 };
