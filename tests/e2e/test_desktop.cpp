@@ -66,14 +66,8 @@ class DesktopTest : public QObject {
                     "#RandomSeqMode StepThrough", "#AutoManualMode Auto", "#RGBcolor 255,255,0",
                     "#MyFontBold True", "#MyFontSize Normal", "#MyKeepScore True"});
         writeLines(home->filePath(".config/recallo/recallophrases.txt"), {"Hi\tthere", "Ho\tthere"});
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home->path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
         program = std::make_unique<QProcess>();
-        program->setProcessEnvironment(env);
-        program->setProcessChannelMode(QProcess::ForwardedChannels);
-        program->start(RECALLO_BINARY, QStringList());
+        startProgram(*program, home->path(), QProcess::ForwardedChannels);
         panel = waitForWindow("^Recallo$");
         QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
     }

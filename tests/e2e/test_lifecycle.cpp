@@ -16,13 +16,7 @@ class LifecycleTest : public QObject {
     QString prefsFile() const { return home.filePath(".config/recallo/recallo2.txt"); }
 
     QString start(QProcess& program) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(RECALLO_BINARY, QStringList());
+        startProgram(program, home.path());
         return waitForWindow("^Recallo$");
     }
 

@@ -65,13 +65,7 @@ class OneCopyTest : public QObject {
     QTemporaryDir home;
 
     void launch(QProcess& program) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(RECALLO_BINARY, QStringList());
+        startProgram(program, home.path());
         QVERIFY(program.waitForStarted());
     }
 

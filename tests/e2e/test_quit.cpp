@@ -38,13 +38,7 @@ class QuitTest : public QObject {
     QString recovery() const { return config("recallophrases-recovered.txt"); }
 
     QString start(QProcess& program) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home->path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(RECALLO_BINARY, QStringList());
+        startProgram(program, home->path());
         return waitForWindow("^Recallo$");
     }
 

@@ -55,14 +55,8 @@ class RunsTest : public QObject {
     void start(const QStringList& settings, const QStringList& phrases) {
         writeLines(home->filePath(".config/recallo/recallo2.txt"), settings);
         writeLines(home->filePath(".config/recallo/recallophrases.txt"), phrases);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home->path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
         program = std::make_unique<QProcess>();
-        program->setProcessEnvironment(env);
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program->start(RECALLO_BINARY, QStringList());
+        startProgram(*program, home->path());
         panel = waitForWindow("^Recallo$");
         QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
         // Start-up has finished drawing when two looks agree.

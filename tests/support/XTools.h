@@ -9,6 +9,11 @@
 // Runs a tool to its end; returns its standard output (trimmed).
 QString runTool(const QString& program, const QStringList& args, int timeoutMs = 10000);
 
+// Starts the program under test with `home` as its home folder and no XDG
+// folders of its own, so it reads and writes nothing outside `home`.
+void startProgram(QProcess& program, const QString& home,
+                  QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+
 // Ids of the windows whose title matches `name` (xdotool search --name).
 QStringList findWindows(const QString& name, bool onlyVisible = true);
 
