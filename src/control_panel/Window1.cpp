@@ -15,8 +15,6 @@
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
-#include "scheduler/FlashTimes.h"
-#include "scheduler/Window2.h"
 
 namespace {
 
@@ -33,6 +31,8 @@ QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
 }
 
 }  // namespace
+
+RunPanel& runPanel() { return implicitInstance<Window1>(); }
 
 Window1::Window1()
     : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)),
@@ -146,7 +146,7 @@ void Window1::Manual_Open() {
         Manual->setChecked(false);
 }
 
-void Window1::NextFlash_Open() { Timer4->setPeriod(implicitInstance<Window2>().Slider1->value() / 2); }
+void Window1::NextFlash_Open() { Timer4->setPeriod(flashScheduler().onscreenTime() / 2); }
 
 void Window1::KeepScore_Open() { KeepScore->setChecked(prefModule.MyKeepScore); }
 
@@ -181,7 +181,7 @@ void Window1::startRun() {
     const bool picture = Module1.PictureTextMode == CardKind::Picture;
     // A text run needs cards; without any it would read rows that do not exist.
     if (text && Phrases->ListCount() == 0) {
-        implicitInstance<Window2>().reportNoPhrases();
+        flashScheduler().reportNoPhrases();
         return;
     }
 
@@ -211,16 +211,10 @@ void Window1::startRun() {
     Sort->setEnabled(false);
     Scramble->setEnabled(false);
 
-    if (automatic) {
-        Window2& setup = implicitInstance<Window2>();
-        Timer* first = text ? setup.FlashTimer : picture ? setup.PictureFlashTimer : nullptr;
-        if (first) {
-            first->setPeriod(FirstCardDelay);
-            first->setMode(Timer::ModeMultiple);
-        }
-    } else if (manual && (text || picture)) {
+    if (automatic)
+        flashScheduler().startFlashes(Module1.PictureTextMode);
+    else if (manual && (text || picture))
         NextFlash->click();
-    }
 }
 
 void Window1::stopRun() {
@@ -238,7 +232,7 @@ void Window1::stopRun() {
     Scramble->setEnabled(true);
     KeepScore->setEnabled(true);
     WrongAnswer->setEnabled(false);
-    implicitInstance<Window2>().stopFlashTimers();
+    flashScheduler().stopFlashTimers();
     Module1.w->Hide();
     // Neither "Next" nor "Pause"/"Continue" may come back to life outside a run.
     Timer4->setMode(Timer::ModeOff);
@@ -250,12 +244,21 @@ void Window1::Setup_Action() {
     // Setup belongs to the idle state: no run starts until Done.
     MyRun->setEnabled(false);
     keyPollFollowsRun();
-    Window2& setup = implicitInstance<Window2>();
-    setup.stopFlashTimers();
-    setup.Top(Top());
-    setup.Left(Left());
-    setup.Visible(true);
+    flashScheduler().openSetup(Left(), Top());
 }
+
+void Window1::setupClosed() {
+    MyRun->setEnabled(true);
+    MyRun->setDefault(true);
+    Setup->setDefault(false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{GroupBox1, Sort, Scramble, KeepScore, StaticText1, StaticText2,
+                                         StaticText3, Correct, Incorrect, Score})
+        control->setEnabled(true);
+    Show();
+}
+
+void Window1::onscreenTimeChanged(int ms) { Timer4->setPeriod(ms); }
 
 // ---- Automatic or manual ----
 
@@ -287,6 +290,12 @@ ListBox* Window1::cardList(CardList list) const {
     return list == CardList::Phrases ? Phrases : MissedPhrases;
 }
 
+void Window1::takeTextCard(CardRef card) {
+    const ListBox* list = cardList(card.list);
+    Module1.TheText = list->Cell(card.row, PhraseColumn);
+    Module1.TheAnswer = list->Cell(card.row, AnswerColumn);
+}
+
 CardCounts Window1::cardCounts() const {
     return {Phrases->ListCount(), MissedPhrases->ListCount(), Module1.NumPictures};
 }
@@ -305,22 +314,30 @@ void Window1::scorePreviousCard() {
     showScore();
 }
 
+void Window1::textCardFlashed() {
+    if (KeepScore->isChecked())
+        WrongAnswer->setEnabled(true);
+}
+
+void Window1::pictureCardFlashed() {
+    if (KeepScore->isChecked() && !WrongAnswer->isEnabled())
+        Timer3->setMode(Timer::ModeSingle);
+}
+
 void Window1::NextFlash_Action() {
     Module1.w->Hide();
     // The card on screen is counted before the next one takes its place;
     // its mark is read before it is cleared for the new card.
     scorePreviousCard();
-    Window2& setup = implicitInstance<Window2>();
+    FlashScheduler& flashes = flashScheduler();
     if (Module1.PictureTextMode == CardKind::Text) {
         if (const auto card = Module1.nextManualTextCard(Module1.RandomSeqMode, cardCounts(), Module1.R)) {
-            const ListBox* list = cardList(card->list);
-            Module1.TheText = list->Cell(card->row, PhraseColumn);
-            Module1.TheAnswer = list->Cell(card->row, AnswerColumn);
-            setup.flashTextCard();
+            takeTextCard(*card);
+            flashes.flashTextCard();
         }
     } else if (Module1.PictureTextMode == CardKind::Picture) {
         Module1.nextManualPictureCard();
-        setup.flashPictureCard();
+        flashes.flashPictureCard();
     }
     WrongAnswer->setEnabled(true);
     Timer4->setMode(Timer::ModeSingle);
@@ -393,32 +410,28 @@ void Window1::pauseRun() {
     PauseContinue->setText(QStringLiteral("Continue"));
     MyRun->setDefault(false);
     PauseContinue->setDefault(true);
-    Window2& setup = implicitInstance<Window2>();
-    if (Module1.PictureTextMode == CardKind::Text)
-        setup.FlashTimer->setMode(Timer::ModeOff);
-    else if (Module1.PictureTextMode == CardKind::Picture)
-        setup.PictureFlashTimer->setMode(Timer::ModeOff);
+    flashScheduler().stopFlashTimers();
 }
 
 // One card at once, then the repeating timer again. Text cards come from the
 // phrase table itself; nothing is scored and no list is switched.
 void Window1::continueRun() {
     PauseContinue->setText(QStringLiteral("Pause"));
-    Window2& setup = implicitInstance<Window2>();
+    FlashScheduler& flashes = flashScheduler();
     const CardOrder order = Module1.RandomSeqMode;
     if (Module1.PictureTextMode == CardKind::Text) {
         const ListBox* table = implicitInstance<Maintenance>().Wordwell;
         if (const auto row = Module1.continueTextRow(order, table->ListCount(), Module1.R)) {
             Module1.TheText = table->Cell(*row, PhraseColumn);
             Module1.TheAnswer = table->Cell(*row, AnswerColumn);
-            setup.flashTextCard();
-            setup.FlashTimer->setMode(Timer::ModeMultiple);
+            flashes.flashTextCard();
+            flashes.resumeFlashes(CardKind::Text);
         }
     } else if (Module1.PictureTextMode == CardKind::Picture && order != CardOrder::None) {
         if (order == CardOrder::Random)
-            setup.PictureFlashTime->setMode(Timer::ModeSingle);
-        setup.flashPictureCard();
-        setup.PictureFlashTimer->setMode(Timer::ModeMultiple);
+            flashes.hidePictureAfterOnscreenTime();
+        flashes.flashPictureCard();
+        flashes.resumeFlashes(CardKind::Picture);
     }
 }
 

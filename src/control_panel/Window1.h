@@ -9,10 +9,10 @@
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
-#include "scheduler/RunState.h"
+#include "scheduler/RunWindows.h"
 
 // The Control Panel: the program's main window.
-class Window1 : public RecalloWindow {
+class Window1 : public RecalloWindow, public RunPanel {
     Q_OBJECT
 public:
     Window1();
@@ -47,14 +47,13 @@ public:
     // A run is in progress exactly while MyRun shows "Stop".
     bool runInProgress() const;
 
-    // The list of the Control Panel that holds a run's cards of `list`
-    // (the flash list or the missed list).
-    ListBox* cardList(CardList list) const;
-    // How many cards the flash list, the missed list and the picture list hold.
-    CardCounts cardCounts() const;
-    // Counts the card on screen correct when scoring is on, a card has been
-    // shown and it was not marked incorrect; shows the new count.
-    void scorePreviousCard();
+    CardCounts cardCounts() const override;
+    void takeTextCard(CardRef card) override;
+    void scorePreviousCard() override;
+    void textCardFlashed() override;
+    void pictureCardFlashed() override;
+    void onscreenTimeChanged(int ms) override;
+    void setupClosed() override;
     // The picture file a missed picture card replays. The answer in column 1
     // may have been cut for display; column 3 keeps the name of the file shown.
     QString missedPictureFile(int row) const;
@@ -84,6 +83,10 @@ protected:
     bool Event_KeyDown(QKeyEvent* event) override;
 
 private:
+    // The list of the Control Panel that holds a run's cards of `list`
+    // (the flash list or the missed list).
+    ListBox* cardList(CardList list) const;
+
     void Auto_Open();
     void Manual_Open();
     void KeepScore_Open();

@@ -55,11 +55,9 @@ QString printDateText() {
 
 namespace {
 
-// Points on the page the program lays out on: 540 wide, 720 high.
-constexpr double PageWidth = 540;
-constexpr double PageHeight = 720;
+// Where the text and the footer sit on the page, in points.
 constexpr double Margin = 36;
-constexpr double FooterY = 720;
+constexpr double FooterY = PageHeight;
 
 void drawFooter(PageGraphics& page, int number, const QString& dateText) {
     page.TextFont(QStringLiteral("Arial"));

@@ -101,6 +101,12 @@ public:
     virtual bool Eof() const = 0;
 };
 
+// The page that printed pages are laid out on, in points: a letter page less
+// a half-inch paper margin all round. Smaller paper shrinks the whole page.
+inline constexpr double PageWidth = 540;
+inline constexpr double PageHeight = 720;
+inline constexpr double PaperMargin = 36;
+
 // Drawing on printed pages, in points; y is the baseline of a string.
 class PageGraphics {
 public:

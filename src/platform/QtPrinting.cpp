@@ -14,12 +14,6 @@
 
 namespace {
 
-// The page the program lays out on, in points: a letter page less half an
-// inch all round. Smaller paper shrinks the whole page to fit.
-constexpr double PageWidth = 540;
-constexpr double PageHeight = 720;
-constexpr double HalfInch = 36;
-
 class QtStyledTextPrinter final : public StyledTextPrinter {
 public:
     QtStyledTextPrinter(const QTextDocument& text, double width, QPainter& painter, double pointToDevice)
@@ -92,7 +86,7 @@ public:
     explicit QtPageGraphics(QPrinter& printer) : printer_(printer) {}
 
     bool begin() {
-        printer_.setPageMargins(QMarginsF(HalfInch, HalfInch, HalfInch, HalfInch), QPageLayout::Point);
+        printer_.setPageMargins(QMarginsF(PaperMargin, PaperMargin, PaperMargin, PaperMargin), QPageLayout::Point);
         if (!painter_.begin(&printer_))
             return false;
         k_ = printer_.resolution() / 72.0;

@@ -6,7 +6,6 @@
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
-#include "control_panel/Window1.h"
 #include "help/MenuBars.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
@@ -221,7 +220,7 @@ void Window2::Slider1_Open() {
     const int storedPeriod = Module1.PeriodBetweenFlashes;
     openSlider(Slider1, Module1.OnscreenTime, &Window2::Slider1_ValueChanged, this);
     Module1.PeriodBetweenFlashes = storedPeriod;
-    implicitInstance<Window1>().Timer4->setPeriod(Slider1->value());
+    runPanel().onscreenTimeChanged(Slider1->value());
 }
 
 void Window2::Slider2_Open() {
@@ -273,7 +272,7 @@ void Window2::Slider1_ValueChanged() {
     Module1.OnscreenTime = Slider1->value();
     FlashTime->setPeriod(Slider1->value());
     PictureFlashTime->setPeriod(Slider1->value());
-    implicitInstance<Window1>().Timer4->setPeriod(Slider1->value());
+    runPanel().onscreenTimeChanged(Slider1->value());
 }
 
 void Window2::Slider2_ValueChanged() {
@@ -356,15 +355,7 @@ void Window2::Win2Close_Action() {
         prefModule.Mode = wordOf(CardOrder::Random);
     else if (StepThrough->isChecked())
         prefModule.Mode = wordOf(CardOrder::StepThrough);
-    Window1& panel = implicitInstance<Window1>();
-    panel.MyRun->setEnabled(true);
-    panel.MyRun->setDefault(true);
-    panel.Setup->setDefault(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             panel.GroupBox1, panel.Sort, panel.Scramble, panel.KeepScore, panel.StaticText1,
-             panel.StaticText2, panel.StaticText3, panel.Correct, panel.Incorrect, panel.Score})
-        control->setEnabled(true);
-    panel.Show();
+    runPanel().setupClosed();
     Visible(false);
     // The preview of a chosen text leaves with the window.
     if (Module1.w)
@@ -381,6 +372,44 @@ void Window2::closeEvent(QCloseEvent* event) {
 void Window2::Kagi1_Action() { platform().desktop->openUrl(QString::fromLatin1(SupportPageUrl)); }
 
 // ---- The flash scheduler ----
+
+FlashScheduler& flashScheduler() { return implicitInstance<Window2>(); }
+
+int Window2::onscreenTime() const { return Slider1->value(); }
+
+// The repeating timer that brings the cards of `kind`.
+Timer* Window2::flashTimerOf(CardKind kind) const {
+    switch (kind) {
+        case CardKind::Text:
+            return FlashTimer;
+        case CardKind::Picture:
+            return PictureFlashTimer;
+        case CardKind::None:
+            break;
+    }
+    return nullptr;
+}
+
+void Window2::startFlashes(CardKind kind) {
+    if (Timer* timer = flashTimerOf(kind)) {
+        timer->setPeriod(FirstCardDelay);
+        timer->setMode(Timer::ModeMultiple);
+    }
+}
+
+void Window2::resumeFlashes(CardKind kind) {
+    if (Timer* timer = flashTimerOf(kind))
+        timer->setMode(Timer::ModeMultiple);
+}
+
+void Window2::hidePictureAfterOnscreenTime() { PictureFlashTime->setMode(Timer::ModeSingle); }
+
+void Window2::openSetup(int left, int top) {
+    stopFlashTimers();
+    Top(top);
+    Left(left);
+    Visible(true);
+}
 
 void Window2::stopFlashTimers() {
     FlashTimer->setMode(Timer::ModeOff);
@@ -402,15 +431,10 @@ void Window2::flashPictureCard() {
 // Next text card: count the one on screen, choose the next, show it.
 void Window2::FlashTimer_Action() {
     FlashTimer->setPeriod(Slider2->value());
-    Window1& panel = implicitInstance<Window1>();
+    RunPanel& panel = runPanel();
     panel.scorePreviousCard();
-    panel.update();
-    const CardRef card = Module1.nextAutomaticTextCard(Module1.RandomSeqMode, panel.cardCounts(), Module1.R);
-    const ListBox* list = panel.cardList(card.list);
-    Module1.TheText = list->Cell(card.row, PhraseColumn);
-    Module1.TheAnswer = list->Cell(card.row, AnswerColumn);
-    if (panel.KeepScore->isChecked())
-        panel.WrongAnswer->setEnabled(true);
+    panel.takeTextCard(Module1.nextAutomaticTextCard(Module1.RandomSeqMode, panel.cardCounts(), Module1.R));
+    panel.textCardFlashed();
     Module1.StartFlag = false;
     flashTextCard();
 }
@@ -421,11 +445,9 @@ void Window2::FlashTime_Action() { Module1.w->Hide(); }
 // and draws the picture and arms its hide timer.
 void Window2::PictureFlashTimer_Action() {
     PictureFlashTimer->setPeriod(Slider2->value());
-    Window1& panel = implicitInstance<Window1>();
+    RunPanel& panel = runPanel();
     panel.scorePreviousCard();
-    panel.update();
-    if (panel.KeepScore->isChecked() && !panel.WrongAnswer->isEnabled())
-        panel.Timer3->setMode(Timer::ModeSingle);
+    panel.pictureCardFlashed();
     flashPictureCard();
 }
 

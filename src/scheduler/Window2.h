@@ -9,20 +9,21 @@
 
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
+#include "scheduler/RunWindows.h"
 
 // The support page that "Support Wrenfield" opens.
 inline constexpr const char* SupportPageUrl = "https://www.example.com/recallo/support";
 
 // The Setup window: the settings of a run, and the four timers that flash
 // the cards of an automatic run. It lives hidden for the whole program.
-class Window2 : public RecalloWindow {
+class Window2 : public RecalloWindow, public FlashScheduler {
     Q_OBJECT
 public:
     Window2();
 
     // Tells the user there are no phrases, stops the text timer and opens
     // the Phrase Maintenance window so that phrases can be added.
-    void reportNoPhrases();
+    void reportNoPhrases() override;
 
     QSlider* Slider1;  // on-screen time, ms
     QLabel* StaticText1;
@@ -58,13 +59,18 @@ public:
     PushButton* Win2Close;
     QComboBox* ComboBox1;  // out of sight; takes the focus after a font size choice
 
+    int onscreenTime() const override;
+    void startFlashes(CardKind kind) override;
+    void resumeFlashes(CardKind kind) override;
     // Turns off the two repeating timers: no new card comes.
-    void stopFlashTimers();
+    void stopFlashTimers() override;
     // Shows the current text card: arms its hide timer, then shows and draws
     // the text overlay.
-    void flashTextCard();
+    void flashTextCard() override;
     // Shows the picture canvas and refreshes it; its painter chooses the picture.
-    void flashPictureCard();
+    void flashPictureCard() override;
+    void hidePictureAfterOnscreenTime() override;
+    void openSetup(int left, int top) override;
 
     void Slider1_ValueChanged();
     void Slider2_ValueChanged();
@@ -93,5 +99,6 @@ private:
     void Slider2_Open();
     void FontSize_Open();
     bool phraseTableEmpty() const;
+    Timer* flashTimerOf(CardKind kind) const;
     void showColor();
 };

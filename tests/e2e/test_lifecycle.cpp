@@ -59,8 +59,9 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         runTool("xdotool", {"windowmove", "--sync", id, "412", "233"});
         QTRY_COMPARE(windowPosition(id), QPoint(412, 233));
-        QTest::qWait(200);
-        first.terminate();
+        // The close box's message comes through the X server after the move's
+        // notice, so the program has seen the move when it quits.
+        requestClose(id);
         QVERIFY(first.waitForFinished(10000));
         QVERIFY(prefs().startsWith("#Window1Position 233,412\n"));
 
