@@ -35,6 +35,7 @@ public:
     void beep() override {}
     void openUrl(const QString&) override {}
     QSize availableSize() override { return {1280, 800}; }
+    QRect screenOf(const QWidget*) override { return {0, 0, 1280, 800}; }
 };
 class BenchFolders final : public Folders {
 public:

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <csignal>
 
+#include "app/CardScreen.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "app/WaylandNotice.h"
@@ -67,7 +68,10 @@ bool App::menuCommand(const QString& itemName) {
 void App::Event_Open() {
     prefModule.loadPrefs();
 
-    const QSize screen = platform().desktop->availableSize();
+    // The screen of the Control Panel; until it exists, the main screen.
+    const QRect screen = cardScreen();
+    Module1.UserScreenLeft = screen.x();
+    Module1.UserScreenTop = screen.y();
     Module1.UserScreenWidth = screen.width();
     Module1.UserScreenHeight = screen.height();
 
@@ -93,12 +97,16 @@ void App::Event_Open() {
     Module1.Scale = int(double(Module1.UserScreenWidth) / 340);
     Module1.w->Hide();
 
-    Module1.myEasyOverlay->Init(0, 0, Module1.UserScreenWidth, Module1.UserScreenHeight, nullptr);
+    Module1.myEasyOverlay->Init(Module1.UserScreenLeft, Module1.UserScreenTop, Module1.UserScreenWidth,
+                                Module1.UserScreenHeight, nullptr);
     Module1.myEasyOverlay->Moveable = false;
     Module1.myEasyOverlay->IgnoreClicks(false);
     Module1.myEasyOverlay->Transparency(255);
 
-    implicitInstance<Window1>().Show();
+    Window1& panel = implicitInstance<Window1>();
+    panel.Show();
+    // The panel may stand on another screen than the main one.
+    followCardScreen(&panel);
     if (tableAskedFor)
         phrases.Show();
     tellAboutRecoveredPhrases();
@@ -124,10 +132,10 @@ void App::raiseControlPanel() {
 }
 
 void App::CreateWindow() {
-    const double W = Module1.UserScreenWidth;
-    const double H = Module1.UserScreenHeight;
+    const QRect bounds = textOverlayBounds(QRect(Module1.UserScreenLeft, Module1.UserScreenTop,
+                                                 Module1.UserScreenWidth, Module1.UserScreenHeight));
     Module1.w = new MyOverlayWindowMBS;
-    if (Module1.w->Create(10, int(0.4 * H), int(W - 10), int(H / 2 - 10)) != 0)
+    if (Module1.w->Create(bounds.x(), bounds.y(), bounds.width(), bounds.height()) != 0)
         platform().dialogs->msgBox(QStringLiteral("Can't create overlay window!"));
 }
 

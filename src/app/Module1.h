@@ -18,7 +18,10 @@ class CGContextMBS;
 // the run's (RunState), which alone moves them. The member initialisers are
 // the start values (tests reset with Module1 = {}).
 struct Module1Record : RunState {
-    // Display objects and screen, set once at start-up.
+    // Display objects and the available area of the screen the cards use
+    // (see CardScreen.h): set at start-up, and again when that screen changes.
+    int UserScreenLeft = 0;
+    int UserScreenTop = 0;
     int UserScreenWidth = 0;
     int UserScreenHeight = 0;
     int Scale = 0;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/CardScreen.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
@@ -43,6 +44,16 @@ QString missedPictureAt(const ListBox& missed, int index) {
 }
 
 }  // namespace
+
+void MyOverlay::Show() {
+    cardScreenBetweenCards();
+    EasyOverlayWindow::Show();
+}
+
+void MyOverlay::Hide() {
+    EasyOverlayWindow::Hide();
+    cardScreenBetweenCards();
+}
 
 QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devicePixelRatio,
                               QSize* natural) {

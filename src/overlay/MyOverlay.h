@@ -9,6 +9,9 @@
 // that hides it again.
 class MyOverlay : public EasyOverlayWindow {
 public:
+    // Between cards the canvas may move to another screen (CardScreen.h).
+    void Show() override;
+    void Hide() override;
     void Event_Paint(EasyOverlayWindow& window) override;
 
     // Decodes the JPEG at `path` at the size it is drawn on a screen

@@ -1,7 +1,18 @@
 #include "overlay/MyOverlayWindowMBS.h"
 
+#include "app/CardScreen.h"
 #include "overlay/DrawCode.h"
 #include "overlay/RoundRectPath.h"
+
+void MyOverlayWindowMBS::Show() {
+    cardScreenBetweenCards();
+    OverlayWindowMBS::Show();
+}
+
+void MyOverlayWindowMBS::Hide() {
+    OverlayWindowMBS::Hide();
+    cardScreenBetweenCards();
+}
 
 void MyOverlayWindowMBS::Event_WindowBoundsChanged() {
     // Only a phrase on screen is redrawn: a hidden overlay stays clear.

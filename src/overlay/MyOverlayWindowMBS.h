@@ -7,6 +7,9 @@
 // current phrase is drawn.
 class MyOverlayWindowMBS : public OverlayWindowMBS {
 public:
+    // Between cards the overlay may move to another screen (CardScreen.h).
+    void Show() override;
+    void Hide() override;
     void Event_WindowBoundsChanged() override;
     // Draws Module1.TheText.
     virtual void drawwindow();

@@ -169,6 +169,11 @@ void OverlayWindowMBS::Hide() {
 
 void OverlayWindowMBS::Flush() { schedulePresent(); }
 
+bool OverlayWindowMBS::ShowsContent() const {
+    // A clear window is unmapped (applyShape), so a mapped one shows content.
+    return visible_ && widget_ && (presentPending_ || widget_->isVisible());
+}
+
 void OverlayWindowMBS::schedulePresent() {
     if (presentPending_ || !widget_)
         return;

@@ -48,6 +48,11 @@ public:
     virtual double WindowOpacity() const;
     virtual void WindowOpacity(double opacity);
     virtual bool Visible() const { return visible_; }
+    // Moves and resizes in one step (the content keeps its top-left part).
+    void Bounds(const QRect& bounds) { setBounds(bounds); }
+    // True while something painted is on screen or about to be: shown, and
+    // not clear.
+    bool ShowsContent() const;
 
     // Events, in screen coordinates. dx, dy: movement since the last event.
     virtual bool Event_MouseDown(double x, double y, int modifiers, int button, int clickCount);

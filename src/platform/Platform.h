@@ -2,12 +2,14 @@
 // The seams through which the program reaches the outside world. main()
 // installs the Qt implementations; tests install recording fakes.
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
 
 class QPrinter;
 class QTextDocument;
+class QWidget;
 
 // Buttons-and-icon codes of msgBoxButtons, as the program passes them.
 namespace MsgBox {
@@ -55,6 +57,10 @@ public:
     virtual void openUrl(const QString& url) = 0;
     // Available size of the main screen (without panels and docks).
     virtual QSize availableSize() = 0;
+    // The available area, in desktop coordinates, of the screen that holds
+    // `window` (the one under its middle, else the one it overlaps most);
+    // the main screen's when there is no window or it lies on no screen.
+    virtual QRect screenOf(const QWidget* window) = 0;
 };
 
 class Folders {
@@ -143,6 +149,8 @@ Platform& platform();
 void installQtPlatform();
 // Printing on a QPrinter through QPainter and QTextDocument.
 Printing& qtPrinting();
+// The desktop services of the Qt implementation (real screens).
+Desktop& qtDesktop();
 
 // Restores the previous record when it goes out of scope.
 class PlatformGuard {

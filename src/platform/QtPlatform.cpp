@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWidget>
 
 #include "platform/KeyStateQt.h"
 
@@ -116,6 +117,24 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry().size() : QSize(1024, 768);
     }
+    QRect screenOf(const QWidget* window) override {
+        const QScreen* screen = nullptr;
+        if (window) {
+            const QRect frame = window->frameGeometry();
+            screen = QGuiApplication::screenAt(frame.center());
+            qint64 most = 0;
+            for (const QScreen* candidate : screen ? QList<QScreen*>() : QGuiApplication::screens()) {
+                const QRect common = candidate->geometry() & frame;
+                if (qint64(common.width()) * common.height() > most) {
+                    most = qint64(common.width()) * common.height();
+                    screen = candidate;
+                }
+            }
+        }
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
 };
 
 class QtFolders final : public Folders {
@@ -135,6 +154,11 @@ public:
 
 }  // namespace
 
+Desktop& qtDesktop() {
+    static QtDesktop desktop;
+    return desktop;
+}
+
 Platform& platform() {
     static Platform current;
     return current;
@@ -142,7 +166,6 @@ Platform& platform() {
 
 void installQtPlatform() {
     static QtDialogs dialogs;
-    static QtDesktop desktop;
     static QtFolders folders;
-    platform() = Platform{&dialogs, &desktop, &folders, makeQtKeyState(), &qtPrinting()};
+    platform() = Platform{&dialogs, &qtDesktop(), &folders, makeQtKeyState(), &qtPrinting()};
 }

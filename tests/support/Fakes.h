@@ -47,10 +47,12 @@ public:
     void beep() override { ++beeps; }
     void openUrl(const QString& url) override { openedUrls.append(url); }
     QSize availableSize() override { return screen; }
+    QRect screenOf(const QWidget*) override { return QRect(origin, screen); }
 
     int beeps = 0;
     QStringList openedUrls;
     QSize screen{1280, 800};
+    QPoint origin;  // of the screen the cards use
 };
 
 class FakeFolders final : public Folders {
