@@ -116,9 +116,10 @@ void App::Event_Open() {
 void App::tellAboutRecoveredPhrases() {
     for (const QString& path : recoveredPhraseFiles()) {
         platform().dialogs->msgBox(
-            QStringLiteral(
-                "When Recallo last quit, your phrases could not be saved in “%1”. They were kept in "
-                "“%2”. To use them, choose “Load File” in the Phrase Maintenance window.")
+            QCoreApplication::translate("App",
+                                        "When Recallo last quit, your phrases could not be saved in “%1”. They "
+                                        "were kept in “%2”. To use them, choose “Load File” in the Phrase "
+                                        "Maintenance window.")
                 .arg(QDir::toNativeSeparators(phraseFilePath()), QDir::toNativeSeparators(path)));
     }
 }
@@ -136,14 +137,14 @@ void App::CreateWindow() {
                                                  Module1.UserScreenWidth, Module1.UserScreenHeight));
     Module1.w = new MyOverlayWindowMBS;
     if (Module1.w->Create(bounds.x(), bounds.y(), bounds.width(), bounds.height()) != 0)
-        platform().dialogs->msgBox(QStringLiteral("Can't create overlay window!"));
+        platform().dialogs->msgBox(QCoreApplication::translate("App", "Can't create overlay window!"));
 }
 
 void App::Event_Close() {
     // Told like any message: with nobody there to answer, it asks nobody.
     const FileStatus saved = prefModule.savePrefs();
     if (!saved)
-        platform().dialogs->msgBox(QStringLiteral("Your settings could not be saved in “%1”: %2")
+        platform().dialogs->msgBox(QCoreApplication::translate("App", "Your settings could not be saved in “%1”: %2")
                                        .arg(QDir::toNativeSeparators(preferencesFilePath()), saved.error()));
 }
 

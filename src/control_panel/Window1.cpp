@@ -12,6 +12,8 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Layouts.h"
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
@@ -24,9 +26,7 @@ QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
     field->setFrame(bordered);
     field->setAlignment(Qt::AlignCenter);
     field->setFocusPolicy(Qt::NoFocus);
-    QFont f(QStringLiteral("Helvetica Neue"));
-    f.setBold(bold);
-    field->setFont(f);
+    field->setFont(desktopFont(QStringLiteral("Helvetica Neue"), 0, bold));
     return field;
 }
 
@@ -36,64 +36,108 @@ RunPanel& runPanel() { return implicitInstance<Window1>(); }
 
 Window1::Window1()
     : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)),
-      MyRun(new PushButton(QStringLiteral("Start"), content())),
-      Setup(new PushButton(QStringLiteral("Setup"), content())),
-      GroupBox1(new QGroupBox(QStringLiteral("Auto/Manual"), content())),
-      Auto(new QRadioButton(QStringLiteral("Automatic"), GroupBox1)),
-      Manual(new QRadioButton(QStringLiteral("Manual"), GroupBox1)),
-      NextFlash(new PushButton(QStringLiteral("Next"), content())),
-      PauseContinue(new PushButton(QStringLiteral("Pause"), content())),
-      ShowAnswer(new PushButton(QStringLiteral("Show Answer"), content())),
+      MyRun(new PushButton(tr("Start"), content())),
+      Setup(new PushButton(tr("Setup"), content())),
+      GroupBox1(new QGroupBox(tr("Auto/Manual"), content())),
+      Auto(new QRadioButton(tr("Automatic"), GroupBox1)),
+      Manual(new QRadioButton(tr("Manual"), GroupBox1)),
+      NextFlash(new PushButton(tr("Next"), content())),
+      PauseContinue(new PushButton(tr("Pause"), content())),
+      ShowAnswer(new PushButton(tr("Show Answer"), content())),
       Answer(readOnlyField(content(), true, false)),
       Timer1(new Timer(this, Timer::ModeOff, 1000)),
-      Scramble(new PushButton(QStringLiteral("Scramble"), content())),
-      Sort(new PushButton(QStringLiteral("Sort"), content())),
+      Scramble(new PushButton(tr("Scramble"), content())),
+      Sort(new PushButton(tr("Sort"), content())),
       Phrases(new ListBox(3, content())),
-      KeepScore(new QCheckBox(QStringLiteral("Keep Score"), content())),
-      StaticText1(bold(new QLabel(QStringLiteral("Correct"), content()))),
-      StaticText2(bold(new QLabel(QStringLiteral("Incorrect"), content()))),
+      KeepScore(new QCheckBox(tr("Keep Score"), content())),
+      StaticText1(bold(new QLabel(tr("Correct"), content()))),
+      StaticText2(bold(new QLabel(tr("Incorrect"), content()))),
       Correct(readOnlyField(content(), true, true)),
       Incorrect(readOnlyField(content(), true, true)),
-      WrongAnswer(new PushButton(QStringLiteral("Incorrect"), content())),
+      WrongAnswer(new PushButton(tr("Incorrect"), content())),
       Score(readOnlyField(content(), false, true)),
-      StaticText3(bold(new QLabel(QStringLiteral("Score"), content()))),
+      StaticText3(bold(new QLabel(tr("Score"), content()))),
       MissedPhrases(new ListBox(4, content())),
       Timer2(new Timer(this, Timer::ModeMultiple, 50)),
       Timer3(new Timer(this, Timer::ModeOff, 500)),
       Timer4(new Timer(this, Timer::ModeOff, 1000)),
       DisablePause(new Timer(this, Timer::ModeOff, 500)) {
     setMenuBar(makeMenuBar1(this));
-    setFixedSize(sizeHint());
-
-    MyRun->setGeometry(10, 12, 95, 30);
-    Setup->setGeometry(110, 12, 95, 30);
-    GroupBox1->setGeometry(211, 4, 112, 74);
     bold(GroupBox1);
-    Auto->setGeometry(8, 22, 100, 22);
-    Manual->setGeometry(8, 46, 100, 22);
-    NextFlash->setGeometry(10, 48, 95, 30);
-    PauseContinue->setGeometry(110, 48, 95, 30);
-    ShowAnswer->setGeometry(10, 84, 195, 30);
-    Answer->setGeometry(10, 118, 311, 26);
-    Scramble->setGeometry(10, 150, 95, 30);
-    Sort->setGeometry(110, 150, 95, 30);
-    KeepScore->setGeometry(15, 190, 150, 22);
     bold(KeepScore);
-    StaticText1->setGeometry(15, 218, 75, 24);
-    Correct->setGeometry(95, 218, 70, 24);
-    StaticText2->setGeometry(15, 248, 75, 24);
-    Incorrect->setGeometry(95, 248, 70, 24);
-    WrongAnswer->setGeometry(15, 276, 150, 30);
-    Score->setGeometry(195, 218, 120, 54);
-    StaticText3->setGeometry(195, 276, 120, 24);
     StaticText3->setAlignment(Qt::AlignCenter);
     QFont scoreFont = Score->font();
     scoreFont.setPointSize(20);
     Score->setFont(scoreFont);
+
+    // The designed arrangement, in pixels at the desktop's default font.
+    for (QPushButton* button : {MyRun, Setup, NextFlash, PauseContinue, Scramble, Sort})
+        atLeast(button, 95, 30);
+    atLeast(ShowAnswer, 195, 30);
+    atLeast(WrongAnswer, 150, 30);
+    atLeast(KeepScore, 150, 22);
+    atLeast(Auto, 100, 22);
+    atLeast(Manual, 100, 22);
+    atLeast(StaticText1, 75, 24);
+    atLeast(StaticText2, 75, 24);
+    atLeast(StaticText3, 120, 24);
+    fixedWidth(Correct, 70, 24);
+    fixedWidth(Incorrect, 70, 24);
+    atLeast(Score, 120, 54);
+    atLeast(Answer, 311, 26);
+    Score->setMaximumWidth(Score->minimumWidth());
+    auto* modes = new QVBoxLayout(GroupBox1);
+    modes->setContentsMargins(5, 0, 0, 0);  // the frame adds 3
+    modes->setSpacing(2);
+    modes->addWidget(Auto, 0, Qt::AlignLeft);
+    modes->addWidget(Manual, 0, Qt::AlignLeft);
+    atLeast(GroupBox1, 112, 74);
+
+    auto* counts = new QGridLayout;
+    counts->setContentsMargins(0, 0, 0, 0);
+    counts->setHorizontalSpacing(5);
+    counts->setVerticalSpacing(6);
+    counts->addWidget(StaticText1, 0, 0);
+    counts->addWidget(Correct, 0, 1);
+    counts->addWidget(StaticText2, 1, 0);
+    counts->addWidget(Incorrect, 1, 1);
+    StaticText1->setBuddy(Correct);
+    StaticText2->setBuddy(Incorrect);
+
+    setLayoutOf(content(),
+                column()
+                    .gap(4)
+                    .add(row().gap(10)
+                             .add(column().gap(8).add(row().add(MyRun).gap(5).add(Setup))
+                                      .gap(6).add(row().add(NextFlash).gap(5).add(PauseContinue)))
+                             .gap(6).add(GroupBox1, Qt::AlignTop).stretch().gap(5))
+                    .gap(6)
+                    .add(row().gap(10).add(ShowAnswer).stretch())
+                    .gap(4)
+                    .add(row().gap(10).grow(Answer).gap(10))
+                    .gap(6)
+                    .add(row().gap(10).add(Scramble).gap(5).add(Sort).stretch())
+                    .gap(10)
+                    .add(row().gap(15).add(KeepScore).stretch())
+                    .gap(6)
+                    .add(row().gap(15)
+                             .add(column().add(counts).gap(4).add(WrongAnswer))
+                             .gap(30)
+                             .add(column().add(Score).gap(4).add(StaticText3).stretch())
+                             .stretch())
+                    .gap(5)
+                    .stretch());
+
     // The two lists hold the cards of a run; the user never sees them.
     Phrases->hide();
     MissedPhrases->hide();
     MissedPhrases->setColumnHidden(PictureFileColumn, true);
+
+    // Names for screen readers where a control shows no text of its own.
+    Correct->setAccessibleName(tr("Correct"));
+    Incorrect->setAccessibleName(tr("Incorrect"));
+    Score->setAccessibleName(tr("Score"));
+    Answer->setAccessibleName(tr("Answer"));
 
     MyRun->setDefault(true);
     NextFlash->setEnabled(false);
@@ -128,7 +172,7 @@ Window1::Window1()
     DisablePause->Action = [this] { DisablePause_Action(); };
 }
 
-bool Window1::runInProgress() const { return MyRun->text() == QLatin1String("Stop"); }
+bool Window1::runInProgress() const { return MyRun->text() == tr("Stop"); }
 
 void Window1::controlsOpen() {
     Auto_Open();
@@ -170,7 +214,7 @@ bool Window1::Event_KeyDown(QKeyEvent*) { return true; }
 // ---- Start, Stop and Setup ----
 
 void Window1::MyRun_Action() {
-    if (MyRun->text() == QLatin1String("Start"))
+    if (MyRun->text() == tr("Start"))
         startRun();
     else
         stopRun();
@@ -185,7 +229,7 @@ void Window1::startRun() {
         return;
     }
 
-    MyRun->setText(QStringLiteral("Stop"));
+    MyRun->setText(tr("Stop"));
     keyPollFollowsRun();
     setScoreControlsEnabled(KeepScore->isChecked());
     WrongAnswer->setEnabled(KeepScore->isChecked());
@@ -203,7 +247,7 @@ void Window1::startRun() {
     NextFlash->setDefault(manual);
     GroupBox1->setEnabled(false);
     MyRun->setDefault(false);
-    PauseContinue->setText(QStringLiteral("Pause"));
+    PauseContinue->setText(tr("Pause"));
     // Only one button looks like the default: Next in a manual run.
     PauseContinue->setDefault(!manual);
     PauseContinue->setEnabled(automatic);
@@ -218,7 +262,7 @@ void Window1::startRun() {
 }
 
 void Window1::stopRun() {
-    MyRun->setText(QStringLiteral("Start"));
+    MyRun->setText(tr("Start"));
     keyPollFollowsRun();
     Setup->setEnabled(true);
     PauseContinue->setEnabled(false);
@@ -240,7 +284,7 @@ void Window1::stopRun() {
 }
 
 void Window1::Setup_Action() {
-    MyRun->setText(QStringLiteral("Start"));
+    MyRun->setText(tr("Start"));
     // Setup belongs to the idle state: no run starts until Done.
     MyRun->setEnabled(false);
     keyPollFollowsRun();
@@ -400,14 +444,14 @@ void Window1::KeepScore_Action() {
 // ---- Pause, continue and the arrow keys ----
 
 void Window1::PauseContinue_Action() {
-    if (PauseContinue->text() == QLatin1String("Pause"))
+    if (PauseContinue->text() == tr("Pause"))
         pauseRun();
-    else if (PauseContinue->text() == QLatin1String("Continue"))
+    else if (PauseContinue->text() == tr("Continue"))
         continueRun();
 }
 
 void Window1::pauseRun() {
-    PauseContinue->setText(QStringLiteral("Continue"));
+    PauseContinue->setText(tr("Continue"));
     MyRun->setDefault(false);
     PauseContinue->setDefault(true);
     flashScheduler().stopFlashTimers();
@@ -416,7 +460,7 @@ void Window1::pauseRun() {
 // One card at once, then the repeating timer again. Text cards come from the
 // phrase table itself; nothing is scored and no list is switched.
 void Window1::continueRun() {
-    PauseContinue->setText(QStringLiteral("Pause"));
+    PauseContinue->setText(tr("Pause"));
     FlashScheduler& flashes = flashScheduler();
     const CardOrder order = Module1.RandomSeqMode;
     if (Module1.PictureTextMode == CardKind::Text) {
@@ -499,8 +543,8 @@ void Window1::Sort_Action() {
 
 // The button used last says so, in italic type; the other is upright.
 void Window1::showOrderCaptions(bool scrambled) {
-    Scramble->setText(scrambled ? QStringLiteral("Scrambled") : QStringLiteral("Scramble"));
+    Scramble->setText(scrambled ? tr("Scrambled") : tr("Scramble"));
     Scramble->setItalic(scrambled);
-    Sort->setText(scrambled ? QStringLiteral("Sort") : QStringLiteral("Sorted"));
+    Sort->setText(scrambled ? tr("Sort") : tr("Sorted"));
     Sort->setItalic(!scrambled);
 }

@@ -8,13 +8,14 @@
 
 #include "app/ImplicitInstance.h"
 #include "help/MenuBars.h"
+#include "platform/Layouts.h"
 #include "platform/Platform.h"
 
 Help::Help()
-    : RecalloWindow(QStringLiteral("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
+    : RecalloWindow(tr("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMenuBar(makeMenuBar2(this));
-    TextArea1->setGeometry(0, 0, 350, 348);
+    setLayoutOf(content(), column().grow(TextArea1));
     TextArea1->setReadOnly(true);
     TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -22,10 +23,6 @@ Help::Help()
     TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
     // One stop past the longest arrow key name lines the shortcut buttons up.
     TextArea1->setTabStopDistance(120);
-    QPalette colours = TextArea1->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(colours);
     TextArea1->setPlainText(helpText());
 }
 
@@ -62,7 +59,7 @@ constexpr double FooterY = PageHeight;
 void drawFooter(PageGraphics& page, int number, const QString& dateText) {
     page.TextFont(QStringLiteral("Arial"));
     page.Bold(false);
-    page.DrawString(QStringLiteral("page ") + QString::number(number), 40, FooterY);
+    page.DrawString(Help::tr("page ") + QString::number(number), 40, FooterY);
     page.DrawString(dateText, 100, FooterY);
 }
 
@@ -97,7 +94,7 @@ bool printHelp() {
         if (std::unique_ptr<PageGraphics> page = platform().printing->openPages(printer))
             printPages(*page, dateText);
         else
-            platform().dialogs->msgBox(QStringLiteral("The help text could not be printed."));
+            platform().dialogs->msgBox(Help::tr("The help text could not be printed."));
     }
     if (Help* help = existingInstance<Help>())
         help->close();

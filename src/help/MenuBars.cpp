@@ -57,7 +57,7 @@ QAction* sharedItem(const Item& item) {
     QPointer<QAction>& action = items[name];
     if (action)
         return action;
-    action = new QAction(QString::fromUtf8(item.text), qApp);
+    action = new QAction(QCoreApplication::translate("MenuBars", item.text), qApp);
     action->setObjectName(name);
     action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     action->setShortcutContext(Qt::ApplicationShortcut);
@@ -76,7 +76,7 @@ QAction* sharedItem(const Item& item) {
 }
 
 void addMenu(QMenuBar* bar, const char* name, const char* text, std::initializer_list<Item> items) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(text));
+    QMenu* menu = bar->addMenu(QCoreApplication::translate("MenuBars", text));
     menu->setObjectName(QString::fromLatin1(name));
     for (const Item& item : items) {
         if (qstrcmp(item.text, "-") == 0)
@@ -87,15 +87,15 @@ void addMenu(QMenuBar* bar, const char* name, const char* text, std::initializer
 }
 
 void addEditMenu(QMenuBar* bar, const char* firstSeparator, const char* secondSeparator) {
-    addMenu(bar, "EditMenu", "&Edit",
-            {{"EditUndo", "&Undo", "Ctrl+Z"},
+    addMenu(bar, "EditMenu", QT_TRANSLATE_NOOP("MenuBars", "&Edit"),
+            {{"EditUndo", QT_TRANSLATE_NOOP("MenuBars", "&Undo"), "Ctrl+Z"},
              {firstSeparator, "-", ""},
-             {"EditCut", "Cu&t", "Ctrl+X"},
-             {"EditCopy", "&Copy", "Ctrl+C"},
-             {"EditPaste", "&Paste", "Ctrl+V"},
-             {"EditClear", "&Delete", ""},
+             {"EditCut", QT_TRANSLATE_NOOP("MenuBars", "Cu&t"), "Ctrl+X"},
+             {"EditCopy", QT_TRANSLATE_NOOP("MenuBars", "&Copy"), "Ctrl+C"},
+             {"EditPaste", QT_TRANSLATE_NOOP("MenuBars", "&Paste"), "Ctrl+V"},
+             {"EditClear", QT_TRANSLATE_NOOP("MenuBars", "&Delete"), ""},
              {secondSeparator, "-", ""},
-             {"EditSelectAll", "Select &All", "Ctrl+A"}});
+             {"EditSelectAll", QT_TRANSLATE_NOOP("MenuBars", "Select &All"), "Ctrl+A"}});
 }
 
 QMenuBar* newBar(QWidget* parent, const char* name) {
@@ -110,20 +110,25 @@ QMenuBar* newBar(QWidget* parent, const char* name) {
 QMenuBar* makeMenuBar1(QWidget* parent) {
     QMenuBar* bar = newBar(parent, "MenuBar1");
     // Quit and F1 for Help, as on any Linux desktop.
-    addMenu(bar, "FileMenu", "File",
-            {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "&Quit", "Ctrl+Q"}});
+    addMenu(bar, "FileMenu", QT_TRANSLATE_NOOP("MenuBars", "&File"),
+            {{"FilePrintHelp", QT_TRANSLATE_NOOP("MenuBars", "Print Help"), "Ctrl+P"},
+             {"FileQuit", QT_TRANSLATE_NOOP("MenuBars", "&Quit"), "Ctrl+Q"}});
     addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
-    addMenu(bar, "PhrasesMenu", "Phrases", {{"PhrasesShow", "Show Phrases", ""}});
-    addMenu(bar, "CheckforUpdateMenu", "Check for Update",
-            {{"CheckforUpdateCheckNow", "Check Now", ""}, {"CheckforUpdateAbout", "About...", ""}});
-    addMenu(bar, "HelpMenu", "Recallo Help", {{"HelpShow", "Show Help", "F1"}});
+    addMenu(bar, "PhrasesMenu", QT_TRANSLATE_NOOP("MenuBars", "&Phrases"),
+            {{"PhrasesShow", QT_TRANSLATE_NOOP("MenuBars", "Show Phrases"), ""}});
+    addMenu(bar, "CheckforUpdateMenu", QT_TRANSLATE_NOOP("MenuBars", "&Check for Update"),
+            {{"CheckforUpdateCheckNow", QT_TRANSLATE_NOOP("MenuBars", "Check Now"), ""},
+             {"CheckforUpdateAbout", QT_TRANSLATE_NOOP("MenuBars", "About..."), ""}});
+    addMenu(bar, "HelpMenu", QT_TRANSLATE_NOOP("MenuBars", "Recallo &Help"),
+            {{"HelpShow", QT_TRANSLATE_NOOP("MenuBars", "Show Help"), "F1"}});
     return bar;
 }
 
 QMenuBar* makeMenuBar2(QWidget* parent) {
     QMenuBar* bar = newBar(parent, "MenuBar2");
-    addMenu(bar, "FileMenu", "&File",
-            {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "&Quit", "Ctrl+Q"}});
+    addMenu(bar, "FileMenu", QT_TRANSLATE_NOOP("MenuBars", "&File"),
+            {{"FilePrintHelp", QT_TRANSLATE_NOOP("MenuBars", "Print Help"), "Ctrl+P"},
+             {"FileQuit", QT_TRANSLATE_NOOP("MenuBars", "&Quit"), "Ctrl+Q"}});
     addEditMenu(bar, "EditSeparator1", "EditSeparator2");
     return bar;
 }

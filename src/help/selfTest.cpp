@@ -3,22 +3,28 @@
 #include "app/ImplicitInstance.h"
 #include "help/ProgramInfo.h"
 #include "help/WindowText.h"
+#include "platform/Layouts.h"
 #include "update/updateWindow.h"
 
 selfTest::selfTest()
-    : RecalloWindow(QStringLiteral("Self Test"), QSize(231, 92)),
-      StaticText1(fontLabel(QStringLiteral("Version:"), content(), QStringLiteral("Arial"), 12, true)),
+    : RecalloWindow(tr("Self Test"), QSize(231, 92)),
+      StaticText1(fontLabel(tr("Version:"), content(), QStringLiteral("Arial"), 12, true)),
       StaticText2(fontLabel(QStringLiteral("3.2.0 Intel"), content(), QString(), 0, false,
                             Qt::AlignRight | Qt::AlignVCenter)),
-      PushButton1(new PushButton(QStringLiteral("Check for Updates"), content())) {
+      PushButton1(new PushButton(tr("Check for Updates"), content())) {
     setAttribute(Qt::WA_DeleteOnClose);
-    StaticText1->setGeometry(16, 14, 80, 22);
-    StaticText2->setGeometry(96, 14, 119, 22);
-    QFont buttonFont = PushButton1->font();
-    buttonFont.setFamily(QStringLiteral("Arial"));
-    buttonFont.setPointSize(12);
-    PushButton1->setFont(buttonFont);
-    PushButton1->setGeometry(30, 48, 171, 32);
+    PushButton1->setFont(desktopFont(QStringLiteral("Arial"), 12, PushButton1->font().bold()));
+    // The designed arrangement, in pixels at the desktop's default font.
+    atLeast(StaticText1, 80, 22);
+    atLeast(StaticText2, 119, 22);
+    atLeast(PushButton1, 171, 32);
+    setLayoutOf(content(), column()
+                               .gap(14)
+                               .add(row().gap(16).add(StaticText1).grow(StaticText2).gap(16))
+                               .gap(12)
+                               .add(row().gap(30).grow(PushButton1).gap(30))
+                               .gap(12)
+                               .stretch());
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 }

@@ -16,6 +16,7 @@
 #include "control_panel/Window1.h"
 #include "library/PhraseFile.h"
 #include "platform/Controls.h"
+#include "platform/Layouts.h"
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
 
@@ -155,55 +156,91 @@ QStringList recoveredPhraseFiles() {
 }
 
 Maintenance::Maintenance()
-    : RecalloWindow(QStringLiteral("Phrase Maintenance"), QSize(478, 430)),
+    : RecalloWindow(tr("Phrase Maintenance"), QSize(478, 430)),
       NewWord(entryField(PhraseLengthLimit, content())),
       NewAnswer(entryField(AnswerLengthLimit, content())),
       Wordwell(new ListBox(2, content())),
-      StaticText1(boldLabel(QStringLiteral("Number of Phrases:"), content())),
+      StaticText1(boldLabel(tr("Number of Phrases:"), content())),
       NumWords(boldLabel(QString(), content())),
-      DeleteWord(new PushButton(QStringLiteral("Delete Phrase"), content())),
-      AddWord(new PushButton(QStringLiteral("Add Phrase"), content())),
-      AddFile(new PushButton(QStringLiteral("Load File"), content())),
+      DeleteWord(new PushButton(tr("Delete Phrase"), content())),
+      AddWord(new PushButton(tr("Add Phrase"), content())),
+      AddFile(new PushButton(tr("Load File"), content())),
       Count(new QLabel(content())),
       Separator1(new QFrame(content())),
-      SaveFile(new PushButton(QStringLiteral("Save File"), content())),
-      ClearTable(new PushButton(QStringLiteral("Clear Table"), content())),
-      SortTable(new PushButton(QStringLiteral("Sort Table"), content())),
-      UseDefaultList(new PushButton(QStringLiteral("Use Default List"), content())),
+      SaveFile(new PushButton(tr("Save File"), content())),
+      ClearTable(new PushButton(tr("Clear Table"), content())),
+      SortTable(new PushButton(tr("Sort Table"), content())),
+      UseDefaultList(new PushButton(tr("Use Default List"), content())),
       Wordwell2(new ListBox(2, content())),
-      Fixit(new PushButton(QStringLiteral("Fixit"), content())),
-      StaticText2(boldLabel(QStringLiteral("New Flash Phrase and Answer"), content(), Qt::AlignCenter)),
-      StaticText3(boldLabel(QStringLiteral("Flash Phrase"), content(), Qt::AlignCenter)),
-      StaticText4(boldLabel(QStringLiteral("Answer"), content(), Qt::AlignCenter)) {
+      Fixit(new PushButton(tr("Fixit"), content())),
+      StaticText2(boldLabel(tr("New Flash Phrase and Answer"), content(), Qt::AlignCenter)),
+      StaticText3(boldLabel(tr("Flash Phrase"), content(), Qt::AlignCenter)),
+      StaticText4(boldLabel(tr("Answer"), content(), Qt::AlignCenter)) {
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // Column titles over the list's 67% and 33% columns; the entry fields
-    // sit under the same columns.
-    StaticText3->setGeometry(10, 6, 305, 18);
-    StaticText4->setGeometry(315, 6, 153, 18);
-    Wordwell->setGeometry(10, 26, 458, 212);
-    StaticText1->setGeometry(10, 244, 150, 20);
-    NumWords->setGeometry(160, 244, 140, 20);
-    Count->setGeometry(300, 244, 168, 20);
-    StaticText2->setGeometry(10, 268, 458, 18);
-    NewWord->setGeometry(10, 288, 302, 26);
-    NewAnswer->setGeometry(318, 288, 150, 26);
-    AddWord->setGeometry(74, 320, 160, 28);
-    DeleteWord->setGeometry(244, 320, 160, 28);
+    // The designed arrangement, in pixels at the desktop's default font.
+    // Column titles and entry fields line up with the list's 67% and 33%
+    // columns.
+    atLeast(StaticText3, 305, 18);
+    atLeast(StaticText4, 153, 18);
+    atLeast(Wordwell, 458, 212);
+    atLeast(StaticText1, 150, 20);
+    atLeast(NumWords, 140, 20);
+    atLeast(Count, 168, 20);
+    atLeast(StaticText2, 458, 18);
+    atLeast(NewWord, 302, 26);
+    atLeast(NewAnswer, 150, 26);
+    for (QPushButton* button : {AddWord, DeleteWord, AddFile, SaveFile, ClearTable, UseDefaultList})
+        atLeast(button, 160, 28);
+    atLeast(Separator1, 458, 4);
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setGeometry(10, 356, 458, 4);
-    AddFile->setGeometry(74, 364, 160, 28);
-    SaveFile->setGeometry(244, 364, 160, 28);
-    ClearTable->setGeometry(74, 396, 160, 28);
-    UseDefaultList->setGeometry(244, 396, 160, 28);
-    // Beyond the right edge: pressed by code only, never reached by Tab.
+    auto titles = row().gap(10);
+    titles.layout()->addWidget(StaticText3, 67);
+    titles.layout()->addWidget(StaticText4, 33);
+    titles.gap(10);
+    auto entries = row().gap(10);
+    entries.layout()->addWidget(NewWord, 67);
+    entries.gap(6);
+    entries.layout()->addWidget(NewAnswer, 33);
+    entries.gap(10);
+    auto buttons = [](QWidget* left, QWidget* right) {
+        return row().stretch().add(left).gap(10).add(right).stretch();
+    };
+    setLayoutOf(content(), column()
+                               .gap(6)
+                               .add(titles)
+                               .gap(2)
+                               .add(row().gap(10).grow(Wordwell).gap(10))
+                               .gap(6)
+                               .add(row().gap(10).add(StaticText1).add(NumWords).grow(Count).gap(10))
+                               .gap(4)
+                               .add(row().gap(10).grow(StaticText2).gap(10))
+                               .gap(2)
+                               .add(entries)
+                               .gap(6)
+                               .add(buttons(AddWord, DeleteWord))
+                               .gap(8)
+                               .add(row().gap(10).grow(Separator1).gap(10))
+                               .gap(4)
+                               .add(buttons(AddFile, SaveFile))
+                               .gap(4)
+                               .add(buttons(ClearTable, UseDefaultList))
+                               .gap(6)
+                               .stretch());
+    StaticText3->setBuddy(NewWord);
+    StaticText4->setBuddy(NewAnswer);
+    NewWord->setAccessibleName(tr("Flash Phrase"));
+    NewAnswer->setAccessibleName(tr("Answer"));
+    Wordwell->setAccessibleName(tr("Phrases"));
+    // Outside the layout, beyond the right edge and hidden, so a wider
+    // window never shows them: pressed by code only.
     SortTable->setGeometry(507, 100, 100, 28);
     Wordwell2->setGeometry(518, 140, 200, 100);
     Fixit->setGeometry(518, 250, 100, 28);
     for (QWidget* hidden :
          {static_cast<QWidget*>(SortTable), static_cast<QWidget*>(Wordwell2), static_cast<QWidget*>(Fixit)})
-        hidden->setFocusPolicy(Qt::NoFocus);
+        hidden->setFocusPolicy(Qt::NoFocus), hidden->hide();
 
     Wordwell->setItemDelegate(new CellEditorDelegate(Wordwell));
     Wordwell->ColumnWidths({0.67, 0.33});
@@ -283,7 +320,7 @@ void Maintenance::getPlistDictionary() {
         } else {
             phraseFileUnreadable_ = true;
             platform().dialogs->msgBox(
-                QStringLiteral("Your phrases could not be read from “%1”: %2\n\n"
+                tr("Your phrases could not be read from “%1”: %2\n\n"
                                "That file is left as it is: changes made to the phrases now are not saved "
                                "in it. Use “Save File” to keep them in another file.")
                     .arg(QDir::toNativeSeparators(path), text.error()));
@@ -309,13 +346,13 @@ FileStatus Maintenance::writePhraseFile() {
 
 void Maintenance::getNewFileData() {
     const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
-                                                         QStringLiteral("Select a Text file"));
+                                                         tr("Select a Text file"));
     if (path.isEmpty())
         return;
     const FileResult<DecodedText> text = readPhraseFile(path);
     if (!text) {
         platform().dialogs->msgBox(
-            QStringLiteral("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
+            tr("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
                 .arg(QDir::toNativeSeparators(path), text.error()));
         return;
     }
@@ -332,7 +369,7 @@ bool Maintenance::saveFileData() {
         return false;
     const FileStatus written = writeTable(*Wordwell, path);
     if (!written) {
-        platform().dialogs->msgBox(QStringLiteral("The phrases could not be saved in “%1”: %2")
+        platform().dialogs->msgBox(tr("The phrases could not be saved in “%1”: %2")
                                        .arg(QDir::toNativeSeparators(path), written.error()));
         return false;
     }
@@ -420,8 +457,7 @@ void Maintenance::DeleteWord_Action() {
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         if (!it->isValid())
             continue;
-        const QString question = QStringLiteral("Do you really want to delete ") +
-                                 Wordwell->Cell(it->row(), 0) + QStringLiteral("?");
+        const QString question = tr("Do you really want to delete %1?").arg(Wordwell->Cell(it->row(), 0));
         if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok) {
             Wordwell->RemoveRow(it->row());
             showCount();
@@ -440,7 +476,7 @@ void Maintenance::AddFile_Action() {
 void Maintenance::SaveFile_Action() { saveFileData(); }
 
 void Maintenance::ClearTable_Action() {
-    if (platform().dialogs->msgBoxButtons(QStringLiteral("Last chance - I'm going to clear the table!"),
+    if (platform().dialogs->msgBoxButtons(tr("Last chance - I'm going to clear the table!"),
                                           Confirm, QString()) != MsgBox::Ok)
         return;
     Wordwell->DeleteAllRows();
@@ -452,7 +488,7 @@ bool Maintenance::writeForClose(QString* error) {
     if (Wordwell->ListCount() == 0) {
         UseDefaultList->click();
         platform().dialogs->msgBox(
-            QStringLiteral("There are no phrases loaded.  I will use the default phrases."));
+            tr("There are no phrases loaded.  I will use the default phrases."));
     }
     // A phrase file that could not be read is not written over; the user
     // was told when it was read.
@@ -506,10 +542,9 @@ bool Maintenance::saveTableForClose() {
     if (writeForClose(&error))
         return true;
     const QString question =
-        QStringLiteral(
-            "Your phrases could not be saved in “%1”: %2\n\n"
-            "Do you want to save them in another file? Otherwise the Phrase Maintenance window "
-            "stays open with your phrases.")
+        tr("Your phrases could not be saved in “%1”: %2\n\n"
+           "Do you want to save them in another file? Otherwise the Phrase Maintenance window "
+           "stays open with your phrases.")
             .arg(QDir::toNativeSeparators(phraseFilePath()), error);
     return platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData();
 }

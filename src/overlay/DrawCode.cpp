@@ -20,7 +20,7 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     context->SetRGBStrokeColor(0, 0, 0, 1);
 
     Window2& setup = implicitInstance<Window2>();
-    Module1.TextScale = fontStepFromShownText(setup.FontSize->currentText());
+    Module1.TextScale = setup.shownFontStep();
     // A typed size that is no item draws at Normal: a card too small to see
     // would still be scored.
     if (Module1.TextScale == FontStep::None)

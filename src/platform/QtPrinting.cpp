@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -96,7 +97,7 @@ public:
         return true;
     }
 
-    void TextFont(const QString& family) override { font_.setFamily(family); }
+    void TextFont(const QString& family) override { font_.setFamily(desktopFamily(family)); }
     void TextSize(double points) override { font_.setPointSizeF(points); }
     void Bold(bool bold) override { font_.setBold(bold); }
     void ForeColor(const QColor& color) override { color_ = color; }

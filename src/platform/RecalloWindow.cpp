@@ -32,7 +32,9 @@ RecalloWindow::RecalloWindow(const QString& title, QSize contentSize, bool close
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->setSizeConstraint(QLayout::SetFixedSize);
-    content_->setFixedSize(contentSize);
+    // The designed size is the least the content takes; its layout makes it
+    // larger where a font or a language needs more room.
+    content_->setMinimumSize(contentSize);
     layout_->addWidget(content_);
 }
 

@@ -27,7 +27,8 @@ private:
 QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens);
 
 // Base of the program's top-level windows. Controls are children of
-// content(), which keeps its given size; a menu bar sits above it.
+// content(), which is at least its designed size and grows with its
+// layout; a menu bar sits above it. The user cannot resize the window.
 // Left and Top are the position of the window's client area on the screen.
 class RecalloWindow : public QWidget {
     Q_OBJECT

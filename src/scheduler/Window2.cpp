@@ -1,6 +1,8 @@
 #include "scheduler/Window2.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/App.h"
@@ -11,6 +13,8 @@
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Layouts.h"
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
@@ -24,16 +28,80 @@ QLabel* label(const QString& text, QWidget* parent, bool isBold = false) {
 
 QLabel* secondsLabel(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    l->setFont(QFont(QStringLiteral("Arial"), -1, QFont::Bold));
+    l->setFont(desktopFont(QStringLiteral("Arial"), 0, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
+
+// A slider of milliseconds that the keys and the wheel move by whole
+// seconds, and Page Up/Down from one mark of its scale to the next. The
+// value stays in milliseconds; a value between seconds (from dragging)
+// moves to the nearest whole second in the key's direction.
+class SecondsSlider final : public QSlider {
+public:
+    SecondsSlider(std::vector<int> marks, QWidget* parent)
+        : QSlider(Qt::Horizontal, parent), marks_(std::move(marks)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+                moveTo(nextSecond(+1));
+                break;
+            case Qt::Key_Left:
+            case Qt::Key_Down:
+                moveTo(nextSecond(-1));
+                break;
+            case Qt::Key_PageUp:
+                moveTo(nextMark(+1));
+                break;
+            case Qt::Key_PageDown:
+                moveTo(nextMark(-1));
+                break;
+            default:
+                QSlider::keyPressEvent(event);
+                return;
+        }
+        event->accept();
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        const int notches = event->angleDelta().y() / 120;
+        for (int i = 0; i < std::abs(notches); ++i)
+            moveTo(nextSecond(notches > 0 ? +1 : -1));
+        event->accept();
+    }
+
+private:
+    int nextSecond(int direction) const {
+        const int v = value();
+        const int below = v / 1000 * 1000;
+        if (direction > 0)
+            return below + 1000;
+        return below == v ? v - 1000 : below;
+    }
+    int nextMark(int direction) const {
+        if (direction > 0) {
+            for (int mark : marks_)
+                if (mark > value())
+                    return mark;
+            return maximum();
+        }
+        for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark)
+            if (*mark < value())
+                return *mark;
+        return minimum();
+    }
+    void moveTo(int v) { setValue(std::clamp(v, minimum(), maximum())); }
+
+    std::vector<int> marks_;
+};
 
 QRadioButton* radio(const QString& text, QWidget* parent, bool isBold = false) {
     return bold(new QRadioButton(text, parent), isBold);
 }
 
-QString secondsText(int ms) { return QString::number(ms / 1000) + QStringLiteral(" sec"); }
+QString secondsText(int ms) { return Window2::tr("%1 sec").arg(ms / 1000); }
 
 // Sets a slider from code and runs its handler once, also when the value
 // does not change (Qt then emits nothing) or is brought into range.
@@ -59,123 +127,189 @@ FontStep fontStepOfItem(int item) {
                : FontStep::None;
 }
 
-const QString NoPhrasesMessage = QStringLiteral(
-    "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
-const QString NoPicturesMessage = QStringLiteral(
-    "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you "
-    "must "
-    "add jpg pictures to this folder.");
+// The font size items as the user reads them, in the order of the steps.
+const char* const FontSizeItems[] = {QT_TRANSLATE_NOOP("Window2", "Normal"), QT_TRANSLATE_NOOP("Window2", "Up One"),
+                                     QT_TRANSLATE_NOOP("Window2", "Down One")};
+
+QString shownFontSize(FontStep step) {
+    const int item = fontSizeItem(step);
+    return item >= 0 ? Window2::tr(FontSizeItems[item]) : QString();
+}
+
+const char* const NoPhrasesMessage = QT_TRANSLATE_NOOP(
+    "Window2", "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
+const char* const NoPicturesMessage =
+    QT_TRANSLATE_NOOP("Window2",
+                      "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures "
+                      "mode, you must add jpg pictures to this folder.");
 
 }  // namespace
 
 Window2::Window2()
-    : RecalloWindow(QStringLiteral("Recallo Setup"), QSize(335, 440), false),
-      Slider1(new QSlider(Qt::Horizontal, content())),
-      StaticText1(label(QStringLiteral("1 sec"), content())),
-      Medium(label(QStringLiteral("5 sec"), content())),
-      High(label(QStringLiteral("10 sec"), content())),
-      StaticText2(label(QStringLiteral("On-Screen Time"), content(), true)),
-      Kagi1(new PushButton(QStringLiteral("Support Wrenfield"), content())),
-      Time(secondsLabel(QStringLiteral("1 sec"), content())),
-      Slider2(new QSlider(Qt::Horizontal, content())),
-      StaticText3(label(QStringLiteral("Period Between Displays"), content(), true)),
-      StaticText4(label(QStringLiteral("10 sec"), content())),
-      StaticText5(label(QStringLiteral("3 sec"), content())),
-      StaticText6(label(QStringLiteral("30 sec"), content())),
-      StaticText10(label(QStringLiteral("20 sec"), content())),
+    : RecalloWindow(tr("Recallo Setup"), QSize(335, 440), false),
+      Slider1(new SecondsSlider({1000, 5000, 10000}, content())),
+      StaticText1(label(tr("1 sec"), content())),
+      Medium(label(tr("5 sec"), content())),
+      High(label(tr("10 sec"), content())),
+      StaticText2(label(tr("On-Screen Time"), content(), true)),
+      Kagi1(new PushButton(tr("Support Wrenfield"), content())),
+      Time(secondsLabel(tr("1 sec"), content())),
+      Slider2(new SecondsSlider({3000, 10000, 20000, 30000}, content())),
+      StaticText3(label(tr("Period Between Displays"), content(), true)),
+      StaticText4(label(tr("10 sec"), content())),
+      StaticText5(label(tr("3 sec"), content())),
+      StaticText6(label(tr("30 sec"), content())),
+      StaticText10(label(tr("20 sec"), content())),
       Separator1(new QFrame(content())),
-      Time1(secondsLabel(QStringLiteral("10 sec"), content())),
+      Time1(secondsLabel(tr("10 sec"), content())),
       FlashTimer(new Timer(this, Timer::ModeOff, 35000)),
       FlashTime(new Timer(this, Timer::ModeOff, 35)),
       PictureFlashTimer(new Timer(this, Timer::ModeOff, 35000)),
       PictureFlashTime(new Timer(this, Timer::ModeOff, 35)),
-      StaticText11(label(QStringLiteral("Choose Mode:"), content(), true)),
-      Mode(bold(new QGroupBox(QStringLiteral("Modes"), content()))),
-      Text(radio(QStringLiteral("Text"), Mode)),
-      Picture(radio(QStringLiteral("Picture"), Mode)),
-      TextColor(new PushButton(QStringLiteral("Set Text Color"), content())),
+      StaticText11(label(tr("Choose Mode:"), content(), true)),
+      Mode(bold(new QGroupBox(tr("Modes"), content()))),
+      Text(radio(tr("Text"), Mode)),
+      Picture(radio(tr("Picture"), Mode)),
+      TextColor(new PushButton(tr("Set Text Color"), content())),
       MyText(new QFrame(content())),
-      MyBold(new QCheckBox(QStringLiteral("Bold"), content())),
-      StaticText14(label(QStringLiteral("Font Size"), content(), true)),
+      MyBold(new QCheckBox(tr("Bold"), content())),
+      StaticText14(label(tr("Font Size"), content(), true)),
       FontSize(new QComboBox(content())),
-      GroupBox1(bold(new QGroupBox(QStringLiteral("Selection Mode"), content()))),
-      UseRandom(radio(QStringLiteral("Use Random"), GroupBox1, true)),
-      StepThrough(radio(QStringLiteral("Step Through"), GroupBox1, true)),
-      Win2Close(new PushButton(QStringLiteral("Done"), content())),
+      GroupBox1(bold(new QGroupBox(tr("Selection Mode"), content()))),
+      UseRandom(radio(tr("Use Random"), GroupBox1, true)),
+      StepThrough(radio(tr("Step Through"), GroupBox1, true)),
+      Win2Close(new PushButton(tr("Done"), content())),
       ComboBox1(new QComboBox(content())) {
     setMenuBar(makeMenuBar1(this));
 
-    // On-screen time.
-    StaticText2->setGeometry(15, 10, 200, 20);
-    Time->setGeometry(230, 10, 90, 20);
-    Slider1->setGeometry(15, 34, 305, 22);
     Slider1->setRange(OnscreenTimeMin, OnscreenTimeMax);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(1);
     Slider1->setTracking(true);
     Slider1->setValue(DefaultOnscreenTime);
-    StaticText1->setGeometry(15, 56, 60, 16);
-    Medium->setGeometry(15 + 305 * 4 / 9 - 30, 56, 60, 16);
-    Medium->setAlignment(Qt::AlignCenter);
-    High->setGeometry(260, 56, 60, 16);
-    High->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setGeometry(15, 80, 305, 4);
-
-    // Period between displays.
-    StaticText3->setGeometry(15, 90, 210, 20);
-    Time1->setGeometry(230, 90, 90, 20);
-    Slider2->setGeometry(15, 114, 305, 22);
     Slider2->setRange(PeriodBetweenFlashesMin, PeriodBetweenFlashesMax);
     Slider2->setSingleStep(1);
     Slider2->setPageStep(20);
     Slider2->setTracking(true);
     Slider2->setValue(DefaultPeriodBetweenFlashes);
-    StaticText5->setGeometry(15, 136, 60, 16);
-    StaticText4->setGeometry(15 + 305 * 7 / 27 - 30, 136, 60, 16);
+    Medium->setAlignment(Qt::AlignCenter);
+    High->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StaticText4->setAlignment(Qt::AlignCenter);
-    StaticText10->setGeometry(15 + 305 * 17 / 27 - 30, 136, 60, 16);
     StaticText10->setAlignment(Qt::AlignCenter);
-    StaticText6->setGeometry(260, 136, 60, 16);
     StaticText6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    // Kind of card and how text cards look.
-    StaticText11->setGeometry(15, 164, 150, 20);
-    Mode->setGeometry(15, 186, 140, 76);
-    Text->setGeometry(12, 24, 120, 22);
-    Picture->setGeometry(12, 48, 120, 22);
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
     Text->setChecked(true);
-    TextColor->setGeometry(170, 188, 122, 30);
-    MyText->setGeometry(300, 193, 20, 20);
     MyText->setFrameShape(QFrame::Box);
     MyText->setLineWidth(1);
     MyText->setAutoFillBackground(true);
-    MyBold->setGeometry(172, 230, 140, 22);
     MyBold->setChecked(true);
-    StaticText14->setGeometry(15, 276, 90, 24);
-    FontSize->setGeometry(110, 276, 140, 26);
     FontSize->setEditable(true);
     FontSize->setInsertPolicy(QComboBox::NoInsert);
     for (FontStep step : {FontStep::Normal, FontStep::UpOne, FontStep::DownOne})
-        FontSize->addItem(shownText(step));
-
-    // Order of the cards.
-    GroupBox1->setGeometry(15, 314, 305, 60);
-    UseRandom->setGeometry(12, 26, 140, 22);
-    StepThrough->setGeometry(155, 26, 140, 22);
+        FontSize->addItem(shownFontSize(step));
     UseRandom->setChecked(true);
-
-    Kagi1->setGeometry(15, 396, 170, 30);
-    Win2Close->setGeometry(230, 396, 90, 30);
     Win2Close->setDefault(true);
-    ComboBox1->setGeometry(400, 10, 40, 22);    // beyond the right edge
+
+    // The designed arrangement, in pixels at the desktop's default font.
+    atLeast(StaticText2, 200, 20);
+    atLeast(StaticText3, 210, 20);
+    atLeast(Time, 90, 20);
+    atLeast(Time1, 90, 20);
+    fixedWidth(Slider1, 305, 22)->setMaximumWidth(QWIDGETSIZE_MAX);
+    fixedWidth(Slider2, 305, 22)->setMaximumWidth(QWIDGETSIZE_MAX);
+    for (QLabel* scale : {StaticText1, Medium, High, StaticText4, StaticText5, StaticText6, StaticText10})
+        atLeast(scale, 60, 16);
+    auto* scale1 = new ScaleLayout;
+    scale1->addLabel(StaticText1, 0);
+    scale1->addLabel(Medium, 4.0 / 9);
+    scale1->addLabel(High, 1);
+    auto* scale2 = new ScaleLayout;
+    scale2->addLabel(StaticText5, 0);
+    scale2->addLabel(StaticText4, 7.0 / 27);
+    scale2->addLabel(StaticText10, 17.0 / 27);
+    scale2->addLabel(StaticText6, 1);
+    atLeast(Separator1, 305, 4);
+    atLeast(StaticText11, 150, 20);
+    atLeast(Mode, 140, 76);
+    atLeast(Text, 120, 22);
+    atLeast(Picture, 120, 22);
+    atLeast(TextColor, 122, 30);
+    MyText->setFixedSize(20, 20);
+    atLeast(MyBold, 140, 22);
+    atLeast(StaticText14, 90, 24);
+    atLeast(FontSize, 140, 26);
+    atLeast(GroupBox1, 305, 60);
+    atLeast(UseRandom, 140, 22);
+    atLeast(StepThrough, 140, 22);
+    atLeast(Kagi1, 170, 30);
+    atLeast(Win2Close, 90, 30);
+    auto* kinds = new QVBoxLayout(Mode);
+    kinds->setContentsMargins(9, 0, 4, 4);  // the frame adds 3
+    kinds->setSpacing(2);
+    kinds->addWidget(Text);
+    kinds->addWidget(Picture);
+    auto* order = new QHBoxLayout(GroupBox1);
+    order->setContentsMargins(9, 0, 0, 4);
+    order->setSpacing(3);
+    order->addWidget(UseRandom);
+    order->addWidget(StepThrough);
+    order->addStretch(1);
+    StaticText14->setBuddy(FontSize);
+    StaticText2->setBuddy(Slider1);
+    StaticText3->setBuddy(Slider2);
+
+    setLayoutOf(content(),
+                column()
+                    .gap(10)
+                    .add(row().gap(15).add(StaticText2).stretch().add(Time).gap(15))
+                    .gap(4)
+                    .add(row().gap(15).grow(Slider1).gap(15))
+                    .add(row().gap(15).add(scale1).gap(15))
+                    .gap(8)
+                    .add(row().gap(15).grow(Separator1).gap(15))
+                    .gap(6)
+                    .add(row().gap(15).add(StaticText3).stretch().add(Time1).gap(15))
+                    .gap(4)
+                    .add(row().gap(15).grow(Slider2).gap(15))
+                    .add(row().gap(15).add(scale2).gap(15))
+                    .gap(12)
+                    .add(row().gap(15).add(StaticText11).stretch())
+                    .gap(2)
+                    .add(row().gap(15)
+                             .add(Mode, Qt::AlignTop)
+                             .gap(15)
+                             .add(column().gap(2)
+                                      .add(row().add(TextColor).gap(8).add(MyText, Qt::AlignVCenter))
+                                      .gap(12)
+                                      .add(row().gap(2).add(MyBold).stretch())
+                                      .stretch())
+                             .stretch()
+                             .gap(15))
+                    .gap(14)
+                    .add(row().gap(15).add(StaticText14).gap(5).add(FontSize).stretch())
+                    .gap(12)
+                    .add(row().gap(15).grow(GroupBox1).gap(15))
+                    .gap(22)
+                    .add(row().gap(15).add(Kagi1).stretch().add(Win2Close).gap(15))
+                    .gap(14)
+                    .stretch());
+
+    // Outside the layout, far beyond the right edge however wide the window
+    // grows: never seen.
+    ComboBox1->setGeometry(4000, 10, 40, 22);
     ComboBox1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order; code gives it the focus
     QPalette sample = MyText->palette();
     sample.setColor(QPalette::Window, Qt::white);
     sample.setColor(QPalette::WindowText, Qt::black);
     MyText->setPalette(sample);
+
+    // Names for screen readers where a control shows no text of its own.
+    Slider1->setAccessibleName(tr("On-Screen Time"));
+    Slider2->setAccessibleName(tr("Period Between Displays"));
+    MyText->setAccessibleName(tr("Text Color"));
+    FontSize->setAccessibleName(tr("Font Size"));
+    ComboBox1->setAccessibleName(tr("Font Size"));
 
     connect(Slider1, &QSlider::valueChanged, this, &Window2::Slider1_ValueChanged);
     connect(Slider2, &QSlider::valueChanged, this, &Window2::Slider2_ValueChanged);
@@ -256,7 +390,7 @@ void Window2::Event_Open() {
     MyBold->setChecked(prefModule.MyFontBold);
 
     if (const FontStep step = fontStepFromStoredWord(prefModule.MyFontSize); step != FontStep::None) {
-        FontSize->setEditText(shownText(step));
+        FontSize->setEditText(shownFontSize(step));
         Module1.TextScale = step;
     }
     update();
@@ -289,7 +423,7 @@ void Window2::Slider2_ValueChanged() {
 bool Window2::phraseTableEmpty() const { return implicitInstance<Maintenance>().Wordwell->ListCount() == 0; }
 
 void Window2::reportNoPhrases() {
-    platform().dialogs->msgBox(NoPhrasesMessage);
+    platform().dialogs->msgBox(tr(NoPhrasesMessage));
     FlashTimer->setMode(Timer::ModeOff);
     implicitInstance<Maintenance>().Show();
 }
@@ -307,7 +441,7 @@ void Window2::Text_Action() {
 void Window2::Picture_Action() {
     App().getListOfImageFiles();
     if (Module1.NumPictures < 1) {
-        platform().dialogs->msgBox(NoPicturesMessage);
+        platform().dialogs->msgBox(tr(NoPicturesMessage));
         FlashTimer->setMode(Timer::ModeOff);
         Module1.TheText.clear();
         Module1.w->Hide();
@@ -330,6 +464,10 @@ void Window2::FontSize_Change() {
     ComboBox1->setFocus();
 }
 
+FontStep Window2::shownFontStep() const {
+    return fontStepOfItem(FontSize->findText(FontSize->currentText(), Qt::MatchFixedString));
+}
+
 void Window2::showColor() {
     QPalette p = MyText->palette();
     p.setColor(QPalette::Window, Module1.myColor);
@@ -338,7 +476,7 @@ void Window2::showColor() {
 
 void Window2::TextColor_Action() {
     QColor color = Module1.myColor;
-    platform().dialogs->selectColor(color, QStringLiteral("Select a Color"));  // cancelled: unchanged
+    platform().dialogs->selectColor(color, tr("Select a Color"));  // cancelled: unchanged
     Module1.myColor = color;
     showColor();
     prefModule.RGBcolor = QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());

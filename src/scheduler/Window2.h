@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "app/Modes.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
 #include "scheduler/RunWindows.h"
@@ -24,6 +25,9 @@ public:
     // Tells the user there are no phrases, stops the text timer and opens
     // the Phrase Maintenance window so that phrases can be added.
     void reportNoPhrases() override;
+    // The step the font size box shows: its text read as one of its items,
+    // in any letter case; None for other typed text.
+    FontStep shownFontStep() const;
 
     QSlider* Slider1;  // on-screen time, ms
     QLabel* StaticText1;

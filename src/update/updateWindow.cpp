@@ -7,24 +7,36 @@
 
 #include "app/ImplicitInstance.h"
 #include "help/WindowText.h"
+#include "platform/Layouts.h"
 #include "help/selfTest.h"
 #include "platform/Platform.h"
 
 updateWindow::updateWindow()
-    : RecalloWindow(QStringLiteral("Update"), QSize(300, 120)),
-      StaticText1(fontLabel(QStringLiteral("Checking for updates..."), content(), QStringLiteral("Arial"), 12,
+    : RecalloWindow(tr("Update"), QSize(300, 120)),
+      StaticText1(fontLabel(tr("Checking for updates..."), content(), QStringLiteral("Arial"), 12,
                             false)),
       ProgressBar1(new QProgressBar(content())),
-      PushButton1(new PushButton(QStringLiteral("Cancel"), content(), false)),
+      PushButton1(new PushButton(tr("Cancel"), content(), false)),
       hp(new HTTPSocket(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    StaticText1->setGeometry(20, 14, 260, 22);
-    ProgressBar1->setGeometry(20, 44, 260, 20);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    PushButton1->setGeometry(200, 80, 80, 28);
+    ProgressBar1->setAccessibleName(tr("Checking for updates..."));
+    // The designed arrangement, in pixels at the desktop's default font.
+    atLeast(StaticText1, 260, 22);
+    atLeast(ProgressBar1, 260, 20);
+    atLeast(PushButton1, 80, 28);
+    setLayoutOf(content(), column()
+                               .gap(14)
+                               .add(row().gap(20).grow(StaticText1).gap(20))
+                               .gap(8)
+                               .add(row().gap(20).grow(ProgressBar1).gap(20))
+                               .gap(16)
+                               .add(row().stretch().add(PushButton1).gap(20))
+                               .gap(12)
+                               .stretch());
     PushButton1->setDefault(true);
     PushButton1->setCancel(true);
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
@@ -161,11 +173,11 @@ void updateWindow::hp_PageReceived(const QString&, int status, const HTTPSocket:
         returnValue(document, QStringLiteral("Free")).compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
     ProgressBar1->hide();
     if (isCurrent(v, running)) {
-        StaticText1->setText(QStringLiteral("This version is current."));
+        StaticText1->setText(tr("This version is current."));
         StaticText1->repaint();
         if (!automaticCheck)
             platform().dialogs->msgBox(
-                QStringLiteral("You are using the current version. No update is available."));
+                tr("You are using the current version. No update is available."));
         close();
     } else {
         askUpgrade(v, d, QString(), free);
@@ -175,17 +187,14 @@ void updateWindow::hp_PageReceived(const QString&, int status, const HTTPSocket:
 void updateWindow::askUpgrade(const QString& version, const QString& description,
                               const QString& downloadAddress, bool free) {
     MessageDialogOptions spec;
-    spec.title = QStringLiteral("New version available!");
-    spec.message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ") +
-                   QStringLiteral("(You are using version ") + running.text + QStringLiteral(".) ");
+    spec.title = tr("New version available!");
+    spec.message = tr("Version %1 is now available. (You are using version %2.) ").arg(version, running.text);
     if (free)
-        spec.message += QStringLiteral("This is a free upgrade. ") +
-                        QStringLiteral("Would you like to automatically download ") +
-                        QStringLiteral("this update (using your web browser)?");
+        spec.message += tr("This is a free upgrade. Would you like to automatically download this update (using "
+                           "your web browser)?");
     else
-        spec.message += QStringLiteral("This is a paid upgrade. ") +
-                        QStringLiteral("Would you like to automatically download ") +
-                        QStringLiteral("the trial version (using your web browser)?");
+        spec.message += tr("This is a paid upgrade. Would you like to automatically download the trial version "
+                           "(using your web browser)?");
     // A description longer than a screenful would push the buttons off
     // the screen: half the screen's height of it is shown.
     const QFontMetrics metrics(font());
@@ -196,7 +205,9 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
     spec.icon = MessageDialogOptions::Question;
     spec.cancelVisible = true;
     spec.alternateVisible = true;
-    spec.alternateCaption = QStringLiteral("Go to Website");
+    spec.alternateCaption = tr("Go to Website");
+    spec.actionCaption = tr("OK");
+    spec.cancelCaption = tr("Cancel");
     switch (platform().dialogs->messageDialog(spec)) {
         case Dialogs::Button::Cancel:
             close();
@@ -215,8 +226,7 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
 void updateWindow::hp_Error(int code) {
     platform().desktop->beep();
     platform().dialogs->msgBox(
-        QStringLiteral("There was a communication error ") + QStringLiteral("with the website. Please try ") +
-        QStringLiteral("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
+        tr("There was a communication error with the website. Please try again later. (Code: %1)").arg(code));
     close();
 }
 

@@ -17,12 +17,19 @@
 #include "support/TestMain.h"
 
 namespace {
-// One line per menu ("name: title") and per item ("  name: text [shortcut]").
+// A title as it reads, without its mnemonic mark.
+QString shownTitle(QString title) {
+    title.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    title.remove(QLatin1Char('&'));
+    return title.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+// One line per menu ("name: title" as it reads) and per item ("  name: text [shortcut]").
 QStringList describe(QMenuBar* bar) {
     QStringList lines;
     for (QAction* menuAction : bar->actions()) {
         QMenu* menu = menuAction->menu();
-        lines << menu->objectName() + QStringLiteral(": ") + menu->title();
+        lines << menu->objectName() + QStringLiteral(": ") + shownTitle(menu->title());
         for (QAction* item : menu->actions()) {
             QString line = QStringLiteral("  ") + item->objectName() + QStringLiteral(": ") +
                            (item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -78,7 +85,7 @@ private Q_SLOTS:
                                   << QStringList{"FileMenu: File",
                                                  "  FilePrintHelp: Print Help [Ctrl+P]",
                                                  "  FileQuit: &Quit [Ctrl+Q]",
-                                                 "EditMenu: &Edit",
+                                                 "EditMenu: Edit",
                                                  "  EditUndo: &Undo [Ctrl+Z]",
                                                  "  UntitledMenu1: -",
                                                  "  EditCut: Cu&t [Ctrl+X]",
@@ -95,10 +102,10 @@ private Q_SLOTS:
                                                  "HelpMenu: Recallo Help",
                                                  "  HelpShow: Show Help [F1]"};
         QTest::newRow("MenuBar2") << "MenuBar2"
-                                  << QStringList{"FileMenu: &File",
+                                  << QStringList{"FileMenu: File",
                                                  "  FilePrintHelp: Print Help [Ctrl+P]",
                                                  "  FileQuit: &Quit [Ctrl+Q]",
-                                                 "EditMenu: &Edit",
+                                                 "EditMenu: Edit",
                                                  "  EditUndo: &Undo [Ctrl+Z]",
                                                  "  EditSeparator1: -",
                                                  "  EditCut: Cu&t [Ctrl+X]",
@@ -117,6 +124,16 @@ private Q_SLOTS:
         for (QMenu* menu : made->findChildren<QMenu*>())
             for (QAction* action : menu->actions())
                 QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        // Alt and a letter opens each menu: one mark per title, no letter twice.
+        QSet<QChar> letters;
+        for (QAction* menuAction : made->actions()) {
+            const QString title = menuAction->menu()->title();
+            const QKeySequence mnemonic = QKeySequence::mnemonic(title);
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(title));
+            const QChar letter = title.at(title.indexOf(QLatin1Char('&')) + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(title));
+            letters.insert(letter);
+        }
     }
 
     void windowsCarryTheirBars() {

@@ -98,6 +98,54 @@ private Q_SLOTS:
         QCOMPARE(w2().PictureFlashTimer->period(), period);
     }
 
+    void sliderKeys_data() {
+        QTest::addColumn<int>("slider");  // 1: on-screen time, 2: period
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down;
+        const int pageUp = Qt::Key_PageUp, pageDown = Qt::Key_PageDown;
+        QTest::newRow("right: one second more") << 1 << 5000 << right << 6000;
+        QTest::newRow("up: one second more") << 1 << 5000 << up << 6000;
+        QTest::newRow("left: one second less") << 1 << 5000 << left << 4000;
+        QTest::newRow("down: one second less") << 1 << 5000 << down << 4000;
+        QTest::newRow("right from between seconds: the next whole second") << 1 << 5300 << right << 6000;
+        QTest::newRow("left from between seconds: the whole second below") << 1 << 5300 << left << 5000;
+        QTest::newRow("left at the minimum stays") << 1 << 1000 << left << 1000;
+        QTest::newRow("right at the maximum stays") << 1 << 10000 << right << 10000;
+        QTest::newRow("page up: the next mark") << 1 << 2000 << pageUp << 5000;
+        QTest::newRow("page up from a mark: the one after") << 1 << 5000 << pageUp << 10000;
+        QTest::newRow("page down: the mark below") << 1 << 7500 << pageDown << 5000;
+        QTest::newRow("page down past the first mark stays at it") << 1 << 1000 << pageDown << 1000;
+        QTest::newRow("period: right") << 2 << 10000 << right << 11000;
+        QTest::newRow("period: page up") << 2 << 10000 << pageUp << 20000;
+        QTest::newRow("period: page down") << 2 << 25000 << pageDown << 20000;
+        QTest::newRow("period: page up at the end stays") << 2 << 30000 << pageUp << 30000;
+        QTest::newRow("period: not below on-screen time + 2 s") << 2 << 7000 << left << 7000;
+        QTest::newRow("period: page down stops at on-screen time + 2 s") << 2 << 9000 << pageDown << 7000;
+    }
+
+    // The keys move the sliders by seconds and marks; the values stay milliseconds.
+    void sliderKeys() {
+        QFETCH(int, slider);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        f.start();
+        w2().Slider1->setValue(5000);
+        QSlider* s = slider == 1 ? w2().Slider1 : w2().Slider2;
+        s->setValue(from);
+        QTest::keyClick(s, Qt::Key(key));
+        QCOMPARE(s->value(), to);
+        if (slider == 1) {
+            QCOMPARE(Module1.OnscreenTime, to);
+            QCOMPARE(w2().Time->text(), QStringLiteral("%1 sec").arg(to / 1000));
+        } else {
+            QCOMPARE(Module1.PeriodBetweenFlashes, to);
+            QCOMPARE(w2().Time1->text(), QStringLiteral("%1 sec").arg(to / 1000));
+        }
+    }
+
     void opensFromSavedSettings() {
         writePrefs({"#OnscreenTime 9000", "#PeriodBetweenFlashes 10000", "#RandomSeqMode StepThrough",
                     "#RGBcolor 10,x", "#MyFontBold False", "#MyFontSize downone", "#AutoManualMode Auto"});

@@ -1,0 +1,503 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Program and help text
+The Recallo developers
+
+Icons
+The Recallo artwork team</source>
+        <translation>Programm und Hilfetext
+Die Recallo-Entwickler
+
+Symbole
+Das Recallo-Grafikteam</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <translation>E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Website besuchen</translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>Can&apos;t create overlay window!</source>
+        <translation>Das Overlay-Fenster kann nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>When Recallo last quit, your phrases could not be saved in “%1”. They were kept in “%2”. To use them, choose “Load File” in the Phrase Maintenance window.</source>
+        <translation>Beim letzten Beenden von Recallo konnten Ihre Phrasen nicht in „%1“ gespeichert werden. Sie wurden in „%2“ aufbewahrt. Um sie zu verwenden, wählen Sie „Datei laden“ in der Phrasenverwaltung.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Recallo Help</source>
+        <translation>Recallo-Hilfe</translation>
+    </message>
+    <message>
+        <source>page </source>
+        <translation>Seite </translation>
+    </message>
+    <message>
+        <source>The help text could not be printed.</source>
+        <translation>Der Hilfetext konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Maintenance</name>
+    <message>
+        <source>Phrase Maintenance</source>
+        <translation>Phrasenverwaltung</translation>
+    </message>
+    <message>
+        <source>Number of Phrases:</source>
+        <translation>Anzahl der Phrasen:</translation>
+    </message>
+    <message>
+        <source>Delete Phrase</source>
+        <translation>Phrase löschen</translation>
+    </message>
+    <message>
+        <source>Add Phrase</source>
+        <translation>Phrase hinzufügen</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>Datei laden</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Clear Table</source>
+        <translation>Tabelle leeren</translation>
+    </message>
+    <message>
+        <source>Sort Table</source>
+        <translation>Tabelle sortieren</translation>
+    </message>
+    <message>
+        <source>Use Default List</source>
+        <translation>Standardliste verwenden</translation>
+    </message>
+    <message>
+        <source>Fixit</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>New Flash Phrase and Answer</source>
+        <translation>Neue Lernphrase und Antwort</translation>
+    </message>
+    <message>
+        <source>Flash Phrase</source>
+        <translation>Lernphrase</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Phrases</source>
+        <translation>Phrasen</translation>
+    </message>
+    <message>
+        <source>Your phrases could not be read from “%1”: %2
+
+That file is left as it is: changes made to the phrases now are not saved in it. Use “Save File” to keep them in another file.</source>
+        <translation>Ihre Phrasen konnten nicht aus „%1“ gelesen werden: %2
+
+Die Datei bleibt unverändert: Änderungen an den Phrasen werden jetzt nicht darin gespeichert. Mit „Datei speichern“ können Sie sie in einer anderen Datei sichern.</translation>
+    </message>
+    <message>
+        <source>Select a Text file</source>
+        <translation>Textdatei auswählen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2
+
+The phrase table is left as it was.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2
+
+Die Phrasentabelle bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The phrases could not be saved in “%1”: %2</source>
+        <translation>Die Phrasen konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete %1?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the table!</source>
+        <translation>Letzte Gelegenheit – die Tabelle wird jetzt geleert!</translation>
+    </message>
+    <message>
+        <source>There are no phrases loaded.  I will use the default phrases.</source>
+        <translation>Es sind keine Phrasen geladen. Es werden die Standardphrasen verwendet.</translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+Do you want to save them in another file? Otherwise the Phrase Maintenance window stays open with your phrases.</source>
+        <translation>Ihre Phrasen konnten nicht in „%1“ gespeichert werden: %2
+
+Möchten Sie sie in einer anderen Datei speichern? Andernfalls bleibt die Phrasenverwaltung mit Ihren Phrasen geöffnet.</translation>
+    </message>
+    <message>
+        <source>the file is larger than 256 MB, too large for a phrase file</source>
+        <translation>Die Datei ist größer als 256 MB und damit zu groß für eine Phrasendatei</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBars</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Hilfe drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Phrases</source>
+        <translation>&amp;Phrasen</translation>
+    </message>
+    <message>
+        <source>Show Phrases</source>
+        <translation>Phrasen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update</source>
+        <translation>Na&amp;ch Aktualisierung suchen</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>Recallo &amp;Help</source>
+        <translation>Recallo-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Auto/Manual</source>
+        <translation>Auto/Manuell</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Keep Score</source>
+        <translation>Punkte zählen</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation>Sortiert</translation>
+    </message>
+</context>
+<context>
+    <name>Window2</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Up One</source>
+        <translation>Eine Stufe größer</translation>
+    </message>
+    <message>
+        <source>Down One</source>
+        <translation>Eine Stufe kleiner</translation>
+    </message>
+    <message>
+        <source>There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.</source>
+        <translation>Es sind keine Phrasen geladen. Die Phrasenverwaltung wird geöffnet, damit Sie Phrasen hinzufügen können.</translation>
+    </message>
+    <message>
+        <source>There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you must add jpg pictures to this folder.</source>
+        <translation>Im Ordner Users/~/Documents/RCPictures gibt es keine JPG-Bilder. Für den Bildmodus müssen Sie JPG-Bilder in diesen Ordner legen.</translation>
+    </message>
+    <message>
+        <source>Recallo Setup</source>
+        <translation>Recallo-Einstellungen</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>On-Screen Time</source>
+        <translation>Anzeigedauer</translation>
+    </message>
+    <message>
+        <source>Support Wrenfield</source>
+        <translation>Wrenfield unterstützen</translation>
+    </message>
+    <message>
+        <source>Period Between Displays</source>
+        <translation>Zeit zwischen den Anzeigen</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 s</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>Choose Mode:</source>
+        <translation>Modus wählen:</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Set Text Color</source>
+        <translation>Textfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Selection Mode</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Use Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Step Through</source>
+        <translation>Der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Aktualisierungen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Sie verwenden die aktuelle Version. Es gibt keine Aktualisierung.</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Neue Version verfügbar!</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation>Version %1 ist jetzt verfügbar. (Sie verwenden Version %2.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation>Diese Aktualisierung ist kostenlos. Möchten Sie sie automatisch (mit Ihrem Webbrowser) herunterladen?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation>Diese Aktualisierung ist kostenpflichtig. Möchten Sie die Testversion automatisch (mit Ihrem Webbrowser) herunterladen?</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut. (Code: %1)</translation>
+    </message>
+</context>
+</TS>
