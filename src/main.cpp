@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/App.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &app, [&app] {
         app.Event_Open();
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            platform().dialogs->msgBox(QStringLiteral(
+            platform().dialogs->msgBox(QCoreApplication::translate(
+                "main",
                 "Recallo is running without an X server (XWayland), so cards may not stay above other "
                 "windows and the arrow keys work only while a Recallo window has the focus."));
     });

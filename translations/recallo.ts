@@ -1,4 +1,554 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program and help text
+The Recallo developers
+
+Icons
+The Recallo artwork team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>App</name>
+    <message>
+        <source>When Recallo last quit, your phrases could not be saved in “%1”. They were kept in “%2”. To use them, choose “Load File” in the Phrase Maintenance window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t create overlay window!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Recallo Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help text could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Maintenance</name>
+    <message>
+        <source>“%1” is not UTF-8 text; it was read as %2. The phrases are saved as UTF-8 once they change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Phrases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Flash Phrase and Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your phrases could not be read from “%1”: %2
+
+That file is left as it is: changes made to the phrases now are not saved in it. Use “Save File” to keep them in another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be read: %2
+
+The phrase table is left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phrases could not be saved in “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last chance - I&apos;m going to clear the table!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no phrases loaded.  I will use the default phrases.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+Do you want to save them in another file? Otherwise they are kept in a recovery file, and Recallo tells you where when it next starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+Do you want to save them in another file? Otherwise the Phrase Maintenance window stays open with your phrases.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBars</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyOverlay</name>
+    <message>
+        <source>This jpg does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG titled %1 is damaged! I will skip this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>the file is too large (over %1 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file (a device, a pipe or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaylandNotice</name>
+    <message>
+        <source>You are using a Wayland desktop. There the arrow keys work only while Recallo or another X11 program has the keyboard focus. The buttons of the Control Panel always work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto/Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window2</name>
+    <message>
+        <source>%1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you must add jpg pictures to this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-Screen Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support Wrenfield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period Between Displays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Recallo is running without an X server (XWayland), so cards may not stay above other windows and the arrow keys work only while a Recallo window has the focus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>prefModule</name>
+    <message>
+        <source>there is no folder for preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>selfTest</name>
+    <message>
+        <source>Self Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>updateWindow</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

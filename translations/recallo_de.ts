@@ -42,6 +42,10 @@ Das Recallo-Grafikteam</translation>
         <source>When Recallo last quit, your phrases could not be saved in “%1”. They were kept in “%2”. To use them, choose “Load File” in the Phrase Maintenance window.</source>
         <translation>Beim letzten Beenden von Recallo konnten Ihre Phrasen nicht in „%1“ gespeichert werden. Sie wurden in „%2“ aufbewahrt. Um sie zu verwenden, wählen Sie „Datei laden“ in der Phrasenverwaltung.</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in “%1”: %2</source>
+        <translation>Ihre Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -161,8 +165,16 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
 Möchten Sie sie in einer anderen Datei speichern? Andernfalls bleibt die Phrasenverwaltung mit Ihren Phrasen geöffnet.</translation>
     </message>
     <message>
-        <source>the file is larger than 256 MB, too large for a phrase file</source>
-        <translation>Die Datei ist größer als 256 MB und damit zu groß für eine Phrasendatei</translation>
+        <source>“%1” is not UTF-8 text; it was read as %2. The phrases are saved as UTF-8 once they change.</source>
+        <translation>„%1“ ist kein UTF-8-Text; die Datei wurde als %2 gelesen. Sobald sich die Phrasen ändern, werden sie als UTF-8 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+Do you want to save them in another file? Otherwise they are kept in a recovery file, and Recallo tells you where when it next starts.</source>
+        <translation>Ihre Phrasen konnten nicht in „%1“ gespeichert werden: %2
+
+Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in einer Wiederherstellungsdatei aufbewahrt, und Recallo sagt Ihnen beim nächsten Start, wo sie liegt.</translation>
     </message>
 </context>
 <context>
@@ -237,10 +249,47 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls bleibt die Phrase
     </message>
 </context>
 <context>
+    <name>MyOverlay</name>
+    <message>
+        <source>This jpg does not exist!</source>
+        <translation>Dieses JPG gibt es nicht!</translation>
+    </message>
+    <message>
+        <source>JPG titled %1 is damaged! I will skip this file.</source>
+        <translation>Das JPG „%1“ ist beschädigt! Diese Datei wird übersprungen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFiles</name>
+    <message>
+        <source>the file is too large (over %1 MB)</source>
+        <translation>die Datei ist zu groß (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file (a device, a pipe or a socket)</source>
+        <translation>es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandNotice</name>
+    <message>
+        <source>You are using a Wayland desktop. There the arrow keys work only while Recallo or another X11 program has the keyboard focus. The buttons of the Control Panel always work.</source>
+        <translation>Sie verwenden einen Wayland-Desktop. Dort wirken die Pfeiltasten nur, solange Recallo oder ein anderes X11-Programm den Tastaturfokus hat. Die Schaltflächen des Bedienfelds wirken immer.</translation>
+    </message>
+</context>
+<context>
     <name>Window1</name>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -300,7 +349,7 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls bleibt die Phrase
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -432,6 +481,20 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls bleibt die Phrase
     <message>
         <source>Select a Color</source>
         <translation>Farbe auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Recallo is running without an X server (XWayland), so cards may not stay above other windows and the arrow keys work only while a Recallo window has the focus.</source>
+        <translation>Recallo läuft ohne X-Server (XWayland). Karten bleiben daher womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat.</translation>
+    </message>
+</context>
+<context>
+    <name>prefModule</name>
+    <message>
+        <source>there is no folder for preferences</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/WaylandNotice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,7 +14,8 @@ bool waylandSession(const QProcessEnvironment& environment) {
 }
 
 QString waylandNoticeText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "WaylandNotice",
         "You are using a Wayland desktop. There the arrow keys work only while Recallo or another X11 "
         "program has the keyboard focus. The buttons of the Control Panel always work.");
 }

@@ -89,7 +89,7 @@ void printPages(PageGraphics& page, const QString& dateText) {
 bool printHelp() {
     const QString dateText = printDateText();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Recallo Help"));
+    printer.setDocName(Help::tr("Recallo Help"));
     if (platform().dialogs->printDialog(printer)) {
         if (std::unique_ptr<PageGraphics> page = platform().printing->openPages(printer))
             printPages(*page, dateText);

@@ -120,8 +120,8 @@ QString encodingName(const QString& encoding) {
 }
 
 QString convertedMessage(const QString& path, const QString& encoding) {
-    return QStringLiteral("“%1” is not UTF-8 text; it was read as %2. The phrases are saved as UTF-8 once they "
-                          "change.")
+    return Maintenance::tr(
+               "“%1” is not UTF-8 text; it was read as %2. The phrases are saved as UTF-8 once they change.")
         .arg(QDir::toNativeSeparators(path), encodingName(encoding));
 }
 
@@ -513,10 +513,9 @@ void Maintenance::saveAtQuit() {
     if (writeForClose(&error))
         return;
     const QString question =
-        QStringLiteral(
-            "Your phrases could not be saved in “%1”: %2\n\n"
-            "Do you want to save them in another file? Otherwise they are kept in a recovery file, "
-            "and Recallo tells you where when it next starts.")
+        tr("Your phrases could not be saved in “%1”: %2\n\n"
+           "Do you want to save them in another file? Otherwise they are kept in a recovery file, "
+           "and Recallo tells you where when it next starts.")
             .arg(QDir::toNativeSeparators(phraseFilePath()), error);
     if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData())
         return;

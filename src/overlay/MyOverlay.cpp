@@ -1,5 +1,6 @@
 #include "overlay/MyOverlay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,12 +121,13 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
             Module1.P = loadPicture(file, H, ratio, &natural);
             loadedPicture = {Module1.P.cacheKey(), natural};
         } else {
-            platform().dialogs->msgBox(QStringLiteral("This jpg does not exist!"));
+            platform().dialogs->msgBox(QCoreApplication::translate("MyOverlay", "This jpg does not exist!"));
         }
 
         if (Module1.P.isNull()) {
-            platform().dialogs->msgBox(QStringLiteral("JPG titled ") + Module1.S +
-                                       QStringLiteral(" is damaged! I will skip this file."));
+            platform().dialogs->msgBox(
+                QCoreApplication::translate("MyOverlay", "JPG titled %1 is damaged! I will skip this file.")
+                    .arg(Module1.S));
             return;
         }
         const QSize natural = Module1.P.cacheKey() == loadedPicture.cacheKey

@@ -102,6 +102,8 @@ QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QL
 }
 
 void RecalloWindow::keepTitleBarOnScreen() {
+    // The size its layout gives, also before the first show.
+    layout_->activate();
     // Before the first show the frame is not known: assume a usual title bar.
     constexpr int UsualTitleBarHeight = 32;
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();

@@ -1,5 +1,6 @@
 #include "platform/TextFiles.h"
 
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/stat.h>
@@ -54,7 +55,7 @@ FileResult<QByteArray> readAll(int fd, qint64 size, qint64 maxBytes) {
         if (got == 0)
             return bytes;
         if (bytes.size() + got > maxBytes)
-            return FileResult<QByteArray>::failure(QStringLiteral("the file is too large (over %1 MB)")
+            return FileResult<QByteArray>::failure(QCoreApplication::translate("TextFiles", "the file is too large (over %1 MB)")
                                                        .arg(maxBytes / (1024 * 1024)));
         bytes.append(chunk, got);
     }
@@ -73,11 +74,11 @@ FileResult<int> openRegular(const QString& path, qint64 maxBytes, qint64* size) 
     if (::fstat(fd, &info) != 0)
         refused = systemError(errno);
     else if (S_ISDIR(info.st_mode))
-        refused = QStringLiteral("it is a folder, not a file");
+        refused = QCoreApplication::translate("TextFiles", "it is a folder, not a file");
     else if (!S_ISREG(info.st_mode))
-        refused = QStringLiteral("it is not an ordinary file (a device, a pipe or a socket)");
+        refused = QCoreApplication::translate("TextFiles", "it is not an ordinary file (a device, a pipe or a socket)");
     else if (info.st_size > maxBytes)
-        refused = QStringLiteral("the file is too large (over %1 MB)").arg(maxBytes / (1024 * 1024));
+        refused = QCoreApplication::translate("TextFiles", "the file is too large (over %1 MB)").arg(maxBytes / (1024 * 1024));
     if (!refused.isEmpty()) {
         ::close(fd);
         return FileResult<int>::failure(refused);
@@ -183,7 +184,7 @@ FileStatus writeTextFile(const QString& path, const QByteArray& utf8) {
     auto failed = [&](QSaveFile& file, WriteStage stage) {
         const QString why = writeFault == stage ? full : file.errorString();
         file.cancelWriting();
-        return FileStatus::failure(why.isEmpty() ? QStringLiteral("unknown error") : why);
+        return FileStatus::failure(why.isEmpty() ? QCoreApplication::translate("TextFiles", "unknown error") : why);
     };
     QSaveFile file(path);
     // Writes on a full disk may succeed into a buffer and fail only when it

@@ -1,5 +1,6 @@
 #include "prefs/prefModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -112,7 +113,7 @@ void prefModuleRecord::loadPrefs() {
 FileStatus prefModuleRecord::savePrefs() {
     const QString path = preferencesFilePath();
     if (path.isEmpty())
-        return FileStatus::failure(QStringLiteral("there is no folder for preferences"));
+        return FileStatus::failure(QCoreApplication::translate("prefModule", "there is no folder for preferences"));
     // When the folder cannot be made, the write says why.
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QStringList lines{

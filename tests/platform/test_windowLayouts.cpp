@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QFontDatabase>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -257,6 +258,7 @@ class WindowLayoutsTest : public QObject {
     std::unique_ptr<FreshProgram> fake;
     QFont startFont;
     QPalette startPalette;
+    QString startStyle;
     std::unique_ptr<QTranslator> translator;
 
     void useLanguage(const QString& language) {
@@ -271,10 +273,12 @@ private Q_SLOTS:
     void initTestCase() {
         startFont = QApplication::font();
         startPalette = QApplication::palette();
+        startStyle = QApplication::style()->name();
     }
     void init() { fake = std::make_unique<FreshProgram>(); }
     void cleanup() {
         translator.reset();
+        QApplication::setStyle(QStyleFactory::create(startStyle));
         QApplication::setFont(startFont);
         QApplication::setPalette(startPalette);
         fake.reset();
@@ -313,7 +317,8 @@ private Q_SLOTS:
         for (const QString& name : WindowNames) {
             QTest::newRow(qPrintable(name + QStringLiteral(", 12 pt, dark"))) << name << QString() << 12 << true;
             QTest::newRow(qPrintable(name + QStringLiteral(", 14 pt"))) << name << QString() << 14 << false;
-//GERMAN
+            QTest::newRow(qPrintable(name + QStringLiteral(", German"))) << name << "de" << 0 << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", German, 12 pt, dark"))) << name << "de" << 12 << true;
         }
     }
     void noTextClipped() {

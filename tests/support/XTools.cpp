@@ -147,8 +147,8 @@ QRect windowGeometry(const QString& windowId) {
 
 QPoint windowPosition(const QString& windowId) { return windowGeometry(windowId).topLeft(); }
 
-void startProgram(QProcess& program, const QString& home, QProcess::ProcessChannelMode channels) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+void startProgram(QProcess& program, const QString& home, QProcess::ProcessChannelMode channels,
+                  QProcessEnvironment env) {
     env.insert("HOME", home);
     env.remove("XDG_CONFIG_HOME");
     env.remove("XDG_DATA_HOME");

@@ -11,8 +11,10 @@ QString runTool(const QString& program, const QStringList& args, int timeoutMs =
 
 // Starts the program under test with `home` as its home folder and no XDG
 // folders of its own, so it reads and writes nothing outside `home`.
+// `env` is the environment to start from (this process's own by default).
 void startProgram(QProcess& program, const QString& home,
-                  QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+                  QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel,
+                  QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
 
 // Ids of the windows whose title matches `name` (xdotool search --name).
 QStringList findWindows(const QString& name, bool onlyVisible = true);
