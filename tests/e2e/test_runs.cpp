@@ -189,17 +189,16 @@ private Q_SLOTS:
         QImage card;
         QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = grabScreen()) > 100; }, 10000),
                  "no card on the screen");
-        const qint64 shown = clock.elapsed();
         keep(card, "text-card");
-        // On screen for 2 s, the next card a 4 s period after the first:
-        // bounds wide enough for a loaded machine, narrow enough to tell a
-        // card that never hides or comes back at once.
-        QVERIFY2(QTest::qWaitFor(noCard, 6000), "the card stayed on the screen");
+        // On screen for 2 s, the next card a 4 s period after the first. The
+        // times count from Start: a busy machine only makes them later, and a
+        // card that never hides or comes back at once still fails.
+        QVERIFY2(QTest::qWaitFor(noCard, 8000), "the card stayed on the screen");
         const qint64 hidden = clock.elapsed();
-        QVERIFY2(hidden - shown > 1000, qPrintable(QString::number(hidden - shown)));
+        QVERIFY2(hidden > 1800, qPrintable(QString::number(hidden)));
         QVERIFY2(QTest::qWaitFor(cardShown, 8000), "no second card");
         const qint64 second = clock.elapsed();
-        QVERIFY2(second - shown > 2500, qPrintable(QString::number(second - shown)));
+        QVERIFY2(second > 3800, qPrintable(QString::number(second)));
         click(MyRunRect);  // Stop hides it at once
         QVERIFY2(QTest::qWaitFor(noCard, 1500), "Stop left the card on the screen");
     }
