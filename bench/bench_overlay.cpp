@@ -33,7 +33,7 @@ public:
 class BenchDesktop final : public Desktop {
 public:
     void beep() override {}
-    void openUrl(const QString&) override {}
+    bool openUrl(const QString&) override { return true; }
     QSize availableSize() override { return {1280, 800}; }
     QRect screenOf(const QWidget*) override { return {0, 0, 1280, 800}; }
 };

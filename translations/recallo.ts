@@ -59,6 +59,21 @@ The Recallo artwork team</source>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>Recallo could not start a mail program to write to this address. You can copy the address and write from the mail program you use:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo could not open this page, because no web browser is set up to open it. You can copy its address and open it in a browser yourself:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Maintenance</name>
     <message>
         <source>“%1” is not UTF-8 text; it was read as %2. The phrases are saved as UTF-8 once they change.</source>
@@ -248,6 +263,13 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
 </context>
 <context>
+    <name>PictureFolder</name>
+    <message>
+        <source>There are no jpg pictures in the %1 folder.  To use the Pictures mode, you must add jpg pictures to this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextFiles</name>
     <message>
         <source>the file is too large (over %1 MB)</source>
@@ -372,10 +394,6 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
     <message>
         <source>There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you must add jpg pictures to this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -63,6 +63,25 @@ Das Recallo-Grafikteam</translation>
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>Recallo could not start a mail program to write to this address. You can copy the address and write from the mail program you use:
+
+%1</source>
+        <translation>Recallo konnte kein E-Mail-Programm starten, um an diese Adresse zu schreiben. Sie können die Adresse kopieren und mit Ihrem E-Mail-Programm schreiben:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Recallo could not open this page, because no web browser is set up to open it. You can copy its address and open it in a browser yourself:
+
+%1</source>
+        <translation>Recallo konnte diese Seite nicht öffnen, weil kein Webbrowser dafür eingerichtet ist. Sie können die Adresse kopieren und selbst in einem Browser öffnen:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Maintenance</name>
     <message>
         <source>Phrase Maintenance</source>
@@ -260,6 +279,13 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     </message>
 </context>
 <context>
+    <name>PictureFolder</name>
+    <message>
+        <source>There are no jpg pictures in the %1 folder.  To use the Pictures mode, you must add jpg pictures to this folder.</source>
+        <translation>Im Ordner %1 gibt es keine JPG-Bilder. Für den Bildmodus müssen Sie JPG-Bilder in diesen Ordner legen.</translation>
+    </message>
+</context>
+<context>
     <name>TextFiles</name>
     <message>
         <source>the file is too large (over %1 MB)</source>
@@ -385,10 +411,6 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     <message>
         <source>There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.</source>
         <translation>Es sind keine Phrasen geladen. Die Phrasenverwaltung wird geöffnet, damit Sie Phrasen hinzufügen können.</translation>
-    </message>
-    <message>
-        <source>There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, you must add jpg pictures to this folder.</source>
-        <translation>Im Ordner Users/~/Documents/RCPictures gibt es keine JPG-Bilder. Für den Bildmodus müssen Sie JPG-Bilder in diesen Ordner legen.</translation>
     </message>
     <message>
         <source>Recallo Setup</source>

@@ -13,6 +13,7 @@
 #include "app/CardScreen.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "app/RunWaitsForBoxes.h"
 #include "app/WaylandNotice.h"
 #include "app/SilentDialogs.h"
 #include "control_panel/Window1.h"
@@ -66,6 +67,7 @@ bool App::menuCommand(const QString& itemName) {
 }
 
 void App::Event_Open() {
+    ModalBox::setHooks(runWaitsForBoxes());
     prefModule.loadPrefs();
 
     // The screen of the Control Panel; until it exists, the main screen.

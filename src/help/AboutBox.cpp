@@ -1,5 +1,6 @@
 #include "help/AboutBox.h"
 
+#include "help/Links.h"
 #include "help/ProgramInfo.h"
 #include "help/WindowText.h"
 #include "platform/Layouts.h"
@@ -46,6 +47,6 @@ void AboutBox::Event_Open() { Show(); }
 
 void AboutBox::StaticText4_Open() { StaticText4->setText(versionText()); }
 
-void AboutBox::PushButton1_Action() { platform().desktop->openUrl(authorMailLink()); }
+void AboutBox::PushButton1_Action() { openLink(authorMailLink()); }
 
-void AboutBox::PushButton2_Action() { platform().desktop->openUrl(makerWebSite()); }
+void AboutBox::PushButton2_Action() { openLink(makerWebSite()); }

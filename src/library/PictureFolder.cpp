@@ -1,5 +1,6 @@
 #include "library/PictureFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 
@@ -9,6 +10,14 @@
 
 QString picturesFolderPath() {
     return QDir(platform().folders->documentsFolder()).filePath(QStringLiteral("RCPictures"));
+}
+
+QString noPicturesMessage() {
+    return QCoreApplication::translate(
+               "PictureFolder",
+               "There are no jpg pictures in the %1 folder.  To use the Pictures mode, you "
+               "must add jpg pictures to this folder.")
+        .arg(QDir::toNativeSeparators(picturesFolderPath()));
 }
 
 bool isPictureName(const QString& name) { return name.endsWith(QLatin1String("jpg"), Qt::CaseInsensitive); }

@@ -6,6 +6,10 @@
 // "RCPictures" in the user's Documents folder.
 QString picturesFolderPath();
 
+// Tells that the pictures folder holds no pictures, naming it as it is on
+// this computer (the Documents folder may have another name, say "Dokumente").
+QString noPicturesMessage();
+
 // Picture files end in ".jpg"; the answer is the name without that many
 // characters, whatever the name ends in.
 inline const QString PictureSuffix = QStringLiteral(".jpg");

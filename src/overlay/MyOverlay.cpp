@@ -116,18 +116,24 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
         const int H = Module1.UserScreenHeight;
         const double ratio = window.image().isNull() ? 1.0 : window.image().devicePixelRatio();
         const QString file = QDir(picturesFolderPath()).filePath(Module1.S);
-        if (QFileInfo(file).isFile()) {
+        // Whatever is there under the name is opened: a folder, a pipe or
+        // anything else that is no regular file is no picture, and damaged.
+        if (QFileInfo::exists(file)) {
             QSize natural;
             Module1.P = loadPicture(file, H, ratio, &natural);
             loadedPicture = {Module1.P.cacheKey(), natural};
         } else {
             platform().dialogs->msgBox(QCoreApplication::translate("MyOverlay", "This jpg does not exist!"));
+            // The box took the run's cards off the screen while it was open.
+            Module1.cardNotShown();
+            window.Show();
         }
 
         if (Module1.P.isNull()) {
             platform().dialogs->msgBox(
                 QCoreApplication::translate("MyOverlay", "JPG titled %1 is damaged! I will skip this file.")
                     .arg(Module1.S));
+            Module1.cardNotShown();
             return;
         }
         const QSize natural = Module1.P.cacheKey() == loadedPicture.cacheKey

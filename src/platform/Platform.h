@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -32,6 +33,27 @@ struct MessageDialogOptions {
     bool cancelVisible = false;
 };
 
+// Every box and dialog of the Dialogs below is modal. For as long as one
+// is open, the implementation holds a ModalBox: what the program does by
+// itself then waits for the user (a run brings no card that would cover the
+// box or pile another box behind it). The program says what waiting means
+// through the hooks; a box opened from inside a box waits once.
+class ModalBox {
+public:
+    struct Hooks {
+        std::function<void()> opened;  // the first box opens
+        std::function<void()> closed;  // the last box closed
+    };
+    ModalBox();
+    ~ModalBox();
+    ModalBox(const ModalBox&) = delete;
+    ModalBox& operator=(const ModalBox&) = delete;
+    // Replaces the hooks; returns the ones in force before.
+    static Hooks setHooks(Hooks hooks);
+    // True while a box is open.
+    static bool isOpen();
+};
+
 class Dialogs {
 public:
     enum class Button { Action, Alternate, Cancel };
@@ -54,7 +76,9 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
     virtual void beep() = 0;
-    virtual void openUrl(const QString& url) = 0;
+    // Opens a web page in the user's browser, a mailto: link in the mail
+    // program. False when nothing on this desktop could open it.
+    virtual bool openUrl(const QString& url) = 0;
     // Available size of the main screen (without panels and docks).
     virtual QSize availableSize() = 0;
     // The available area, in desktop coordinates, of the screen that holds
@@ -147,10 +171,12 @@ struct Platform {
 Platform& platform();
 // Installs the Qt implementations (once, from main).
 void installQtPlatform();
+// The Qt implementations themselves (tests of the real boxes and folders).
+Dialogs& qtDialogs();
+Desktop& qtDesktop();
+Folders& qtFolders();
 // Printing on a QPrinter through QPainter and QTextDocument.
 Printing& qtPrinting();
-// The desktop services of the Qt implementation (real screens).
-Desktop& qtDesktop();
 
 // Restores the previous record when it goes out of scope.
 class PlatformGuard {

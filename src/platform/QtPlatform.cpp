@@ -13,25 +13,58 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <utility>
 
 #include "platform/KeyStateQt.h"
+
+namespace {
+
+ModalBox::Hooks& modalHooks() {
+    static ModalBox::Hooks hooks;
+    return hooks;
+}
+int openBoxes = 0;
+
+}  // namespace
+
+ModalBox::ModalBox() {
+    if (openBoxes++ == 0 && modalHooks().opened)
+        modalHooks().opened();
+}
+
+ModalBox::~ModalBox() {
+    if (--openBoxes == 0 && modalHooks().closed)
+        modalHooks().closed();
+}
+
+ModalBox::Hooks ModalBox::setHooks(Hooks hooks) { return std::exchange(modalHooks(), std::move(hooks)); }
+
+bool ModalBox::isOpen() { return openBoxes > 0; }
 
 namespace {
 
 // The title of message boxes that have none of their own.
 QString programTitle() { return QStringLiteral("Recallo"); }
 
+// Every message can be selected and copied: a path or an address in it is
+// something to paste elsewhere.
+void showAsPlainSelectableText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 class QtDialogs final : public Dialogs {
 public:
     void msgBox(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
+        showAsPlainSelectableText(box);
+        ModalBox open;
         box.exec();
     }
 
     int msgBoxButtons(const QString& text, int code, const QString& title) override {
         QMessageBox box;
-        box.setTextFormat(Qt::PlainText);
+        showAsPlainSelectableText(box);
         box.setWindowTitle(title.isEmpty() ? programTitle() : title);
         box.setText(text);
         if ((code & 0x70) == MsgBox::CautionIcon)
@@ -43,13 +76,14 @@ public:
             box.setEscapeButton(cancel);
             box.setDefaultButton(static_cast<QPushButton*>((code & MsgBox::CancelDefault) ? cancel : ok));
         }
+        ModalBox open;
         box.exec();
         return box.clickedButton() == ok ? MsgBox::Ok : MsgBox::Cancel;
     }
 
     Button messageDialog(const MessageDialogOptions& spec) override {
         QMessageBox box;
-        box.setTextFormat(Qt::PlainText);
+        showAsPlainSelectableText(box);
         box.setWindowTitle(spec.title);
         box.setText(spec.message);
         box.setInformativeText(spec.explanation);
@@ -79,6 +113,7 @@ public:
         box.setDefaultButton(action);
         if (cancel)
             box.setEscapeButton(cancel);
+        ModalBox open;
         box.exec();
         if (box.clickedButton() == action)
             return Button::Action;
@@ -88,6 +123,7 @@ public:
     }
 
     bool selectColor(QColor& color, const QString& prompt) override {
+        ModalBox open;
         const QColor chosen = QColorDialog::getColor(color, nullptr, prompt);
         if (!chosen.isValid())
             return false;
@@ -96,15 +132,18 @@ public:
     }
 
     QString getOpenFile(const QString& initialFolder, const QString& title) override {
+        ModalBox open;
         return QFileDialog::getOpenFileName(nullptr, title, initialFolder);
     }
 
     QString getSaveFile(const QString& initialFolder, const QString& title) override {
+        ModalBox open;
         return QFileDialog::getSaveFileName(nullptr, title, initialFolder);
     }
 
     bool printDialog(QPrinter& printer) override {
         QPrintDialog dialog(&printer);
+        ModalBox open;
         return dialog.exec() == QDialog::Accepted;
     }
 };
@@ -112,7 +151,7 @@ public:
 class QtDesktop final : public Desktop {
 public:
     void beep() override { QApplication::beep(); }
-    void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
     QSize availableSize() override {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry().size() : QSize(1024, 768);
@@ -164,8 +203,16 @@ Platform& platform() {
     return current;
 }
 
-void installQtPlatform() {
+Dialogs& qtDialogs() {
     static QtDialogs dialogs;
+    return dialogs;
+}
+
+Folders& qtFolders() {
     static QtFolders folders;
-    platform() = Platform{&dialogs, &qtDesktop(), &folders, makeQtKeyState(), &qtPrinting()};
+    return folders;
+}
+
+void installQtPlatform() {
+    platform() = Platform{&qtDialogs(), &qtDesktop(), &qtFolders(), makeQtKeyState(), &qtPrinting()};
 }

@@ -101,6 +101,9 @@ struct RunState {
     bool countCardOnScreen(bool keepScore, bool markedIncorrect);
     // The card on screen was marked incorrect.
     void countIncorrect();
+    // The card on screen could not be shown (its picture is missing or
+    // damaged): the next card does not count it correct.
+    void cardNotShown() { FirstQFlag = true; }
 
 private:
     // The one place an order picks the row of a turn whose last row is

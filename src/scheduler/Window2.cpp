@@ -8,8 +8,10 @@
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "help/Links.h"
 #include "help/MenuBars.h"
 #include "library/Maintenance.h"
+#include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Controls.h"
@@ -128,7 +130,8 @@ FontStep fontStepOfItem(int item) {
 }
 
 // The font size items as the user reads them, in the order of the steps.
-const char* const FontSizeItems[] = {QT_TRANSLATE_NOOP("Window2", "Normal"), QT_TRANSLATE_NOOP("Window2", "Up One"),
+const char* const FontSizeItems[] = {QT_TRANSLATE_NOOP("Window2", "Normal"),
+                                     QT_TRANSLATE_NOOP("Window2", "Up One"),
                                      QT_TRANSLATE_NOOP("Window2", "Down One")};
 
 QString shownFontSize(FontStep step) {
@@ -137,11 +140,8 @@ QString shownFontSize(FontStep step) {
 }
 
 const char* const NoPhrasesMessage = QT_TRANSLATE_NOOP(
-    "Window2", "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
-const char* const NoPicturesMessage =
-    QT_TRANSLATE_NOOP("Window2",
-                      "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures "
-                      "mode, you must add jpg pictures to this folder.");
+    "Window2",
+    "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add phrases.");
 
 }  // namespace
 
@@ -276,10 +276,12 @@ Window2::Window2()
                     .gap(12)
                     .add(row().gap(15).add(StaticText11).stretch())
                     .gap(2)
-                    .add(row().gap(15)
+                    .add(row()
+                             .gap(15)
                              .add(Mode, Qt::AlignTop)
                              .gap(15)
-                             .add(column().gap(2)
+                             .add(column()
+                                      .gap(2)
                                       .add(row().add(TextColor).gap(8).add(MyText, Qt::AlignVCenter))
                                       .gap(12)
                                       .add(row().gap(2).add(MyBold).stretch())
@@ -441,7 +443,7 @@ void Window2::Text_Action() {
 void Window2::Picture_Action() {
     App().getListOfImageFiles();
     if (Module1.NumPictures < 1) {
-        platform().dialogs->msgBox(tr(NoPicturesMessage));
+        platform().dialogs->msgBox(noPicturesMessage());
         FlashTimer->setMode(Timer::ModeOff);
         Module1.TheText.clear();
         Module1.w->Hide();
@@ -507,7 +509,7 @@ void Window2::closeEvent(QCloseEvent* event) {
     Win2Close->click();
 }
 
-void Window2::Kagi1_Action() { platform().desktop->openUrl(QString::fromLatin1(SupportPageUrl)); }
+void Window2::Kagi1_Action() { openLink(QString::fromLatin1(SupportPageUrl)); }
 
 // ---- The flash scheduler ----
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/ImplicitInstance.h"
+#include "help/Links.h"
 #include "help/WindowText.h"
 #include "platform/Layouts.h"
 #include "help/selfTest.h"
@@ -214,11 +215,11 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
             break;
         case Dialogs::Button::Action:
             // No download address is published: the web site offers the download.
-            platform().desktop->openUrl(downloadAddress.isEmpty() ? makerWebSite() : downloadAddress);
+            openLink(downloadAddress.isEmpty() ? makerWebSite() : downloadAddress);
             close();
             break;
         case Dialogs::Button::Alternate:
-            platform().desktop->openUrl(makerWebSite());
+            openLink(makerWebSite());
             break;
     }
 }

@@ -110,6 +110,30 @@ private Q_SLOTS:
         App().getListOfImageFiles();
         QCOMPARE(Module1.Pictures, (QStringList{"b.jpg", "c.jpg"}));
     }
+    // The real folders: the pictures folder lies in the Documents folder
+    // under the name the desktop gives it (user-dirs.dirs, localised), and
+    // the no-pictures message names it so.
+    void picturesFolderInTheDesktopsDocumentsFolder() {
+        const QString home = QDir::homePath();
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(!config.isEmpty());
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(QDir().mkpath(home + "/Dokumente"));
+        QFile dirs(config + "/user-dirs.dirs");
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+        dirs.close();
+        Platform real = platform();
+        real.folders = &qtFolders();
+        PlatformGuard guard(real);
+        const QString expected = home + "/Dokumente/RCPictures";
+        const QString path = picturesFolderPath();
+        const QString message = noPicturesMessage();
+        dirs.remove();
+        QCOMPARE(path, expected);
+        QVERIFY2(message.startsWith("There are no jpg pictures in the " + expected + " folder.  "),
+                 qPrintable(message));
+    }
 };
 
 RECALLO_TEST_MAIN(PictureFolderTest)

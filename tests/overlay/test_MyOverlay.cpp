@@ -298,6 +298,43 @@ private Q_SLOTS:
             QCOMPARE(qAlpha(canvas->image().pixel(640, y)), 0);
     }
 
+    // Something that is no regular file under a picture's name is there but
+    // is no picture: it is damaged, and only that is said. Nothing is drawn,
+    // not even the picture before it.
+    void noFileUnderThePictureNameIsDamaged_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("pictureBefore");
+        QTest::newRow("folder, first card") << "folder" << false;
+        QTest::newRow("folder after a picture") << "folder" << true;
+        QTest::newRow("pipe after a picture") << "pipe" << true;
+    }
+    void noFileUnderThePictureNameIsDamaged() {
+        QFETCH(QString, kind);
+        QFETCH(bool, pictureBefore);
+        if (pictureBefore) {
+            addPicture(QStringLiteral("here.jpg"), jpeg(QSize(400, 300)));
+            flash();
+            hideTimer().setMode(Timer::ModeOff);
+            canvas->Hide();
+        }
+        const QString path = folder() + QStringLiteral("/odd.jpg");
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+        if (!Module1.Pictures.isEmpty() && Module1.Pictures.constFirst().isEmpty())
+            Module1.Pictures.clear();
+        Module1.Pictures.append(QStringLiteral("odd.jpg"));
+        Module1.NumPictures = int(Module1.Pictures.size());
+        Module1.LastN = Module1.NumPictures - 1;
+        flash();
+        QCOMPARE(fake->dialogs.messages, QStringList{"JPG titled odd.jpg is damaged! I will skip this file."});
+        QCOMPARE(Module1.TheAnswer, QStringLiteral("odd"));
+        QCOMPARE(hideTimer().mode(), Timer::ModeOff);
+        for (int y = 0; y < 800; y += 97)
+            QCOMPARE(qAlpha(canvas->image().pixel(640, y)), 0);
+    }
+
     void errorsDrawTheLastCardAgainAndStillHideIt() {
         addPicture(QStringLiteral("a.jpg"), jpeg(QSize(400, 300)));
         flash();

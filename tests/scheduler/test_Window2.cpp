@@ -21,10 +21,6 @@ class Window2Test : public QObject {
     const QString noPhrases = QStringLiteral(
         "There are no phrases loaded.  I will open the Phrase Maintenance window so that you can add "
         "phrases.");
-    const QString noPictures = QStringLiteral(
-        "There are no jpg pictures in the Users/~/Documents/RCPictures folder.  To use the Pictures mode, "
-        "you "
-        "must add jpg pictures to this folder.");
 
 private Q_SLOTS:
     void init() { f.fake = std::make_unique<FreshProgram>(); }
@@ -214,13 +210,20 @@ private Q_SLOTS:
                  QStringLiteral("%1,%2,%3").arg(expected.red()).arg(expected.green()).arg(expected.blue()));
     }
 
+    // The message names the pictures folder where it is, under the name the
+    // desktop gives the Documents folder.
     void pictureModeWithEmptyFolderFallsBackToText() {
+        const QString documents = f.fake->folders.root.filePath(QStringLiteral("Dokumente"));
+        f.fake->folders.documents = documents;
         f.start();
         f.setPhrases({{"Shown", "s"}});
         Module1.TheText = QStringLiteral("left over");
         f.fake->dialogs.messages.clear();
         w2().Picture->setChecked(true);
-        QCOMPARE(f.fake->dialogs.messages, QStringList{noPictures});
+        QCOMPARE(f.fake->dialogs.messages,
+                 QStringList{"There are no jpg pictures in the " + documents +
+                             "/RCPictures folder.  To use the Pictures mode, you must add jpg pictures to "
+                             "this folder."});
         QVERIFY(w2().Text->isChecked());
         QVERIFY(!w2().Picture->isChecked());
         QCOMPARE(Module1.PictureTextMode, CardKind::Text);

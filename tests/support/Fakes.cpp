@@ -15,12 +15,14 @@ T takeOr(std::deque<T>& queue, T fallback) {
 }  // namespace
 
 void FakeDialogs::msgBox(const QString& text) {
+    ModalBox open;
     messages.append(text);
     if (onMessage)
         onMessage(text);
 }
 
 int FakeDialogs::msgBoxButtons(const QString& text, int code, const QString&) {
+    ModalBox open;
     messages.append(text);
     buttonCodes.append(code);
     if (onMessage)
@@ -29,6 +31,7 @@ int FakeDialogs::msgBoxButtons(const QString& text, int code, const QString&) {
 }
 
 Dialogs::Button FakeDialogs::messageDialog(const MessageDialogOptions& spec) {
+    ModalBox open;
     messages.append(spec.message);
     dialogs.append(spec);
     if (onMessage)
@@ -37,6 +40,7 @@ Dialogs::Button FakeDialogs::messageDialog(const MessageDialogOptions& spec) {
 }
 
 bool FakeDialogs::selectColor(QColor& color, const QString& prompt) {
+    ModalBox open;
     prompts.append(prompt);
     const QColor answer = takeOr(colorAnswers, QColor());
     if (!answer.isValid())
@@ -46,18 +50,21 @@ bool FakeDialogs::selectColor(QColor& color, const QString& prompt) {
 }
 
 QString FakeDialogs::getOpenFile(const QString& folder, const QString& title) {
+    ModalBox open;
     fileDialogTitles.append(title);
     fileDialogFolders.append(folder);
     return takeOr(openFileAnswers, QString());
 }
 
 QString FakeDialogs::getSaveFile(const QString& folder, const QString& title) {
+    ModalBox open;
     fileDialogTitles.append(title);
     fileDialogFolders.append(folder);
     return takeOr(saveFileAnswers, QString());
 }
 
 bool FakeDialogs::printDialog(QPrinter& printer) {
+    ModalBox open;
     ++printDialogs;
     if (onPrintDialog)
         onPrintDialog(printer);

@@ -10,6 +10,8 @@
 
 #include "platform/Platform.h"
 
+// Each box is "open" (a ModalBox is held) while it records and while
+// onMessage or onPrintDialog runs, as a real modal box would be.
 class FakeDialogs final : public Dialogs {
 public:
     void msgBox(const QString& text) override;
@@ -45,12 +47,16 @@ public:
 class FakeDesktop final : public Desktop {
 public:
     void beep() override { ++beeps; }
-    void openUrl(const QString& url) override { openedUrls.append(url); }
+    bool openUrl(const QString& url) override {
+        openedUrls.append(url);
+        return opens;
+    }
     QSize availableSize() override { return screen; }
     QRect screenOf(const QWidget*) override { return QRect(origin, screen); }
 
     int beeps = 0;
-    QStringList openedUrls;
+    QStringList openedUrls;  // every link asked for, opened or not
+    bool opens = true;       // false: as a desktop with no browser or mail program
     QSize screen{1280, 800};
     QPoint origin;  // of the screen the cards use
 };

@@ -411,6 +411,27 @@ private Q_SLOTS:
         }
     }
 
+    // A desktop with no browser: the offer's link is not lost, its address
+    // is shown to copy.
+    void offerLinkWithoutABrowser_data() {
+        QTest::addColumn<Dialogs::Button>("answer");
+        QTest::newRow("download") << Dialogs::Button::Action;
+        QTest::newRow("Go to Website") << Dialogs::Button::Alternate;
+    }
+    void offerLinkWithoutABrowser() {
+        QFETCH(Dialogs::Button, answer);
+        server->body = document("9.0.0");
+        fake->dialogs.dialogAnswers = {answer};
+        fake->desktop.opens = false;
+        const QPointer<updateWindow> window = check();
+        QCOMPARE(fake->desktop.openedUrls, QStringList{makerWebSite()});
+        QCOMPARE(fake->dialogs.messages.size(), 2);  // the offer, then the address
+        QVERIFY2(fake->dialogs.messages.at(1).endsWith(QStringLiteral("\n\n") + makerWebSite()),
+                 qPrintable(fake->dialogs.messages.at(1)));
+        if (!closed(window))
+            window->PushButton1->click();
+    }
+
     void emptyAnswerClosesWithoutAMessage() {
         server->body.clear();
         const QPointer<updateWindow> window = check();
