@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <numbers>
-#include <stdexcept>
 
 #include "app/Module1.h"
 #include "overlay/MyOverlay.h"
@@ -180,14 +179,15 @@ void EasyOverlayWindow::FillRoundRect(int x, int y, int w, int h, int cornerWidt
     doDrawRoundRect(x, y, w, h, cornerWidth, cornerHeight, true);
 }
 
-void EasyOverlayWindow::DrawPicture(const QImage& picture, int x, int y) {
+bool EasyOverlayWindow::DrawPicture(const QImage& picture, int x, int y) {
     if (picture.isNull())
-        throw std::invalid_argument("DrawPicture: no picture");
+        return false;
     if (!myContext)
-        return;
+        return true;
     const QSizeF size = picture.deviceIndependentSize();
     myContext->DrawPicture(CGCreateImageMBS(picture),
                            CGMakeRectMBS(x, Height() - size.height() - y, size.width(), size.height()));
+    return true;
 }
 
 void EasyOverlayWindow::DrawBevelFrame(int x, int y, int w, int h, const QColor& first,

@@ -47,8 +47,8 @@ public:
     double Transparency() const { return myTransparency; }
     virtual void doDrawRoundRect(int x, int y, int w, int h, int cornerWidth, int cornerHeight, bool fill);
     virtual int StringWidth(const QString& text);
-    // Throws std::invalid_argument for a null picture.
-    virtual void DrawPicture(const QImage& picture, int x, int y);
+    // False for a null picture, which draws nothing.
+    virtual bool DrawPicture(const QImage& picture, int x, int y);
     virtual void DrawBevelFrame(int x, int y, int w, int h, const QColor& first, const QColor& second);
     virtual void Clear();
     virtual void FillOval(int x, int y, int w, int h);

@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 
 #include "app/CardScreen.h"
 #include "app/ImplicitInstance.h"
@@ -31,17 +31,18 @@ struct {
     QSize natural;
 } loadedPicture;
 
-QString pictureAt(int index) {
-    if (index < 0 || index >= Module1.Pictures.size())
-        throw std::out_of_range("picture index beyond the picture list");
-    return Module1.Pictures.at(index);
-}
-
-QString missedPictureAt(const ListBox& missed, int index) {
-    if (index < 0 || index >= missed.ListCount())
-        throw std::out_of_range("picture index beyond the missed list");
-    // The file that was shown, though the answer stored beside it may be cut.
-    return implicitInstance<Window1>().missedPictureFile(index);
+// The file name of a chosen card; nothing for a row beyond its list.
+std::optional<QString> pictureFileOf(CardRef card) {
+    Window1& panel = implicitInstance<Window1>();
+    if (card.list == CardList::MissedPhrases) {
+        if (card.row < 0 || card.row >= panel.MissedPhrases->ListCount())
+            return std::nullopt;
+        // The file that was shown, though the answer stored beside it may be cut.
+        return panel.missedPictureFile(card.row);
+    }
+    if (card.row < 0 || card.row >= Module1.Pictures.size())
+        return std::nullopt;
+    return Module1.Pictures.at(card.row);
 }
 
 }  // namespace
@@ -98,74 +99,79 @@ QImage MyOverlay::loadPicture(const QString& path, int screenHeight, double devi
 }
 
 void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
-    Window2& setup = implicitInstance<Window2>();
-    try {
-        if (Module1.NumPictures < 1)
-            return;  // nothing to show, and no window to make for it
-        Window1& panel = implicitInstance<Window1>();
-        const std::optional<CardRef> card =
-            Module1.nextPicture(Module1.RandomSeqMode, panel.cardCounts(), Module1.R);
-        if (!card)
-            return;
-        Module1.S = card->list == CardList::MissedPhrases ? missedPictureAt(*panel.MissedPhrases, card->row)
-                                                          : pictureAt(card->row);
-        Module1.TheAnswer = pictureAnswer(Module1.S);
-        Module1.StartFlag = false;
+    if (Module1.NumPictures < 1)
+        return;  // nothing to show, and no window to make for it
+    if (!paintNextPicture(window))
+        showLastComposedPicture(window);
+}
 
-        const int W = Module1.UserScreenWidth;
-        const int H = Module1.UserScreenHeight;
-        const double ratio = window.image().isNull() ? 1.0 : window.image().devicePixelRatio();
-        const QString file = QDir(picturesFolderPath()).filePath(Module1.S);
-        // Whatever is there under the name is opened: a folder, a pipe or
-        // anything else that is no regular file is no picture, and damaged.
-        if (QFileInfo::exists(file)) {
-            QSize natural;
-            Module1.P = loadPicture(file, H, ratio, &natural);
-            loadedPicture = {Module1.P.cacheKey(), natural};
-        } else {
-            platform().dialogs->msgBox(QCoreApplication::translate("MyOverlay", "This jpg does not exist!"));
-            // The box took the run's cards off the screen while it was open.
-            Module1.cardNotShown();
-            window.Show();
-        }
+// Whatever went wrong, the card on screen is the last composed one and it
+// goes away after the on-screen time.
+void MyOverlay::showLastComposedPicture(EasyOverlayWindow& window) {
+    window.Transparency(255);
+    window.DrawPicture(Module1.P1, 0, 0);
+    implicitInstance<Window2>().PictureFlashTime->setMode(Timer::ModeSingle);
+}
 
-        if (Module1.P.isNull()) {
-            platform().dialogs->msgBox(
-                QCoreApplication::translate("MyOverlay", "JPG titled %1 is damaged! I will skip this file.")
-                    .arg(Module1.S));
-            Module1.cardNotShown();
-            return;
-        }
-        const QSize natural = Module1.P.cacheKey() == loadedPicture.cacheKey
-                                  ? loadedPicture.natural
-                                  : Module1.P.deviceIndependentSize().toSize();
-        Module1.MyScale = double(H) / natural.height();
-        if (!Module1.CT)
-            throw std::logic_error("no canvas context");
-        Module1.CT->ClearRect(CGMakeRectMBS(0, 0, W, H));
-        // The composed picture is opaque: the whole screen shows the card,
-        // black beside a picture narrower than the screen.
-        Module1.P1 = QImage(QSize(W, H) * ratio, QImage::Format_RGB32);
-        if (Module1.P1.isNull())
-            throw std::bad_alloc();
-        Module1.P1.setDevicePixelRatio(ratio);
-        Module1.P1.fill(Qt::black);
-        Module1.MyLeft = int((W - natural.width() * Module1.MyScale) / 2);
-        {
-            QPainter painter(&Module1.P1);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(Module1.MyLeft, 0, int(natural.width() * Module1.MyScale), H),
-                              Module1.P);
-        }
-        window.DrawPicture(Module1.P1, 0, 0);
-        Module1.CT->Flush();
-        setup.PictureFlashTime->setMode(Timer::ModeSingle);
-    } catch (const std::exception&) {
-        // Whatever went wrong, the card on screen is the last composed one
-        // and it goes away after the on-screen time.
-        window.Transparency(255);
-        if (!Module1.P1.isNull())
-            window.DrawPicture(Module1.P1, 0, 0);
-        setup.PictureFlashTime->setMode(Timer::ModeSingle);
+bool MyOverlay::paintNextPicture(EasyOverlayWindow& window) {
+    const std::optional<CardRef> card =
+        Module1.nextPicture(Module1.RandomSeqMode, implicitInstance<Window1>().cardCounts(), Module1.R);
+    if (!card)
+        return true;
+    const std::optional<QString> chosen = pictureFileOf(*card);
+    if (!chosen)
+        return false;
+    Module1.S = *chosen;
+    Module1.TheAnswer = pictureAnswer(Module1.S);
+    Module1.StartFlag = false;
+
+    const int W = Module1.UserScreenWidth;
+    const int H = Module1.UserScreenHeight;
+    const double ratio = window.image().isNull() ? 1.0 : window.image().devicePixelRatio();
+    const QString file = QDir(picturesFolderPath()).filePath(Module1.S);
+    // Whatever is there under the name is opened: a folder, a pipe or
+    // anything else that is no regular file is no picture, and damaged.
+    if (QFileInfo::exists(file)) {
+        QSize natural;
+        Module1.P = loadPicture(file, H, ratio, &natural);
+        loadedPicture = {Module1.P.cacheKey(), natural};
+    } else {
+        platform().dialogs->msgBox(QCoreApplication::translate("MyOverlay", "This jpg does not exist!"));
+        // The box took the run's cards off the screen while it was open.
+        Module1.cardNotShown();
+        window.Show();
     }
+
+    if (Module1.P.isNull()) {
+        platform().dialogs->msgBox(
+            QCoreApplication::translate("MyOverlay", "JPG titled %1 is damaged! I will skip this file.")
+                .arg(Module1.S));
+        Module1.cardNotShown();
+        return true;
+    }
+    const QSize natural = Module1.P.cacheKey() == loadedPicture.cacheKey
+                              ? loadedPicture.natural
+                              : Module1.P.deviceIndependentSize().toSize();
+    Module1.MyScale = double(H) / natural.height();
+    if (!Module1.CT)
+        return false;
+    Module1.CT->ClearRect(CGMakeRectMBS(0, 0, W, H));
+    // The composed picture is opaque: the whole screen shows the card,
+    // black beside a picture narrower than the screen.
+    QImage composed(QSize(W, H) * ratio, QImage::Format_RGB32);
+    if (composed.isNull())
+        return false;
+    Module1.P1 = std::move(composed);
+    Module1.P1.setDevicePixelRatio(ratio);
+    Module1.P1.fill(Qt::black);
+    Module1.MyLeft = int((W - natural.width() * Module1.MyScale) / 2);
+    {
+        QPainter painter(&Module1.P1);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(Module1.MyLeft, 0, int(natural.width() * Module1.MyScale), H), Module1.P);
+    }
+    window.DrawPicture(Module1.P1, 0, 0);
+    Module1.CT->Flush();
+    implicitInstance<Window2>().PictureFlashTime->setMode(Timer::ModeSingle);
+    return true;
 }

@@ -20,4 +20,10 @@ public:
     // the file gives it. Null for a file that cannot be decoded, or whose
     // header claims a size no picture has.
     static QImage loadPicture(const QString& path, int screenHeight, double devicePixelRatio, QSize* natural);
+
+private:
+    // Chooses, loads and draws the next picture card. False when the card
+    // could not be composed (a row beyond its list, no canvas, no memory).
+    bool paintNextPicture(EasyOverlayWindow& window);
+    void showLastComposedPicture(EasyOverlayWindow& window);
 };

@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(image().pixel(14, 12), qRgba(0, 0, 255, 255));
         QCOMPARE(alphaAt(image(), 4, 7), 0);
         QCOMPARE(alphaAt(image(), 5, 13), 0);
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, canvas->DrawPicture(QImage(), 0, 0));
+        QVERIFY(!canvas->DrawPicture(QImage(), 0, 0));
     }
 
     void roundRectsKeepTheirCornersClear() {
