@@ -46,17 +46,6 @@ class MessagesTest : public QObject {
     }
     static bool cardShown() { return cardPixels(grabScreen()) > 5000; }
 
-    // Checks `holds` over and over for `ms`: false at the first time it fails.
-    static bool staysTrue(const std::function<bool()>& holds, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            if (!holds())
-                return false;
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
 
 private Q_SLOTS:
     void init() { home = std::make_unique<QTemporaryDir>(); }

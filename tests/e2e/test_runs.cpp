@@ -133,17 +133,6 @@ class RunsTest : public QObject {
         return look;
     }
 
-    // Checks `holds` over and over for `ms`: false at the first time it fails.
-    static bool staysTrue(const std::function<bool()>& holds, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            if (!holds())
-                return false;
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
 
     // The band of the screen where text cards show.
     static QImage cardBand() {

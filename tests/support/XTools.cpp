@@ -156,3 +156,14 @@ void startProgram(QProcess& program, const QString& home, QProcess::ProcessChann
     program.setProcessChannelMode(channels);
     program.start(RECALLO_BINARY, QStringList());
 }
+
+bool staysTrue(const std::function<bool()>& holds, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (!holds())
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Runs a tool to its end; returns its standard output (trimmed).
 QString runTool(const QString& program, const QStringList& args, int timeoutMs = 10000);
@@ -67,3 +68,7 @@ QStringList managedWindowTitles();
 // A folder of this test program's own for the screenshots it keeps, made
 // empty at first use: screenshots/<program>-<desktop>/ in the working folder.
 QString screenshotFolder();
+
+// Checks `holds` over and over for `ms`, handling events between checks:
+// false at the first time it fails.
+bool staysTrue(const std::function<bool()>& holds, int ms);
