@@ -173,14 +173,18 @@ class GermanTest : public QObject {
     // The top-level window titled `title`, once the program has shown it.
     AccessibleRef waitForAccessibleWindow(const QString& title) {
         A11yBus bus(a11y);
-        QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            for (const auto& [name, ref] : bus.windows())
-                if (name == title)
-                    return ref;
-            QTest::qWait(100);
-        }
-        return {};
+        AccessibleRef found;
+        QTest::qWaitFor(
+            [&] {
+                for (const auto& [name, ref] : bus.windows())
+                    if (name == title) {
+                        found = ref;
+                        return true;
+                    }
+                return false;
+            },
+            20000);
+        return found;
     }
 
 private Q_SLOTS:
