@@ -1,5 +1,6 @@
 #include "library/Maintenance.h"
 
+#include <sys/stat.h>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QValidator>
+#include <algorithm>
+#include <iterator>
 
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
@@ -125,7 +128,51 @@ QString convertedMessage(const QString& path, const QString& encoding) {
         .arg(QDir::toNativeSeparators(path), encodingName(encoding));
 }
 
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    QString path;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    static FileStamp of(const QString& path) {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};
+        return {path,
+                qint64(st.st_size),
+                qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
+                quint64(st.st_ino),
+                quint64(st.st_dev)};
+    }
+    bool valid() const { return size >= 0; }
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct KeptTable {
+    ListBoxModel rows{2};
+    FileStamp file;  // the phrase file when it last matched the rows; invalid: unknown
+    bool loaded = false;
+};
+
+KeptTable& keptTable() {
+    // Held for the life of the program; its rows are only ever used on the GUI thread.
+    static KeptTable* kept = new KeptTable;
+    return *kept;
+}
+
 }  // namespace
+
+void forgetKeptPhraseTable() {
+    keptTable().rows.clear();
+    keptTable().file = {};
+    keptTable().loaded = false;
+}
+
+void Maintenance::tableMatchesFile() { keptTable().file = FileStamp::of(phraseFilePath()); }
 
 QString phraseFilePath() {
     return QDir(platform().folders->preferencesFolder()).filePath(QStringLiteral("recallophrases.txt"));
@@ -159,7 +206,7 @@ Maintenance::Maintenance()
     : RecalloWindow(tr("Phrase Maintenance"), QSize(478, 430)),
       NewWord(entryField(PhraseLengthLimit, content())),
       NewAnswer(entryField(AnswerLengthLimit, content())),
-      Wordwell(new ListBox(2, content())),
+      Wordwell(new ListBox(&keptTable().rows, content())),
       StaticText1(boldLabel(tr("Number of Phrases:"), content())),
       NumWords(boldLabel(QString(), content())),
       DeleteWord(new PushButton(tr("Delete Phrase"), content())),
@@ -284,6 +331,13 @@ Maintenance::Maintenance()
     connect(table, &QAbstractItemModel::modelReset, this, changed);
 }
 
+// A window that goes without closing (it never saved) leaves rows that
+// the next window must not take for the file's.
+Maintenance::~Maintenance() {
+    if (!closedWithTable_)
+        keptTable().file = {};
+}
+
 void Maintenance::controlsOpen() { Wordwell_Open(); }
 
 void Maintenance::Wordwell_Open() {
@@ -305,12 +359,23 @@ void Maintenance::showPlainCount() { NumWords->setText(QString::number(Wordwell-
 
 void Maintenance::getPlistDictionary() {
     const QString path = phraseFilePath();
+    KeptTable& kept = keptTable();
+    // The rows from before the window was last closed are still what the
+    // file holds: nothing to read, only the sort that every load ends with.
+    if (kept.loaded && kept.file.valid() && kept.file == FileStamp::of(path)) {
+        SortTable_Action();
+        tableChanged_ = false;
+        return;
+    }
+    kept.loaded = true;
+    kept.file = {};
     phraseFileUnreadable_ = false;
     // A dangling link counts as a file: it is refused when read, not replaced.
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         Wordwell->DeleteAllRows();
-        if (const FileResult<DecodedText> text = readPhraseFile(path)) {
-            Wordwell->AddRows(parsePhraseText(text->text));
+        if (FileResult<DecodedText> text = readPhraseFile(path)) {
+            Wordwell->AddRows(parsePhraseCells(std::move(text->text)));
+            tableMatchesFile();
             // Told once per run: the file stays as it is until the phrases change.
             static QSet<QString> toldConverted;
             if (!text->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
@@ -339,8 +404,12 @@ FileStatus Maintenance::writePhraseFile() {
     const QString path = phraseFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     FileStatus written = writeTable(*Wordwell, path);
-    if (written)
+    if (written) {
         tableChanged_ = false;
+        tableMatchesFile();
+    } else {
+        keptTable().file = {};
+    }
     return written;
 }
 
@@ -349,7 +418,7 @@ void Maintenance::getNewFileData() {
                                                          tr("Select a Text file"));
     if (path.isEmpty())
         return;
-    const FileResult<DecodedText> text = readPhraseFile(path);
+    FileResult<DecodedText> text = readPhraseFile(path);
     if (!text) {
         platform().dialogs->msgBox(
             tr("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
@@ -357,7 +426,7 @@ void Maintenance::getNewFileData() {
         return;
     }
     Wordwell->DeleteAllRows();
-    Wordwell->AddRows(parsePhraseText(text->text));
+    Wordwell->AddRows(parsePhraseCells(std::move(text->text)));
     if (!text->convertedFrom.isEmpty())
         platform().dialogs->msgBox(convertedMessage(path, text->convertedFrom));
 }
@@ -381,15 +450,23 @@ void Maintenance::CopyToListBox() {
     phrases->DeleteAllRows();
     const int rows = Wordwell->ListCount();
     Module1.flashListRefilled(rows);
-    const ListBoxModel& table = *Wordwell->listModel();
-    std::vector<QString> cells;
-    cells.reserve(size_t(rows) * 3);
+    // The phrases and answers share the table's text; only the random keys are new.
+    TextCells keys;
+    keys.text.reserve(qsizetype(rows) * 6);
+    keys.cells.reserve(size_t(rows));
     for (int i = 0; i < rows; ++i) {
-        cells.push_back(table.cell(i, PhraseColumn));
-        cells.push_back(table.cell(i, AnswerColumn));
-        cells.push_back(QString::number(Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
+        // The key's decimal digits, as QString::number writes them (keys are not negative).
+        char16_t digits[12];
+        char16_t* end = std::end(digits);
+        char16_t* first = end;
+        unsigned key = unsigned(std::max(0, Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
+        do {
+            *--first = char16_t(u'0' + key % 10);
+            key /= 10;
+        } while (key != 0);
+        keys.add(QStringView(first, end - first));
     }
-    phrases->AddRows(std::move(cells));
+    phrases->listModel()->appendRowsOf(*Wordwell->listModel(), 2, std::move(keys));
 }
 
 void Maintenance::UseDefaultList_Action() {
@@ -412,7 +489,7 @@ void Maintenance::Fixit_Action() {
     const ListBoxModel& table = *Wordwell->listModel();
     std::vector<int> rows;
     for (int r = Wordwell->LastIndex(); r >= 0; --r) {
-        if (table.cell(r, 0).contains(u'\''))
+        if (table.cellView(r, 0).contains(u'\''))
             rows.push_back(r);
     }
     Wordwell->RemoveRows(std::move(rows));
@@ -556,6 +633,7 @@ void Maintenance::closeEvent(QCloseEvent* event) {
         Show();
         return;
     }
+    closedWithTable_ = true;
     RecalloWindow::closeEvent(event);
 }
 

@@ -14,6 +14,7 @@ class Maintenance : public RecalloWindow {
     Q_OBJECT
 public:
     Maintenance();
+    ~Maintenance() override;
 
     QLineEdit* NewWord;
     QLineEdit* NewAnswer;
@@ -97,6 +98,10 @@ private:
     bool tableChanged_ = false;
     // A recovery file this run wrote, dropped again once the phrase file is written.
     QString recoveryFile_;
+    // The phrase file now holds exactly the table's rows (read or written).
+    void tableMatchesFile();
+    // Closed with its table saved: the next window may take the rows over.
+    bool closedWithTable_ = false;
 };
 
 // Where the phrase table is kept between runs.
@@ -105,3 +110,9 @@ QString phraseFilePath();
 // Recovery files left by earlier quits that could not write the phrase
 // file. Each is renamed so that it is reported only once; the new paths.
 QStringList recoveredPhraseFiles();
+
+// The phrase table outlives its window: closed and shown again, the window
+// finds the rows it had, and reads the phrase file again only when the file
+// changed on disk since it was read or written. This forgets the rows, so
+// that the next window reads the file (tests start afresh).
+void forgetKeptPhraseTable();

@@ -10,28 +10,51 @@ constexpr qint64 MaxPhraseFileBytes = 256 * 1024 * 1024;
 
 FileResult<DecodedText> readPhraseFile(const QString& path) { return readTextFile(path, MaxPhraseFileBytes); }
 
-std::vector<QString> parsePhraseText(QStringView text) {
+TextCells parsePhraseCells(QString text) {
+    TextCells cells;
+    const QChar* base = text.constData();
     // Room for the rows that are read: up to the first empty line, which a
     // count of line ends alone would not see (a file of line ends).
     size_t rows = 0;
     forEachTextLine(text, [&rows](QStringView line) { return !line.isEmpty() && ++rows; });
-    std::vector<QString> cells;
-    cells.reserve(2 * rows);
-    forEachTextLine(text, [&cells](QStringView line) {
+    cells.cells.reserve(2 * rows);
+    qsizetype used = 0;
+    const auto range = [base](QStringView part) {
+        return TextCells::Range{quint32(part.data() - base), quint32(part.size())};
+    };
+    forEachTextLine(text, [&](QStringView line) {
         if (line.isEmpty())
             return false;
         const qsizetype tab = line.indexOf(u'\t');
         if (tab < 0) {
-            cells.emplace_back(line.toString());
-            cells.emplace_back();
+            cells.cells.push_back(range(line));
+            cells.cells.push_back({0, 0});
+            used = line.data() + line.size() - base;
             return true;
         }
         const QStringView rest = line.sliced(tab + 1);
         const qsizetype secondTab = rest.indexOf(u'\t');
-        cells.emplace_back(line.first(tab).toString());
-        cells.emplace_back((secondTab < 0 ? rest : rest.first(secondTab)).toString());
+        cells.cells.push_back(range(line.first(tab)));
+        cells.cells.push_back(range(secondTab < 0 ? rest : rest.first(secondTab)));
+        used = line.data() + line.size() - base;
         return true;
     });
+    // The cells point into the text: it is kept, not copied, unless most of
+    // it lies after the rows (text after an empty line is not read).
+    if (used < text.size() / 2) {
+        text.truncate(used);
+        text.squeeze();
+    }
+    cells.text = std::move(text);
+    return cells;
+}
+
+std::vector<QString> parsePhraseText(QStringView text) {
+    const TextCells parsed = parsePhraseCells(text.toString());
+    std::vector<QString> cells;
+    cells.reserve(parsed.cells.size());
+    for (const TextCells::Range& r : parsed.cells)
+        cells.push_back(r.length ? parsed.text.mid(r.from, r.length) : QString());
     return cells;
 }
 
@@ -39,13 +62,13 @@ QByteArray phraseFileBytes(const ListBoxModel& rows) {
     const int n = rows.rows();
     qsizetype room = 0;
     for (int r = 0; r < n; ++r)
-        room += utf8Room(rows.cell(r, 0)) + utf8Room(rows.cell(r, 1)) + 2;
+        room += utf8Room(rows.cellView(r, 0)) + utf8Room(rows.cellView(r, 1)) + 2;
     QByteArray out(room, Qt::Uninitialized);
     char* to = out.data();
     for (int r = 0; r < n; ++r) {
-        to = writeUtf8(to, rows.cell(r, 0));
+        to = writeUtf8(to, rows.cellView(r, 0));
         *to++ = '\t';
-        to = writeUtf8(to, rows.cell(r, 1));
+        to = writeUtf8(to, rows.cellView(r, 1));
         *to++ = '\n';
     }
     out.truncate(to - out.constData());

@@ -19,6 +19,9 @@ FileResult<DecodedText> readPhraseFile(const QString& path);
 // Reading ends at the first empty line; a line without TAB is a phrase with
 // an empty answer; text after a second TAB is dropped; nothing is trimmed.
 std::vector<QString> parsePhraseText(QStringView text);
+// The same rows as ranges of `text`, which the result keeps: no string per cell.
+struct TextCells;
+TextCells parsePhraseCells(QString text);
 
 // The file content for the first two columns of `rows`: each row's
 // phrase, TAB, answer and a line end, as UTF-8.

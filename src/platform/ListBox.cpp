@@ -9,7 +9,15 @@ namespace {
 // Up to this many added or edited rows are put in place one by one; more
 // are sorted with everything else.
 constexpr size_t FewRows = 64;
+// Up to this many added rows (and no edited ones) are each moved into place
+// by shifting the rows between, without a new row order for the table.
+constexpr size_t AddedInPlace = 4;
 }  // namespace
+
+void TextCells::add(QStringView cell) {
+    cells.push_back({quint32(text.size()), quint32(cell.size())});
+    text.append(cell);
+}
 
 ListBoxModel::ListBoxModel(int columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(columns), editable_(size_t(columns), false) {}
@@ -38,11 +46,104 @@ Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+// ---- Text blocks ----
+
+namespace {
+// The text space is addressed with 32 bits.
+constexpr quint64 TextSpace = quint64(1) << 32;
+}  // namespace
+
+const ListBoxModel::Block& ListBoxModel::blockOf(quint32 start) const {
+    // Few blocks: most often one or two.
+    auto it = std::upper_bound(blocks_.begin(), blocks_.end(), quint64(start),
+                               [](quint64 s, const Block& b) { return s < b.base; });
+    return *(it - 1);
+}
+
+QStringView ListBoxModel::view(Span span) const {
+    if (span.length == 0)
+        return u"";
+    const Block& b = blockOf(span.start);
+    return QStringView(b.text.constData() + (span.start - b.base), qsizetype(span.length));
+}
+
+qint64 ListBoxModel::addBlock(const QString& text) {
+    const quint64 base = blocks_.empty() ? 0 : blocks_.back().base + quint64(blocks_.back().text.size());
+    if (base + quint64(text.size()) >= TextSpace)
+        return -1;
+    if (text.isEmpty())
+        return qint64(base);
+    blocks_.push_back({base, text});
+    lastBlockGrows_ = false;
+    return qint64(base);
+}
+
+ListBoxModel::Span ListBoxModel::store(QStringView value) {
+    if (value.isEmpty())
+        return {};
+    const quint64 end = blocks_.empty() ? 0 : blocks_.back().base + quint64(blocks_.back().text.size());
+    if (end + quint64(value.size()) >= TextSpace) {
+        pack();
+        if (blocks_.size() + quint64(value.size()) >= TextSpace)
+            qFatal("list box text beyond 4 G characters");
+        return store(value);
+    }
+    if (!lastBlockGrows_) {
+        blocks_.push_back({end, QString()});
+        lastBlockGrows_ = true;
+    }
+    // QString grows its capacity geometrically: appending is amortised.
+    blocks_.back().text.append(value);
+    return {quint32(end), quint32(value.size())};
+}
+
+void ListBoxModel::packIfWasteful() {
+    quint64 total = 0;
+    for (const Block& b : blocks_)
+        total += quint64(b.text.size());
+    if ((unusedText_ > 1u << 20 && unusedText_ > total / 2) || blocks_.size() > 64)
+        pack();
+}
+
+void ListBoxModel::pack() {
+    QString text;
+    qsizetype room = 0;
+    for (const Span& s : cells_)
+        room += qsizetype(s.length);
+    if (quint64(room) >= TextSpace)
+        qFatal("list box text beyond 4 G characters");
+    text.reserve(room);
+    std::vector<Span> packed;
+    packed.reserve(cells_.size());
+    for (const Span& s : cells_) {
+        packed.push_back(s.length ? Span{quint32(text.size()), s.length} : Span{});
+        text.append(view(s));
+    }
+    cells_ = std::move(packed);
+    blocks_.clear();
+    if (!text.isEmpty())
+        blocks_.push_back({0, std::move(text)});
+    lastBlockGrows_ = true;
+    unusedText_ = 0;
+}
+
+size_t ListBoxModel::memoryBytes() const {
+    size_t bytes = cells_.capacity() * sizeof(Span) + blocks_.capacity() * sizeof(Block);
+    for (const Block& b : blocks_)
+        bytes += size_t(b.text.capacity()) * sizeof(QChar);
+    return bytes;
+}
+
+// ---- Changes ----
+
 void ListBoxModel::setCell(int row, int column, const QString& value) {
-    cells_[size_t(row) * columns_ + column] = value;
+    Span& cell = cells_[size_t(row) * columns_ + column];
+    unusedText_ += cell.length;
+    cell = store(value);
     markEdited(row, column);
     const QModelIndex i = index(row, column);
     Q_EMIT dataChanged(i, i);
+    packIfWasteful();
 }
 
 void ListBoxModel::markEdited(int row, int column) {
@@ -61,17 +162,94 @@ void ListBoxModel::appendRows(std::vector<QString>&& cells) {
     const int added = int(cells.size() / size_t(columns_));
     if (added == 0)
         return;
+    // The rows are in place before the views hear of them; they only ask
+    // for rows they were told about.
     beginInsertRows({}, rows(), rows() + added - 1);
-    if (cells_.empty())
-        cells_ = std::move(cells);
-    else
-        std::move(cells.begin(), cells.end(), std::back_inserter(cells_));
+    cells_.reserve(cells_.size() + size_t(added) * columns_);
+    for (size_t i = 0; i < size_t(added) * columns_; ++i)
+        cells_.push_back(store(cells[i]));
     endInsertRows();
+}
+
+void ListBoxModel::appendRows(TextCells&& cells) {
+    const int added = int(cells.cells.size() / size_t(columns_));
+    if (added == 0)
+        return;
+    qint64 base = addBlock(cells.text);
+    if (base < 0) {
+        pack();
+        base = addBlock(cells.text);
+        if (base < 0)
+            qFatal("list box text beyond 4 G characters");
+    }
+    beginInsertRows({}, rows(), rows() + added - 1);
+    cells_.reserve(cells_.size() + size_t(added) * columns_);
+    for (size_t i = 0; i < size_t(added) * columns_; ++i) {
+        const TextCells::Range r = cells.cells[i];
+        cells_.push_back(r.length ? Span{quint32(quint64(base) + r.from), r.length} : Span{});
+    }
+    endInsertRows();
+}
+
+void ListBoxModel::appendRowsOf(const ListBoxModel& source, int sourceColumns, TextCells&& rest) {
+    const int added = source.rows();
+    const int restColumns = columns_ - sourceColumns;
+    if (added == 0 || sourceColumns > source.columns_ || restColumns < 0 ||
+        rest.cells.size() < size_t(added) * size_t(restColumns))
+        return;
+    // The source's blocks join ours at new bases; its last block stops
+    // growing, so that its next change does not copy a block we share.
+    source.lastBlockGrows_ = false;
+    std::vector<qint64> bases;
+    for (const Block& b : source.blocks_) {
+        const qint64 base = addBlock(b.text);
+        if (base < 0) {
+            // No room left in our text space: copy the texts instead.
+            std::vector<QString> cells;
+            cells.reserve(size_t(added) * columns_);
+            for (int r = 0; r < added; ++r) {
+                for (int c = 0; c < sourceColumns; ++c)
+                    cells.push_back(source.cell(r, c));
+                for (int c = 0; c < restColumns; ++c) {
+                    const TextCells::Range x = rest.cells[size_t(r) * restColumns + c];
+                    cells.push_back(rest.text.mid(x.from, x.length));
+                }
+            }
+            blocks_.resize(blocks_.size() - bases.size());
+            appendRows(std::move(cells));
+            return;
+        }
+        bases.push_back(base);
+    }
+    const qint64 restBase = addBlock(rest.text);
+    beginInsertRows({}, rows(), rows() + added - 1);
+    cells_.reserve(cells_.size() + size_t(added) * columns_);
+    for (int r = 0; r < added; ++r) {
+        for (int c = 0; c < sourceColumns; ++c) {
+            const Span s = source.cells_[size_t(r) * source.columns_ + c];
+            if (s.length == 0) {
+                cells_.push_back({});
+                continue;
+            }
+            const Block& b = source.blockOf(s.start);
+            const qint64 base = bases[size_t(&b - source.blocks_.data())];
+            cells_.push_back({quint32(quint64(base) + (s.start - b.base)), s.length});
+        }
+        for (int c = 0; c < restColumns; ++c) {
+            const TextCells::Range x = rest.cells[size_t(r) * restColumns + c];
+            cells_.push_back(x.length && restBase >= 0 ? Span{quint32(quint64(restBase) + x.from), x.length}
+                                                       : Span{});
+        }
+    }
+    endInsertRows();
+    packIfWasteful();
 }
 
 void ListBoxModel::removeRowAt(int row) {
     beginRemoveRows({}, row, row);
     auto first = cells_.begin() + ptrdiff_t(row) * columns_;
+    for (auto it = first; it != first + columns_; ++it)
+        unusedText_ += it->length;
     cells_.erase(first, first + columns_);
     endRemoveRows();
     if (row < sortedRows_)
@@ -79,6 +257,7 @@ void ListBoxModel::removeRowAt(int row) {
     std::erase(editedRows_, row);
     for (int& r : editedRows_)
         r -= r > row;
+    packIfWasteful();
 }
 
 void ListBoxModel::removeRows(std::vector<int> rows) {
@@ -97,10 +276,12 @@ void ListBoxModel::removeRows(std::vector<int> rows) {
     for (int r = 0; r < n; ++r) {
         if (next < rows.size() && rows[next] == r) {
             ++next;
+            for (int c = 0; c < columns_; ++c)
+                unusedText_ += cells_[size_t(r) * columns_ + c].length;
             continue;
         }
         for (int c = 0; c < columns_; ++c)
-            cells_[out++] = std::move(cells_[size_t(r) * columns_ + c]);
+            cells_[out++] = cells_[size_t(r) * columns_ + c];
     }
     cells_.resize(out);
     endResetModel();
@@ -111,12 +292,16 @@ void ListBoxModel::removeRows(std::vector<int> rows) {
     }
     editedRows_ = std::move(edited);
     sortedRows_ -= removedBefore(sortedRows_);
+    packIfWasteful();
 }
 
 void ListBoxModel::clear() {
     beginResetModel();
     cells_.clear();
     cells_.shrink_to_fit();
+    blocks_.clear();
+    lastBlockGrows_ = false;
+    unusedText_ = 0;
     endResetModel();
     sortedRows_ = 0;
     editedRows_.clear();
@@ -130,7 +315,9 @@ void ListBoxModel::sortRows(int column, bool ascending, const TextOrder& order) 
         const size_t outOfPlace = editedRows_.size() + size_t(n - sortedRows_);
         if (outOfPlace == 0)
             return;
-        if (outOfPlace <= FewRows) {
+        if (editedRows_.empty() && outOfPlace <= AddedInPlace) {
+            placeAddedRows(column, ascending, order);
+        } else if (outOfPlace <= FewRows) {
             std::vector<int> few = editedRows_;
             for (int r = sortedRows_; r < n; ++r)
                 few.push_back(r);
@@ -154,7 +341,7 @@ void ListBoxModel::sortAll(int column, bool ascending, const TextOrder& order) {
     std::vector<QStringView> texts;
     texts.reserve(size_t(n));
     for (int r = 0; r < n; ++r)
-        texts.push_back(cell(r, column));
+        texts.push_back(cellView(r, column));
     const std::vector<int> sorted = order.stableSortOrder(texts, ascending);
     if (!sorted.empty())
         permuteRows(sorted);
@@ -176,7 +363,7 @@ void ListBoxModel::placeFewRows(const std::vector<int>& rows, int column, bool a
     }
     const int dir = ascending ? 1 : -1;
     const auto before = [&](int a, int b) {
-        const int c = dir * order.compare(cell(a, column), cell(b, column));
+        const int c = dir * order.compare(cellView(a, column), cellView(b, column));
         return c != 0 ? c < 0 : a < b;
     };
     for (int r : rows)
@@ -189,16 +376,62 @@ void ListBoxModel::placeFewRows(const std::vector<int>& rows, int column, bool a
     }
 }
 
+// Rows [sortedRows_, rows()) were added after the sorted ones, and no row
+// was edited: each is moved into its place (after the rows with the same
+// text, as a stable sort puts it) by one shift of the rows between.
+bool ListBoxModel::placeAddedRows(int column, bool ascending, const TextOrder& order) {
+    const int n = rows();
+    const int dir = ascending ? 1 : -1;
+    std::vector<std::pair<int, int>> moves;  // row, where it goes
+    for (int r = sortedRows_; r < n; ++r) {
+        const QStringView text = cellView(r, column);
+        int lo = 0;
+        int hi = r;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (dir * order.compare(text, cellView(mid, column)) < 0)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (lo == r)
+            continue;
+        if (moves.empty())
+            Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const auto at = [this](int row) { return cells_.begin() + ptrdiff_t(row) * columns_; };
+        std::rotate(at(lo), at(r), at(r + 1));
+        moves.emplace_back(r, lo);
+    }
+    if (moves.empty())
+        return false;
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from) {
+        int row = i.row();
+        for (const auto& [moved, place] : moves) {
+            if (row == moved)
+                row = place;
+            else if (row >= place && row < moved)
+                ++row;
+        }
+        to.append(index(row, i.column()));
+    }
+    changePersistentIndexList(from, to);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
+}
+
 void ListBoxModel::permuteRows(const std::vector<int>& order) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<QString> moved;
+    std::vector<Span> moved;
     moved.reserve(cells_.size());
     std::vector<int> newRow(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const size_t from = size_t(order[i]);
         newRow[from] = int(i);
         for (int c = 0; c < columns_; ++c)
-            moved.push_back(std::move(cells_[from * columns_ + c]));
+            moved.push_back(cells_[from * columns_ + c]);
     }
     cells_ = std::move(moved);
     const QModelIndexList from = persistentIndexList();
@@ -215,7 +448,11 @@ void ListBoxModel::setColumnEditable(int column, bool editable) {
         editable_[size_t(column)] = editable;
 }
 
-ListBox::ListBox(int columns, QWidget* parent) : QTableView(parent), model_(new ListBoxModel(columns, this)) {
+ListBox::ListBox(int columns, QWidget* parent) : ListBox(new ListBoxModel(columns), parent) {
+    model_->setParent(this);
+}
+
+ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), model_(model) {
     setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -255,6 +492,11 @@ void ListBox::AddRow(const QStringList& cells) {
 
 void ListBox::AddRows(std::vector<QString>&& cells) {
     cells.resize(cells.size() - cells.size() % size_t(model_->columns()));
+    model_->appendRows(std::move(cells));
+}
+
+void ListBox::AddRows(TextCells&& cells) {
+    cells.cells.resize(cells.cells.size() - cells.cells.size() % size_t(model_->columns()));
     model_->appendRows(std::move(cells));
 }
 

@@ -6,7 +6,27 @@
 
 #include "platform/TextOrder.h"
 
-// Rows of text cells kept in one flat vector: fast with a million rows.
+// Cell texts given as ranges of one text, so that many cells are made
+// without a string each: cell i is text.mid(cells[i].from, cells[i].length).
+struct TextCells {
+    struct Range {
+        quint32 from;
+        quint32 length;
+    };
+    QString text;
+    std::vector<Range> cells;
+
+    void add(QStringView cell);  // appends the cell's text to `text`
+};
+
+// Rows of text cells, fast and compact with a million rows. Cell texts live
+// in a few large blocks of text (a phrase file's decoded text is one) and
+// each cell is a range of them: 8 bytes a cell instead of a string each.
+// Blocks are shared, never copied, between models that hold the same texts
+// (the flash list holds the phrase table's). A changed cell gets its new
+// text appended; the old text stays until so much is unused that the
+// texts are packed again.
+//
 // It remembers how far its rows are known to be sorted, so that a sort of
 // rows that are already in order costs nothing, and a few added or edited
 // rows are put in their places without sorting everything again.
@@ -23,9 +43,16 @@ public:
 
     int rows() const { return columns_ ? int(cells_.size() / size_t(columns_)) : 0; }
     int columns() const { return columns_; }
-    const QString& cell(int row, int column) const { return cells_[size_t(row) * columns_ + column]; }
+    // Valid until the model next changes.
+    QStringView cellView(int row, int column) const { return view(cells_[size_t(row) * columns_ + column]); }
+    QString cell(int row, int column) const { return cellView(row, column).toString(); }
     void setCell(int row, int column, const QString& value);
     void appendRows(std::vector<QString>&& cells);
+    // Appends cells.cells.size() / columns() rows; the text is kept, not copied.
+    void appendRows(TextCells&& cells);
+    // Appends one row per row of `source`: its first `sourceColumns` cells,
+    // sharing their text, then the cells of `rest` (the other columns).
+    void appendRowsOf(const ListBoxModel& source, int sourceColumns, TextCells&& rest);
     void removeRowAt(int row);
     // Removes the given rows (any order, no duplicates needed) in one pass.
     void removeRows(std::vector<int> rows);
@@ -33,15 +60,45 @@ public:
     void sortRows(int column, bool ascending, const TextOrder& order = TextOrder::standard());
     void setColumnEditable(int column, bool editable);
 
+    // Bytes held for the rows (cell ranges and text blocks), for measuring.
+    size_t memoryBytes() const;
+
 private:
+    // A cell's text: `length` characters from `start` in the model's text
+    // space, in which each block covers [base, base + size).
+    struct Span {
+        quint32 start = 0;
+        quint32 length = 0;
+    };
+    struct Block {
+        quint64 base;
+        QString text;
+    };
+
+    QStringView view(Span span) const;
+    const Block& blockOf(quint32 start) const;
+    // The text `value` placed at the end of the text space.
+    Span store(QStringView value);
+    // Adds a fixed block holding `text`; its base, or -1 when the text space is full.
+    qint64 addBlock(const QString& text);
+    // Packs every cell's text into one block when too much text is unused.
+    void packIfWasteful();
+    void pack();
+
     void markEdited(int row, int column);
     void sortAll(int column, bool ascending, const TextOrder& order);
     void placeFewRows(const std::vector<int>& rows, int column, bool ascending, const TextOrder& order);
+    bool placeAddedRows(int column, bool ascending, const TextOrder& order);
     // Puts old row order[i] at row i; selection and current row follow their rows.
     void permuteRows(const std::vector<int>& order);
 
     int columns_;
-    std::vector<QString> cells_;
+    std::vector<Span> cells_;
+    std::vector<Block> blocks_;
+    // Whether the last block takes appended text; false once it is shared
+    // with another model or was given whole.
+    mutable bool lastBlockGrows_ = false;
+    quint64 unusedText_ = 0;  // characters no cell refers to any more
     std::vector<bool> editable_;
 
     // Rows [0, sortedRows_) are sorted on sortColumn_ in the sortAscending_
@@ -59,6 +116,8 @@ class ListBox : public QTableView {
     Q_OBJECT
 public:
     explicit ListBox(int columns, QWidget* parent = nullptr);
+    // A list box over rows that outlive it (`model` is not taken over).
+    explicit ListBox(ListBoxModel* model, QWidget* parent = nullptr);
 
     int ListCount() const { return model_->rows(); }
     int LastIndex() const { return model_->rows() - 1; }
@@ -71,6 +130,7 @@ public:
     void AddRow(const QStringList& cells);
     // Appends many rows at once: `cells` holds ColumnCount() texts per row.
     void AddRows(std::vector<QString>&& cells);
+    void AddRows(TextCells&& cells);
     void RemoveRow(int row);
     // Removes many rows at once (any order).
     void RemoveRows(std::vector<int> rows);

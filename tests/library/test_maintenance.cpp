@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "app/App.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
@@ -257,6 +258,47 @@ private Q_SLOTS:
         QVERIFY(fake->dialogs.messages.isEmpty());
         // The next reference reloads the table from the file.
         QCOMPARE(rowsOf(*window().Wordwell), (Rows{{"a", "1"}, {"b", "2"}, {"c", "three"}}));
+    }
+
+    // Shown again after a close, the window finds its table as it left it;
+    // the file is read again only when it changed on disk meanwhile, or
+    // when the window went without closing.
+    void closedTableComesBackUnlessTheFileChanged_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<Rows>("rows");
+        const Rows saved{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("nothing") << "" << false << saved;
+        QTest::newRow("file rewritten") << "rewrite" << true << Rows{{"c", "3"}};
+        QTest::newRow("file removed") << "remove" << true << defaultRows;
+        QTest::newRow("window gone without closing") << "discard" << true << Rows{{"b", "2"}};
+    }
+
+    void closedTableComesBackUnlessTheFileChanged() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, read);
+        QFETCH(Rows, rows);
+        Maintenance& w = windowWithFile("b\t2\n");
+        ListBoxModel* table = w.Wordwell->listModel();
+        w.NewWord->setText("a");
+        w.NewAnswer->setText("1");
+        w.AddWord->click();
+        if (meanwhile == "discard") {
+            discardInstance<Maintenance>();
+        } else {
+            QVERIFY(w.close());
+            QCOMPARE(fileBytes(phraseFilePath()), QByteArray("a\t1\nb\t2\n"));
+        }
+        if (meanwhile == "rewrite")
+            writeBytes(phraseFilePath(), "c\t3\n");
+        else if (meanwhile == "remove")
+            QVERIFY(QFile::remove(phraseFilePath()));
+        QSignalSpy reset(table, &QAbstractItemModel::modelReset);
+        App()._PhrasesShow_Action();
+        QCOMPARE(reset.count() > 0, read);
+        QCOMPARE(rowsOf(*window().Wordwell), rows);
+        QCOMPARE(window().NumWords->text(), QString::number(rows.size()));
+        QVERIFY(fake->dialogs.messages.isEmpty());
     }
 
     void copyToListBoxOfAnEmptyTable() {

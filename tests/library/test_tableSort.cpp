@@ -114,6 +114,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("edited");
         QTest::addColumn<int>("removed");
         QTest::newRow("one added") << 1 << 0 << 0;
+        QTest::newRow("four added") << 4 << 0 << 0;
+        QTest::newRow("added and removed") << 3 << 0 << 2;
         QTest::newRow("a few added, edited and removed") << 5 << 4 << 3;
         QTest::newRow("as many as are placed one by one") << 40 << 24 << 0;
         QTest::newRow("one more than that") << 41 << 24 << 0;

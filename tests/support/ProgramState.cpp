@@ -23,6 +23,7 @@ void discardProgramWindows() {
     discardInstance<AboutBox>();
     discardInstance<Help>();
     discardInstance<Maintenance>();
+    forgetKeptPhraseTable();
     discardInstance<Window2>();
     discardInstance<Window1>();
     delete Module1.w;
