@@ -1,14 +1,20 @@
-// The phrase table with a million rows: loading it into the table and the
-// flash list, saving it, changing it, and scrolling it. The floor is reading
-// the phrase file's bytes; every figure is read against it.
+// The phrase table at 10 k, 100 k and 1 M rows: loading it into the table
+// and the flash list, saving, closing and showing its window again,
+// changing it, and its memory. Each figure is printed with its floor,
+// measured in the same iterations (interleaved, so load from other work on
+// the machine hits both alike): reading the phrase file's bytes. CPU times
+// are the steadier figures on a shared machine.
 //
 //   build-test/bench/bench_library --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
 
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <map>
 #include <random>
 
 #include "app/App.h"
@@ -21,15 +27,13 @@
 
 namespace {
 
-constexpr int Rows = 1'000'000;
-
 QString dataFolder;
 
-QString dataFile(const char* name) { return dataFolder + "/" + name; }
+QString dataFile(const QString& name) { return dataFolder + "/" + name; }
 
 // Phrases of two to five made-up words, answers of one or two, in mixed
 // case; `accents` puts accented letters in some of them.
-QByteArray makePhraseFile(bool sorted, bool accents) {
+QByteArray makePhraseFile(int rows, bool sorted, bool accents) {
     std::mt19937 random(1234);
     static const char* syllables[] = {"ka", "lo", "mi", "ne", "ru", "sa", "ti", "vo", "be", "da", "fu", "go",
                                       "hi", "ja", "po", "qu", "re", "su", "to", "wa", "xe", "yo", "zu", "ch"};
@@ -46,8 +50,8 @@ QByteArray makePhraseFile(bool sorted, bool accents) {
         return w;
     };
     std::vector<std::pair<QString, QByteArray>> lines;
-    lines.reserve(Rows);
-    for (int r = 0; r < Rows; ++r) {
+    lines.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r) {
         QByteArray phrase = word();
         const int words = 1 + int(random() % 4);
         for (int i = 0; i < words; ++i)
@@ -83,138 +87,234 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(path));
 }
 
-void usePhraseFile(const char* name) {
+enum Kind { Sorted, Shuffled, Accents };
+
+// The data file of `rows` rows of a kind, made on first use.
+QString phraseData(int rows, Kind kind) {
+    const QString name = QStringLiteral("%1-%2.txt").arg(rows).arg(int(kind));
+    if (!QFileInfo::exists(dataFile(name)))
+        writeFile(dataFile(name), makePhraseFile(rows, kind == Sorted, kind == Accents));
+    return dataFile(name);
+}
+
+void usePhraseFile(int rows, Kind kind) {
     QFile::remove(phraseFilePath());
-    writeFile(phraseFilePath(), [&] {
-        QFile f(dataFile(name));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }());
+    QDir().mkpath(QFileInfo(phraseFilePath()).absolutePath());
+    if (!QFile::copy(phraseData(rows, kind), phraseFilePath()))
+        qFatal("cannot copy the phrase file");
 }
 
-Maintenance& loadedWindow(const char* file) {
+Maintenance& loadedWindow(int rows, Kind kind) {
     discardInstance<Maintenance>();
-    usePhraseFile(file);
-    return implicitInstance<Maintenance>();
+    usePhraseFile(rows, kind);
+    Maintenance& w = implicitInstance<Maintenance>();
+    w.CopyToListBox();
+    return w;
 }
 
-// The floor: the phrase file's bytes read into memory.
-void ReadPhraseFileBytes(benchmark::State& state) {
-    usePhraseFile("sorted.txt");
-    for (auto _ : state) {
-        QFile f(phraseFilePath());
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The floor: the phrase file's bytes read into memory. CPU milliseconds.
+double floorCpuMs() {
+    const double start = cpuMs();
+    QFile f(phraseFilePath());
+    f.open(QIODevice::ReadOnly);
+    benchmark::DoNotOptimize(f.readAll());
+    return cpuMs() - start;
+}
+
+// Times what it is given on the CPU clock, each time next to a read of the
+// floor; reports both and their ratio.
+class Interleaved {
+public:
+    explicit Interleaved(benchmark::State& state) : state_(state) {}
+    template <class F>
+    void measure(F&& operation) {
+        floor_ += floorCpuMs();
+        const double start = cpuMs();
+        operation();
+        cpu_ += cpuMs() - start;
+        ++count_;
     }
-    state.counters["MB"] = double(QFileInfo(phraseFilePath()).size()) / 1e6;
-}
-BENCHMARK(ReadPhraseFileBytes)->Unit(benchmark::kMillisecond)->Iterations(10);
+    ~Interleaved() {
+        if (count_ == 0)
+            return;
+        state_.counters["cpu_ms"] = cpu_ / count_;
+        state_.counters["floor_ms"] = floor_ / count_;
+        state_.counters["x_floor"] = floor_ > 0 ? cpu_ / floor_ : 0;
+    }
 
-// What start-up does: the window made hidden loads and sorts the table,
-// then the flash list is filled from it.
-void LoadTableAndFlashList(benchmark::State& state, const char* file) {
+private:
+    benchmark::State& state_;
+    double cpu_ = 0;
+    double floor_ = 0;
+    int count_ = 0;
+};
+
+// What start-up does with the table: the window made hidden loads and
+// sorts it, then the flash list is filled from it.
+void LoadTableAndFlashList(benchmark::State& state, Kind kind) {
+    const int rows = int(state.range(0));
+    Interleaved timed(state);
     for (auto _ : state) {
         state.PauseTiming();
         discardInstance<Maintenance>();
-        usePhraseFile(file);
+        usePhraseFile(rows, kind);
         state.ResumeTiming();
-        Maintenance& w = implicitInstance<Maintenance>();
-        w.CopyToListBox();
-        if (w.Wordwell->ListCount() != Rows || implicitInstance<Window1>().Phrases->ListCount() != Rows)
+        timed.measure([] { implicitInstance<Maintenance>().CopyToListBox(); });
+        if (implicitInstance<Maintenance>().Wordwell->ListCount() != rows ||
+            implicitInstance<Window1>().Phrases->ListCount() != rows)
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK_CAPTURE(LoadTableAndFlashList, saved_sorted, "sorted.txt")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(LoadTableAndFlashList, imported_unsorted, "shuffled.txt")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK_CAPTURE(LoadTableAndFlashList, unsorted_with_accents, "accents.txt")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK_CAPTURE(LoadTableAndFlashList, saved_sorted, Sorted)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(LoadTableAndFlashList, imported_unsorted, Shuffled)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(LoadTableAndFlashList, unsorted_with_accents, Accents)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Heap bytes in use, small and large (mapped) blocks alike.
+size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Memory the table and the flash list hold per row once loaded, against
+// the file's own bytes per row.
+void MemoryPerRow(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        discardInstance<Maintenance>();
+        forgetKeptPhraseTable();
+        implicitInstance<Window1>().Phrases->DeleteAllRows();
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        loadedWindow(rows, Sorted);
+        const size_t after = heapInUse();
+        const double fileBytes = double(QFileInfo(phraseFilePath()).size());
+        const double held = double(after) - double(before);
+        state.counters["bytes_per_row"] = held / rows;
+        state.counters["file_bytes_per_row"] = fileBytes / rows;
+        state.counters["x_floor"] = held / fileBytes;
+    }
+}
+BENCHMARK(MemoryPerRow)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SaveTable(benchmark::State& state) {
-    Maintenance& w = loadedWindow("sorted.txt");
-    for (auto _ : state) {
-        if (!w.savePlistDictionary())
-            state.SkipWithError("not saved");
-    }
+    Maintenance& w = loadedWindow(int(state.range(0)), Sorted);
+    Interleaved timed(state);
+    for (auto _ : state)
+        timed.measure([&] {
+            if (!w.savePlistDictionary())
+                state.SkipWithError("not saved");
+        });
 }
-BENCHMARK(SaveTable)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SaveTable)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The close of the window: the save and the copy into the flash list.
-void CloseWindow(benchmark::State& state) {
+// The close of the window (save when changed, then refill the flash list),
+// with the table as loaded or after one added phrase.
+void CloseWindow(benchmark::State& state, bool changed) {
+    Interleaved timed(state);
     for (auto _ : state) {
         state.PauseTiming();
-        Maintenance& w = loadedWindow("sorted.txt");
+        Maintenance& w = loadedWindow(int(state.range(0)), Sorted);
+        if (changed) {
+            w.NewWord->setText(QStringLiteral("a new phrase"));
+            w.NewAnswer->setText(QStringLiteral("answer"));
+            w.AddWord->click();
+        }
         state.ResumeTiming();
-        w.close();
+        timed.measure([&] { w.close(); });
     }
 }
-BENCHMARK(CloseWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(CloseWindow, unchanged, false)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(CloseWindow, changed, true)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "Add Phrase" in a table of a million rows: the new row is put in place.
+// "Show Phrases" after the window was closed: the window is back with its table.
+void ShowAgainAfterClose(benchmark::State& state) {
+    Interleaved timed(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadedWindow(int(state.range(0)), Sorted).close();
+        state.ResumeTiming();
+        timed.measure([] { App()._PhrasesShow_Action(); });
+        state.PauseTiming();
+        implicitInstance<Maintenance>().hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowAgainAfterClose)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Add Phrase": the new row put in its place.
 void AddPhrase(benchmark::State& state) {
-    Maintenance& w = loadedWindow("sorted.txt");
+    Maintenance& w = loadedWindow(int(state.range(0)), Sorted);
     int i = 0;
+    Interleaved timed(state);
     for (auto _ : state) {
         w.NewWord->setText(QStringLiteral("new phrase %1").arg(i++));
         w.NewAnswer->setText(QStringLiteral("answer"));
-        w.AddWord->click();
+        timed.measure([&] { w.AddWord->click(); });
     }
 }
-BENCHMARK(AddPhrase)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(AddPhrase)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A click on a row changes the selection, which sorts the table.
 void SelectRow(benchmark::State& state) {
-    Maintenance& w = loadedWindow("sorted.txt");
+    const int rows = int(state.range(0));
+    Maintenance& w = loadedWindow(rows, Sorted);
     std::mt19937 random(5);
+    Interleaved timed(state);
     for (auto _ : state) {
-        w.Wordwell->clearSelection();
-        w.Wordwell->Selected(int(random() % Rows), true);
+        timed.measure([&] {
+            w.Wordwell->clearSelection();
+            w.Wordwell->Selected(int(random() % unsigned(rows)), true);
+        });
     }
 }
-BENCHMARK(SelectRow)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(SelectRow)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Scramble and Sort of the Control Panel: the flash list sorted on its
-// random keys, then on the phrase.
+// Scramble and Sort of the Control Panel: the flash list filled with new
+// random keys and sorted on them, then on the phrase.
 void ScrambleAndSortFlashList(benchmark::State& state) {
-    Maintenance& w = loadedWindow("sorted.txt");
+    loadedWindow(int(state.range(0)), Sorted);
+    Window1& panel = implicitInstance<Window1>();
+    Interleaved timed(state);
     for (auto _ : state) {
-        state.PauseTiming();
-        w.CopyToListBox();
-        state.ResumeTiming();
-        ListBox* flash = implicitInstance<Window1>().Phrases;
-        flash->SortedColumn(2);
-        flash->Sort();
-        flash->SortedColumn(0);
-        flash->Sort();
+        timed.measure([&] {
+            panel.Scramble_Action();
+            panel.Sort_Action();
+        });
     }
 }
-BENCHMARK(ScrambleAndSortFlashList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScrambleAndSortFlashList)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of the list while scrolling: a jump to a random place and a
-// repaint. The argument is the table's size; the 30-row default table is
-// the floor of this one.
+// repaint, whatever the table's size.
 void ScrollFrame(benchmark::State& state) {
-    discardInstance<Maintenance>();
-    if (state.range(0) == Rows)
-        usePhraseFile("sorted.txt");
-    else
-        QFile::remove(phraseFilePath());  // the 30 default rows
-    Maintenance& w = implicitInstance<Maintenance>();
+    Maintenance& w = loadedWindow(int(state.range(0)), Sorted);
     w.Show();
     QCoreApplication::processEvents();
     QScrollBar* bar = w.Wordwell->verticalScrollBar();
     std::mt19937 random(9);
+    Interleaved timed(state);
     for (auto _ : state) {
-        bar->setValue(int(random() % unsigned(bar->maximum() + 1)));
-        benchmark::DoNotOptimize(w.Wordwell->viewport()->grab());
+        timed.measure([&] {
+            bar->setValue(int(random() % unsigned(bar->maximum() + 1)));
+            benchmark::DoNotOptimize(w.Wordwell->viewport()->grab());
+        });
     }
     w.hide();
 }
-BENCHMARK(ScrollFrame)->Arg(30)->Arg(Rows)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(ScrollFrame)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
 
@@ -228,9 +328,7 @@ int main(int argc, char** argv) {
     Class1 app(argc, argv);
     installQtPlatform();
     dataFolder = home.filePath("data");
-    writeFile(dataFile("sorted.txt"), makePhraseFile(true, false));
-    writeFile(dataFile("shuffled.txt"), makePhraseFile(false, false));
-    writeFile(dataFile("accents.txt"), makePhraseFile(false, true));
+    Module1.PictureTextMode = CardKind::Text;
     implicitInstance<Window1>();
 
     benchmark::Initialize(&argc, argv);

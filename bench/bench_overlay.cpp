@@ -1,6 +1,9 @@
-// A picture card: choosing, decoding at the drawn size, composing and
-// drawing a large JPEG onto the full-screen canvas, against its floor, the
-// JPEG decoder reading the same file at full size.
+// A picture card through to its pixels being flushed: choosing, decoding
+// at the drawn size, composing and drawing a large JPEG onto the
+// full-screen canvas, presenting it and painting the window, against its
+// floor: the JPEG decoder alone reading the same file at the same reduced
+// size. Floor and card alternate in every iteration (interleaved), so load
+// from other work on the machine hits both alike.
 //
 //   bench_overlay [--benchmark_filter=...]
 // The pictures are made at start in a temporary folder.
@@ -11,7 +14,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "app/App.h"
 #include "app/Module1.h"
@@ -70,23 +76,28 @@ void makeJpeg(const QString& path, QSize size, bool progressive) {
 
 QString picturePath(const QString& name) { return folders.documents + QStringLiteral("/RCPictures/") + name; }
 
-void BM_JpegDecodeFullSize(benchmark::State& state, const char* name) {
-    const QString path = picturePath(QString::fromLatin1(name));
-    // The floor decodes the whole picture, beyond the default limit (which
-    // is global: restored for the cards).
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(0);
-    for (auto _ : state) {
-        QImageReader reader(path);
-        QImage image = reader.read();
-        if (image.isNull())
-            state.SkipWithError("decode failed");
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    QImageReader::setAllocationLimit(limit);
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-void BM_PictureCard(benchmark::State& state, const char* name) {
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Counts the paints of the canvas's window: the card is done when one
+// has happened after its Flush.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void BM_PictureCardToFlush(benchmark::State& state, const char* name) {
     Module1 = {};
     Module1.UserScreenWidth = 1280;
     Module1.UserScreenHeight = 800;
@@ -98,16 +109,49 @@ void BM_PictureCard(benchmark::State& state, const char* name) {
     MyOverlay canvas;
     Module1.myEasyOverlay = &canvas;
     canvas.Init(0, 0, 1280, 800, nullptr);
+    PaintCounter painted;
+    double cardCpu = 0, cardWall = 0, floorCpu = 0, floorWall = 0;
+    QSize decoded;
     for (auto _ : state) {
+        // The card.
+        double cpu0 = cpuMs(), wall0 = wallMs();
         Module1.StartFlag = true;
         Module1.CT = canvas.Context();
         canvas.Show();
+        canvas.widget()->installEventFilter(&painted);
+        const int before = painted.paints;
         canvas.Refresh();
-        if (Module1.P.isNull())
-            state.SkipWithError("no picture drawn");
-        benchmark::DoNotOptimize(canvas.image().constBits());
+        for (int i = 0; i < 1000 && painted.paints == before; ++i)
+            QCoreApplication::processEvents();
+        cardCpu += cpuMs() - cpu0;
+        cardWall += wallMs() - wall0;
+        if (Module1.P.isNull() || painted.paints == before) {
+            state.SkipWithError("no picture painted");
+            break;
+        }
+        decoded = Module1.P.size();
         canvas.Hide();
+
+        // The floor: the decoder alone, straight at the size the card drew.
+        cpu0 = cpuMs();
+        wall0 = wallMs();
+        QImageReader reader(picturePath(QString::fromLatin1(name)));
+        reader.setScaledSize(decoded);
+        const QImage floor = reader.read();
+        floorCpu += cpuMs() - cpu0;
+        floorWall += wallMs() - wall0;
+        if (floor.isNull())
+            state.SkipWithError("floor decode failed");
+        benchmark::DoNotOptimize(floor.constBits());
     }
+    const double n = double(state.iterations());
+    state.counters["card_cpu_ms"] = cardCpu / n;
+    state.counters["floor_cpu_ms"] = floorCpu / n;
+    state.counters["x_floor_cpu"] = cardCpu / floorCpu;
+    state.counters["card_wall_ms"] = cardWall / n;
+    state.counters["floor_wall_ms"] = floorWall / n;
+    state.counters["x_floor_wall"] = cardWall / floorWall;
+    state.SetLabel(QStringLiteral("decoded at %1x%2").arg(decoded.width()).arg(decoded.height()).toStdString());
     Module1.myEasyOverlay = nullptr;
     Module1 = {};
 }
@@ -126,13 +170,10 @@ int main(int argc, char** argv) {
     makeJpeg(picturePath(QStringLiteral("web12mp-progressive.jpg")), QSize(4000, 3000), true);
 
     for (const char* name : {"phone48mp.jpg", "camera12mp.jpg", "web12mp-progressive.jpg"}) {
-        benchmark::RegisterBenchmark((std::string("JpegDecodeFullSize/") + name).c_str(),
-                                     BM_JpegDecodeFullSize, name)
+        benchmark::RegisterBenchmark((std::string("PictureCardToFlush/") + name).c_str(),
+                                     BM_PictureCardToFlush, name)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("PictureCard/") + name).c_str(), BM_PictureCard, name)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->Iterations(10);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

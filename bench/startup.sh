@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Start-up, memory and idle behaviour of the real program against its floor,
+# an empty Qt window built in the same tree: launches alternate between the
+# two (interleaved, so load from other work on the machine hits both alike),
+# each with a fresh HOME and no session bus, on its own Xvfb without a
+# window manager. Prints the medians and the ratios to the floor.
+#
+#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-s WxH] [-i IDLE_SECONDS] [-p PHRASE_FILE] [-r PROGRAM]
+#
+# -p starts the program with that file as its phrase table (say a saved
+# table of a million rows); the floor is still the empty window.
+# -r measures another build of the program (an older one, to compare).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$here/build-test
+runs=10
+screen=1440x900
+idle=5
+phrases=
+program=
+while getopts "b:n:s:i:p:r:" opt; do
+  case $opt in
+    b) build=$OPTARG ;;
+    n) runs=$OPTARG ;;
+    s) screen=$OPTARG ;;
+    i) idle=$OPTARG ;;
+    p) phrases=$(realpath "$OPTARG") ;;
+    r) program=$(realpath "$OPTARG") ;;
+    *) exit 2 ;;
+  esac
+done
+probe=$build/bench/startup_probe
+program=${program:-$build/recallo}
+for f in "$probe" "$build/bench/empty_window" "$program"; do
+  [ -x "$f" ] || { echo "missing $f: build with cmake --build $build" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+display=:$((200 + RANDOM % 500))
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+launch() {  # name title program...
+  local name=$1 title=$2; shift 2
+  local home; home=$(mktemp -d "$work/home.XXXX")
+  mkdir -p "$home/.config/recallo" "$home/Documents" "$home/run"
+  chmod 700 "$home/run"
+  [ -n "$phrases" ] && [ "$name" = recallo ] && cp "$phrases" "$home/.config/recallo/recallophrases.txt"
+  local line
+  line=$(env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+         XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb "$probe" "$title" "$idle" "$@")
+  echo "$name $line" >>"$work/results"
+  echo "$name $line"
+  rm -rf "$home"
+}
+
+for i in $(seq "$runs"); do
+  # Alternate which goes first, so neither always follows the other.
+  if [ $((i % 2)) -eq 1 ]; then
+    launch empty Empty "$build/bench/empty_window"
+    launch recallo Recallo "$program"
+  else
+    launch recallo Recallo "$program"
+    launch empty Empty "$build/bench/empty_window"
+  fi
+done
+
+python3 - "$work/results" "$screen" "$runs" "$phrases" <<'PY'
+import sys, statistics
+rows = {}
+for line in open(sys.argv[1]):
+    name, *pairs = line.split()
+    values = dict(p.split("=") for p in pairs)
+    for k, v in values.items():
+        rows.setdefault(name, {}).setdefault(k, []).append(float(v))
+print(f"\nscreen {sys.argv[2]}, {sys.argv[3]} interleaved launches each" +
+      (f", phrase file {sys.argv[4]}" if sys.argv[4] else "") + "; medians")
+print(f"{'measure':24} {'empty window':>14} {'recallo':>12} {'ratio':>8}")
+for key in rows["empty"]:
+    e = statistics.median(rows["empty"][key])
+    r = statistics.median(rows["recallo"][key])
+    ratio = f"{r / e:.2f}" if e else "-"
+    print(f"{key:24} {e:14.2f} {r:12.2f} {ratio:>8}")
+PY
