@@ -270,6 +270,44 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
 </context>
 <context>
+    <name>ScoreHistory</name>
+    <message>
+        <source>there is no folder for data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk did not take it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudyLog</name>
+    <message>
+        <source>This run could not be added to your score history in “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Recallo learnt of your cards could not be saved in “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your card statistics in “%1” could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your card statistics in “%1” have damaged lines; Recallo skipped them and kept the rest (lines skipped: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your score history in “%1” could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your score history in “%1” has damaged lines; Recallo skipped them and kept the other runs (lines skipped: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextFiles</name>
     <message>
         <source>the file is too large (over %1 MB)</source>
@@ -486,6 +524,10 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
     <message>
         <source>Select a Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak Cards First</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

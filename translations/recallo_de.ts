@@ -286,6 +286,44 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     </message>
 </context>
 <context>
+    <name>ScoreHistory</name>
+    <message>
+        <source>there is no folder for data</source>
+        <translation>es gibt keinen Ordner für Daten</translation>
+    </message>
+    <message>
+        <source>the disk did not take it</source>
+        <translation>der Datenträger hat es nicht angenommen</translation>
+    </message>
+</context>
+<context>
+    <name>StudyLog</name>
+    <message>
+        <source>This run could not be added to your score history in “%1”: %2</source>
+        <translation>Dieser Durchgang konnte nicht in Ihren Lernverlauf „%1“ aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>What Recallo learnt of your cards could not be saved in “%1”: %2</source>
+        <translation>Was Recallo über Ihre Karten gelernt hat, konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Your card statistics in “%1” could not be read: %2</source>
+        <translation>Ihre Kartenstatistik in „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Your card statistics in “%1” have damaged lines; Recallo skipped them and kept the rest (lines skipped: %2).</source>
+        <translation>Ihre Kartenstatistik in „%1“ enthält beschädigte Zeilen; Recallo hat sie übersprungen und den Rest behalten (übersprungene Zeilen: %2).</translation>
+    </message>
+    <message>
+        <source>Your score history in “%1” could not be read: %2</source>
+        <translation>Ihr Lernverlauf in „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Your score history in “%1” has damaged lines; Recallo skipped them and kept the other runs (lines skipped: %2).</source>
+        <translation>Ihr Lernverlauf in „%1“ enthält beschädigte Zeilen; Recallo hat sie übersprungen und die übrigen Durchgänge behalten (übersprungene Zeilen: %2).</translation>
+    </message>
+</context>
+<context>
     <name>TextFiles</name>
     <message>
         <source>the file is too large (over %1 MB)</source>
@@ -503,6 +541,10 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     <message>
         <source>Select a Color</source>
         <translation>Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>Weak Cards First</source>
+        <translation>Schwache Karten zuerst</translation>
     </message>
 </context>
 <context>

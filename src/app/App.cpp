@@ -15,6 +15,7 @@
 #include "app/Module1.h"
 #include "app/RunWaitsForBoxes.h"
 #include "app/WaylandNotice.h"
+#include "history/StudyLog.h"
 #include "app/SilentDialogs.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
@@ -112,6 +113,8 @@ void App::Event_Open() {
     if (tableAskedFor)
         phrases.Show();
     tellAboutRecoveredPhrases();
+    for (const QString& problem : studyLog().problems())
+        platform().dialogs->msgBox(problem);
     tellAboutWaylandOnce();
 }
 
@@ -202,6 +205,8 @@ void App::saveForSessionEnd() {
 }
 
 void App::saveUserData() {
+    // A run under way ends with the program: it goes into the history.
+    studyLog().finishRun();
     // The preferences first: they never need a question.
     Event_Close();
     if (Maintenance* table = existingInstance<Maintenance>())

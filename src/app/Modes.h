@@ -8,8 +8,10 @@
 // Which kind of card is flashed (PictureTextMode).
 enum class CardKind { None, Text, Picture };
 
-// In which order cards are chosen (RandomSeqMode).
-enum class CardOrder { None, Random, StepThrough };
+// In which order cards are chosen (RandomSeqMode). WeakFirst brings the
+// cards most often missed and least recently seen first, and otherwise
+// behaves like Random.
+enum class CardOrder { None, Random, StepThrough, WeakFirst };
 
 // Whether cards follow one another by themselves or on "Next" (AutoManualMode).
 enum class FlashMode { None, Auto, Manual };

@@ -7,6 +7,7 @@
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
 #include "help/MenuBars.h"
+#include "history/StudyLog.h"
 #include "library/Maintenance.h"
 #include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
@@ -240,6 +241,12 @@ void Window1::startRun() {
     Score->clear();
     MissedPhrases->DeleteAllRows();
     Module1.startRun(Module1.PictureTextMode, cardCounts());
+    Module1.RankWeakCards = [this](CardList list, Random& random) {
+        const CardKind kind = list == CardList::Pictures ? CardKind::Picture : CardKind::Text;
+        return weakFirstOrder(cardNames(kind), kind, studyLog().memory(), random.engine());
+    };
+    studyLog().runStarted(Module1.PictureTextMode, Manual->isChecked() ? FlashMode::Manual : FlashMode::Auto,
+                          Module1.RandomSeqMode, [this, kind = Module1.PictureTextMode] { return cardNames(kind); });
 
     const bool manual = Manual->isChecked();
     const bool automatic = Auto->isChecked();
@@ -262,6 +269,7 @@ void Window1::startRun() {
 }
 
 void Window1::stopRun() {
+    studyLog().finishRun();
     MyRun->setText(tr("Start"));
     keyPollFollowsRun();
     Setup->setEnabled(true);
@@ -351,8 +359,22 @@ QString Window1::missedPictureFile(int row) const {
 
 void Window1::showScore() { Score->setText(QString::number(Module1.MyScore) + QLatin1Char('%')); }
 
+QStringList Window1::cardNames(CardKind kind) const {
+    if (kind == CardKind::Picture)
+        return Module1.Pictures.mid(0, std::max(Module1.NumPictures, 0));
+    QStringList names;
+    names.reserve(Phrases->ListCount());
+    for (int r = 0; r < Phrases->ListCount(); ++r)
+        names << Phrases->Cell(r, PhraseColumn);
+    return names;
+}
+
 void Window1::scorePreviousCard() {
-    if (!Module1.countCardOnScreen(KeepScore->isChecked(), !WrongAnswer->isEnabled()))
+    const bool cardOnScreen = !Module1.FirstQFlag;
+    const bool counted = Module1.countCardOnScreen(KeepScore->isChecked(), !WrongAnswer->isEnabled());
+    if (cardOnScreen)
+        studyLog().cardLeft(counted);
+    if (!counted)
         return;
     Correct->setText(QString::number(Module1.MyRight));
     showScore();
@@ -412,6 +434,7 @@ void Window1::WrongAnswer_Action() {
     MissedPhrases->SortAscending(true);
     MissedPhrases->Sort();
     Module1.countIncorrect();
+    studyLog().cardMissed();
     Incorrect->setText(QString::number(Module1.MyWrong));
     showScore();
     WrongAnswer->setEnabled(false);

@@ -57,6 +57,9 @@ public:
     // The picture file a missed picture card replays. The answer in column 1
     // may have been cut for display; column 3 keeps the name of the file shown.
     QString missedPictureFile(int row) const;
+    // The cards a run of `kind` draws from: phrases by their text in the
+    // flash list's order, pictures by their file name.
+    QStringList cardNames(CardKind kind) const;
 
     void MyRun_Action();
     void Setup_Action();

@@ -95,6 +95,9 @@ public:
     // The start-up volume's top-level Documents folder when there is one,
     // else the user's Documents folder.
     virtual QString startupDocumentsFolder() = 0;
+    // Where the program keeps what it learns over time (the score history);
+    // empty where nothing is kept.
+    virtual QString dataFolder() { return {}; }
 };
 
 // Physical key state by the program's virtual key codes.

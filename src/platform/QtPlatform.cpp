@@ -189,6 +189,11 @@ public:
             return QStringLiteral("/Documents");
         return documentsFolder();
     }
+    QString dataFolder() override {
+        // $XDG_DATA_HOME/recallo, whatever the organisation name.
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("recallo"));
+    }
 };
 
 }  // namespace

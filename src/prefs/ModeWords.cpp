@@ -27,8 +27,9 @@ QString toWord(const WordTable<Value, Count>& table, Value value) {
 }
 
 constexpr WordTable<CardKind, 2> KindWords{{{CardKind::Text, u"Text"}, {CardKind::Picture, u"Picture"}}};
-constexpr WordTable<CardOrder, 2> OrderWords{
-    {{CardOrder::Random, u"Random"}, {CardOrder::StepThrough, u"StepThrough"}}};
+constexpr WordTable<CardOrder, 3> OrderWords{{{CardOrder::Random, u"Random"},
+                                              {CardOrder::StepThrough, u"StepThrough"},
+                                              {CardOrder::WeakFirst, u"WeakCardsFirst"}}};
 constexpr WordTable<FlashMode, 2> FlashModeWords{
     {{FlashMode::Auto, u"Auto"}, {FlashMode::Manual, u"Manual"}}};
 constexpr WordTable<FontStep, 3> StoredFontWords{

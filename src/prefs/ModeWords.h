@@ -7,7 +7,7 @@
 #include "app/Modes.h"
 
 CardKind cardKindFromWord(const QString& word);    // "Text", "Picture"
-CardOrder cardOrderFromWord(const QString& word);  // "Random", "StepThrough"
+CardOrder cardOrderFromWord(const QString& word);  // "Random", "StepThrough", "WeakCardsFirst"
 FlashMode flashModeFromWord(const QString& word);  // "Auto", "Manual"
 bool switchFromWord(const QString& word);          // "True"; anything else is off
 

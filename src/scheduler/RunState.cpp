@@ -40,10 +40,21 @@ void RunState::flashListRefilled(int rows) {
 // Text cards then read the missed list until Start points them at the flash list.
 void RunState::pictureCardsChosen() { TablePointer = CardList::Pictures; }
 
-std::optional<int> RunState::pickRow(CardOrder order, int position, int lastRow, Random& random) {
+std::optional<int> RunState::pickRow(CardOrder order, CardList list, int position, int lastRow,
+                                     Random& random) {
     switch (order) {
         case CardOrder::StepThrough:
             return position;
+        case CardOrder::WeakFirst:
+            // A new turn (or a list that changed size) is ranked again, so
+            // the cards missed in this run come early in the next turn.
+            if (position == 0 || WeakOrder.size() != size_t(lastRow + 1))
+                WeakOrder = RankWeakCards ? RankWeakCards(list, random) : std::vector<int>{};
+            if (position >= 0 && size_t(position) < WeakOrder.size() && WeakOrder.size() == size_t(lastRow + 1)) {
+                N = WeakOrder[size_t(position)];
+                return N;
+            }
+            [[fallthrough]];
         case CardOrder::Random:
             N = random.InRange(0, lastRow);
             return N;
@@ -75,9 +86,13 @@ void RunState::stepToNextTextRow(const CardCounts& counts) {
 
 CardRef RunState::nextAutomaticTextCard(CardOrder order, const CardCounts& counts, Random& random) {
     stepToNextTextRow(counts);
-    // Any order but step-through draws at random.
-    const CardOrder picking = order == CardOrder::StepThrough ? order : CardOrder::Random;
-    return {textList(), *pickRow(picking, MyIndex, LastN, random)};
+    // Any order but step-through draws at random; weak cards first ranks
+    // the flash list, and draws from the missed list like random order.
+    const CardList list = textList();
+    CardOrder picking = CardOrder::Random;
+    if (order == CardOrder::StepThrough || (order == CardOrder::WeakFirst && list == CardList::Phrases))
+        picking = order;
+    return {list, *pickRow(picking, list, MyIndex, LastN, random)};
 }
 
 std::optional<CardRef> RunState::nextManualTextCard(CardOrder order, const CardCounts& counts,
@@ -89,8 +104,13 @@ std::optional<CardRef> RunState::nextManualTextCard(CardOrder order, const CardC
         StartFlag = false;
         return CardRef{textList(), MyIndex};
     }
+    // Weak cards first walks its ranking of the flash list.
+    if (order == CardOrder::WeakFirst) {
+        TablePointer = CardList::Phrases;
+        MyIndex = MyIndex + 1 > LastN ? 0 : MyIndex + 1;
+    }
     // The missed list is not replayed in random order.
-    if (const std::optional<int> row = pickRow(order, MyIndex, LastN, random))
+    if (const std::optional<int> row = pickRow(order, CardList::Phrases, MyIndex, LastN, random))
         return CardRef{CardList::Phrases, *row};
     return std::nullopt;
 }
@@ -111,7 +131,9 @@ std::optional<int> RunState::continueTextRow(CardOrder order, int tableRows, Ran
     // While the missed list is replayed the position may lie beyond the
     // table: count on from its first row.
     const int position = tableRows > 0 ? MyIndex % tableRows : 0;
-    return pickRow(order, position, tableRows - 1, random);
+    // The phrase table is in another order than the ranked flash list.
+    const CardOrder picking = order == CardOrder::WeakFirst ? CardOrder::Random : order;
+    return pickRow(picking, CardList::Phrases, position, tableRows - 1, random);
 }
 
 std::optional<CardRef> RunState::nextPicture(CardOrder order, const CardCounts& counts, Random& random) {
@@ -131,8 +153,12 @@ std::optional<CardRef> RunState::nextPicture(CardOrder order, const CardCounts& 
     }
     if (order == CardOrder::StepThrough)
         return CardRef{PictureTablePointer, MyIndex};
-    // Any other order draws from the picture list; missed pictures are not replayed.
-    return CardRef{CardList::Pictures, *pickRow(CardOrder::Random, MyIndex, counts.pictures - 1, random)};
+    // Any other order draws from the picture list; missed pictures are not
+    // replayed. Weak cards first ranks the picture list's turn.
+    const CardOrder picking =
+        order == CardOrder::WeakFirst && PictureTablePointer == CardList::Pictures ? order : CardOrder::Random;
+    return CardRef{CardList::Pictures,
+                   *pickRow(picking, CardList::Pictures, MyIndex, counts.pictures - 1, random)};
 }
 
 void RunState::updateScore() { MyScore = int(100.0 * MyRight / (MyRight + MyWrong)); }

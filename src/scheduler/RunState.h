@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/Modes.h"
 
@@ -62,6 +64,13 @@ struct RunState {
     int MyWrong = 0;
     int MyScore = 0;  // percentage correct, truncated
 
+    // Weak cards first: the rows of a list (the flash list or the picture
+    // list), weakest first, ties in random order. Set by the Control Panel;
+    // without it that order draws at random.
+    std::function<std::vector<int>(CardList, Random&)> RankWeakCards;
+    // The ranking of the turn under way, taken afresh at each turn's start.
+    std::vector<int> WeakOrder;
+
     // Start: the first card of `kind` comes next, from the first row of its
     // list; the score and the list switches start again.
     void startRun(CardKind kind, const CardCounts& counts);
@@ -106,9 +115,10 @@ struct RunState {
     void cardNotShown() { FirstQFlag = true; }
 
 private:
-    // The one place an order picks the row of a turn whose last row is
-    // `lastRow`: step-through takes `position`, random draws.
-    std::optional<int> pickRow(CardOrder order, int position, int lastRow, Random& random);
+    // The one place an order picks the row of a turn of `list` whose last
+    // row is `lastRow`: step-through takes `position`, random draws, weak
+    // cards first takes the turn's ranking at `position`.
+    std::optional<int> pickRow(CardOrder order, CardList list, int position, int lastRow, Random& random);
     // Text cards: the next position; past the end of a list the flash list
     // hands over to the missed list (when it has rows) and back.
     void stepToNextTextRow(const CardCounts& counts);

@@ -1,6 +1,7 @@
 #include "scheduler/Window2.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -178,6 +179,7 @@ Window2::Window2()
       GroupBox1(bold(new QGroupBox(tr("Selection Mode"), content()))),
       UseRandom(radio(tr("Use Random"), GroupBox1, true)),
       StepThrough(radio(tr("Step Through"), GroupBox1, true)),
+      WeakCardsFirst(radio(tr("Weak Cards First"), GroupBox1, true)),
       Win2Close(new PushButton(tr("Done"), content())),
       ComboBox1(new QComboBox(content())) {
     setMenuBar(makeMenuBar1(this));
@@ -242,6 +244,7 @@ Window2::Window2()
     atLeast(GroupBox1, 305, 60);
     atLeast(UseRandom, 140, 22);
     atLeast(StepThrough, 140, 22);
+    atLeast(WeakCardsFirst, 140, 22);
     atLeast(Kagi1, 170, 30);
     atLeast(Win2Close, 90, 30);
     auto* kinds = new QVBoxLayout(Mode);
@@ -249,12 +252,14 @@ Window2::Window2()
     kinds->setSpacing(2);
     kinds->addWidget(Text);
     kinds->addWidget(Picture);
-    auto* order = new QHBoxLayout(GroupBox1);
+    auto* order = new QGridLayout(GroupBox1);
     order->setContentsMargins(9, 0, 0, 4);
-    order->setSpacing(3);
-    order->addWidget(UseRandom);
-    order->addWidget(StepThrough);
-    order->addStretch(1);
+    order->setHorizontalSpacing(3);
+    order->setVerticalSpacing(2);
+    order->addWidget(UseRandom, 0, 0);
+    order->addWidget(StepThrough, 0, 1);
+    order->addWidget(WeakCardsFirst, 1, 0, 1, 2);
+    order->setColumnStretch(2, 1);
     StaticText14->setBuddy(FontSize);
     StaticText2->setBuddy(Slider1);
     StaticText3->setBuddy(Slider2);
@@ -334,6 +339,10 @@ Window2::Window2()
         if (on)
             StepThrough_Action();
     });
+    connect(WeakCardsFirst, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            WeakCardsFirst_Action();
+    });
     connect(Win2Close, &QPushButton::clicked, this, &Window2::Win2Close_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window2::Kagi1_Action);
     FlashTimer->Action = [this] { FlashTimer_Action(); };
@@ -380,6 +389,8 @@ void Window2::Event_Open() {
         Text->setChecked(true);
     if (Module1.RandomSeqMode == CardOrder::Random)
         UseRandom->setChecked(true);
+    else if (Module1.RandomSeqMode == CardOrder::WeakFirst)
+        WeakCardsFirst->setChecked(true);
     else
         StepThrough->setChecked(true);
     if (Text->isChecked() && phraseTableEmpty())
@@ -490,11 +501,15 @@ void Window2::UseRandom_Action() { Module1.RandomSeqMode = CardOrder::Random; }
 
 void Window2::StepThrough_Action() { Module1.RandomSeqMode = CardOrder::StepThrough; }
 
+void Window2::WeakCardsFirst_Action() { Module1.RandomSeqMode = CardOrder::WeakFirst; }
+
 void Window2::Win2Close_Action() {
     if (UseRandom->isChecked())
         prefModule.Mode = wordOf(CardOrder::Random);
     else if (StepThrough->isChecked())
         prefModule.Mode = wordOf(CardOrder::StepThrough);
+    else if (WeakCardsFirst->isChecked())
+        prefModule.Mode = wordOf(CardOrder::WeakFirst);
     runPanel().setupClosed();
     Visible(false);
     // The preview of a chosen text leaves with the window.

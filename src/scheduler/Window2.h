@@ -60,6 +60,7 @@ public:
     QGroupBox* GroupBox1;
     QRadioButton* UseRandom;
     QRadioButton* StepThrough;
+    QRadioButton* WeakCardsFirst;  // the weakest cards first, otherwise like random
     PushButton* Win2Close;
     QComboBox* ComboBox1;  // out of sight; takes the focus after a font size choice
 
@@ -85,6 +86,7 @@ public:
     void TextColor_Action();
     void UseRandom_Action();
     void StepThrough_Action();
+    void WeakCardsFirst_Action();
     void Win2Close_Action();
     void Kagi1_Action();
 

@@ -46,6 +46,10 @@ private Q_SLOTS:
                           "#AutoManualMode Manual\n#RGBcolor 10,20,30\n#MyFontBold False\n"
                           "#MyFontSize UpOne\n#MyKeepScore False\n")
             << 4000 << 15000 << "Text" << "StepThrough" << "Manual" << "Up One";
+        // An older version reads this word as random order (a word it does not know).
+        QTest::newRow("weak cards first")
+            << QByteArray("#RandomSeqMode WeakCardsFirst\n#Mode WeakCardsFirst\n#AutoManualMode Manual\n") << 5000
+            << 10000 << "Text" << "WeakCardsFirst" << "Manual" << "Normal";
         QTest::newRow("empty file") << QByteArray() << 5000 << 10000 << "Text" << "Random" << "Auto"
                                     << "Normal";
         QTest::newRow("garbage") << QByteArrayLiteral("\x80\x81\x00garbage\x01\n#OnscreenTime 3000\n") << 5000

@@ -138,6 +138,51 @@ private Q_SLOTS:
         QCOMPARE(run.nextAutomaticTextCard(CardOrder::None, {3, 0, 0}, random).list, CardList::Phrases);
     }
 
+    // ---- Weak cards first ----
+
+    // The flash list's turn walks the ranking, taken afresh at each turn;
+    // the missed turn draws at random as in random order; pictures walk
+    // their own ranking. Without a ranking the order is random.
+    void weakFirstWalksTheRanking() {
+        RunState run;
+        Random random(9), same(9);
+        QStringList ranked;
+        run.RankWeakCards = [&](CardList list, Random&) {
+            ranked << name({list, 0}).left(1);
+            return list == CardList::Pictures ? std::vector<int>{1, 0} : std::vector<int>{2, 0, 1};
+        };
+        run.startRun(CardKind::Text, {3, 0, 0});
+        const CardCounts counts{3, 2, 0};
+        QStringList shown, expected{"P2", "P0", "P1"};
+        for (int i = 0; i < 8; ++i)
+            shown << name(run.nextAutomaticTextCard(CardOrder::WeakFirst, counts, random));
+        for (int i = 0; i < 2; ++i)
+            expected << QStringLiteral("M%1").arg(same.InRange(0, 1));
+        expected << "P2" << "P0" << "P1";
+        QCOMPARE(shown, expected);
+        QCOMPARE(ranked, (QStringList{"P", "P"}));
+
+        run.startRun(CardKind::Text, {3, 0, 0});
+        shown.clear();
+        for (int i = 0; i < 4; ++i)
+            shown << name(*run.nextManualTextCard(CardOrder::WeakFirst, counts, random));
+        QCOMPARE(shown.join(u' '), QStringLiteral("P2 P0 P1 P2"));
+
+        run.startRun(CardKind::Picture, {0, 0, 2});
+        shown.clear();
+        for (int i = 0; i < 3; ++i) {
+            shown << name(*run.nextPicture(CardOrder::WeakFirst, {0, 0, 2}, random));
+            run.StartFlag = false;
+        }
+        QCOMPARE(shown.join(u' '), QStringLiteral("I1 I0 I1"));
+
+        RunState unranked;
+        Random r1(4), r2(4);
+        unranked.startRun(CardKind::Text, {5, 0, 0});
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(unranked.nextAutomaticTextCard(CardOrder::WeakFirst, {5, 0, 0}, r1).row, r2.InRange(0, 4));
+    }
+
     // ---- Continue after a pause ----
 
     void continueCountsOnWithinTheTable_data() {

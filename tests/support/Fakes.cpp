@@ -131,7 +131,8 @@ std::unique_ptr<PageGraphics> FakePrinting::openPages(QPrinter&) {
 FakeFolders::FakeFolders()
     : prefs(root.filePath(QStringLiteral("prefs"))),
       documents(root.filePath(QStringLiteral("Documents"))),
-      startupDocuments(root.filePath(QStringLiteral("volume/Documents"))) {
+      startupDocuments(root.filePath(QStringLiteral("volume/Documents"))),
+      data(root.filePath(QStringLiteral("data"))) {
     QDir().mkpath(documents);
     QDir().mkpath(startupDocuments);
 }

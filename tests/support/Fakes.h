@@ -67,11 +67,13 @@ public:
     QString preferencesFolder() override { return prefs; }
     QString documentsFolder() override { return documents; }
     QString startupDocumentsFolder() override { return startupDocuments; }
+    QString dataFolder() override { return data; }
 
     QTemporaryDir root;
     QString prefs;             // <root>/prefs, not made until something writes there
     QString documents;         // <root>/Documents, made
     QString startupDocuments;  // <root>/volume/Documents, made
+    QString data;              // <root>/data, not made until something writes there
 };
 
 class FakeKeyState final : public KeyState {

@@ -8,6 +8,7 @@
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
+#include "history/StudyLog.h"
 #include "help/Help.h"
 #include "help/selfTest.h"
 #include "library/Maintenance.h"
@@ -36,6 +37,7 @@ FreshProgram::FreshProgram() {
     Module1 = {};
     prefModule = {};
     App().quitState = {};
+    resetStudyLog();
 }
 
 FreshProgram::~FreshProgram() { discardProgramWindows(); }

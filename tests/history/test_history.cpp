@@ -1,0 +1,446 @@
+#include <QFile>
+#include <cmath>
+
+#include "control_panel/RunFixture.h"
+#include "history/CardMemory.h"
+#include "history/ScoreHistory.h"
+#include "history/StudyLog.h"
+#include "prefs/ModeWords.h"
+#include "support/TestMain.h"
+
+// The score history, the memory of each card and the weak-cards-first
+// order, through the Control Panel as the user drives it.
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+    RunFixture f;
+
+    Window1& w1() { return f.panel(); }
+
+    static QByteArray fileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // Presses: "run" (Start or Stop), "next", "wrong" (Incorrect) or
+    // "flash" (the automatic timer).
+    void press(const QStringList& presses) {
+        for (const QString& p : presses) {
+            if (p == u"run")
+                w1().MyRun->click();
+            else if (p == u"next")
+                w1().NextFlash->click();
+            else if (p == u"wrong")
+                w1().WrongAnswer->click();
+            else if (p == u"flash")
+                f.setup().FlashTimer->fire();
+        }
+    }
+
+    void useRun(bool manual, bool keepScore, CardOrder order = CardOrder::StepThrough) {
+        Module1.PictureTextMode = CardKind::Text;
+        Module1.RandomSeqMode = order;
+        (manual ? w1().Manual : w1().Auto)->setChecked(true);
+        w1().KeepScore->setChecked(keepScore);
+    }
+
+    static RunRecord run(int shown, int correct, int incorrect, int percent) {
+        return {QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)), CardKind::Text, FlashMode::Manual,
+                CardOrder::Random, shown, correct, incorrect, percent};
+    }
+
+private Q_SLOTS:
+    void init() {
+        f.start();
+        f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}});
+        f.fake->dialogs.messages.clear();
+    }
+    void cleanup() { f.finish(); }
+
+    // ---- The history ----
+
+    void runsGoIntoTheHistory_data() {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("keepScore");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("expected");  // shown/correct/incorrect/percent; empty: no line
+
+        // Start shows A at once in a manual run.
+        QTest::newRow("manual: A missed, B right, C unanswered at Stop")
+            << true << true << QStringList{"run", "wrong", "next", "next", "run"} << "3/1/1/50";
+        QTest::newRow("manual: all right") << true << true << QStringList{"run", "next", "next", "next", "run"}
+                                           << "4/3/0/100";
+        QTest::newRow("automatic: two flashes, the first right")
+            << false << true << QStringList{"run", "flash", "flash", "run"} << "2/1/0/100";
+        QTest::newRow("stopped before the first score") << true << true << QStringList{"run", "run"} << "";
+        QTest::newRow("automatic, stopped before the first card")
+            << false << true << QStringList{"run", "run"} << "";
+        QTest::newRow("scoring off") << true << false << QStringList{"run", "next", "next", "run"} << "";
+        QTest::newRow("scoring off, but a card marked incorrect")
+            << true << false << QStringList{"run", "wrong", "next", "run"} << "2/0/1/0";
+        QTest::newRow("two runs, two lines")
+            << true << true << QStringList{"run", "next", "run", "run", "wrong", "run"} << "2/1/0/100 1/0/1/0";
+    }
+    void runsGoIntoTheHistory() {
+        QFETCH(bool, manual);
+        QFETCH(bool, keepScore);
+        QFETCH(QStringList, presses);
+        QFETCH(QString, expected);
+        useRun(manual, keepScore);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        press(presses);
+        QVERIFY(!w1().runInProgress());
+
+        // On the disk as soon as the run ends: nothing waits for the quit.
+        const FileResult<DataRead<RunRecord>> read = readHistory(historyFilePath());
+        QVERIFY(read);
+        QCOMPARE(read->damagedLines, 0);
+        QStringList got;
+        for (const RunRecord& r : read->entries) {
+            got << QStringLiteral("%1/%2/%3/%4").arg(r.shown).arg(r.correct).arg(r.incorrect).arg(r.percent);
+            QCOMPARE(r.kind, CardKind::Text);
+            QCOMPARE(r.mode, manual ? FlashMode::Manual : FlashMode::Auto);
+            QCOMPARE(r.order, CardOrder::StepThrough);
+            QVERIFY(r.end >= before && r.end <= QDateTime::currentDateTime().addSecs(1));
+        }
+        QCOMPARE(got.join(u' '), expected);
+        if (expected.isEmpty())
+            QVERIFY(!QFileInfo::exists(historyFilePath()));
+        else
+            QVERIFY(fileBytes(historyFilePath()).startsWith(historyHeader().toUtf8() + '\n'));
+        QVERIFY(f.fake->dialogs.messages.isEmpty());
+    }
+
+    void quittingDuringARunRecordsIt() {
+        useRun(true, true);
+        press({"run", "next", "wrong"});
+        App().quitApplication(App::QuitBy::NoPerson);
+        const auto read = readHistory(historyFilePath());
+        QVERIFY(read);
+        QCOMPARE(read->entries.size(), 1);
+        QCOMPARE(read->entries[0].correct, 1);
+        QCOMPARE(read->entries[0].incorrect, 1);
+    }
+
+    // A crash between runs, or in the middle of writing a line: the lines
+    // written before are whole, the cut line is skipped, later runs are read.
+    void aCrashLosesNoEarlierRecord_data() {
+        QTest::addColumn<QByteArray>("leftByTheCrash");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("damaged");
+        QTest::newRow("between runs") << QByteArray() << 2 << 0;
+        QTest::newRow("in the middle of a line") << QByteArray("2026-12-01 10:00:00\tText\tMan") << 2 << 1;
+        QTest::newRow("after a line's text, before its end")
+            << QByteArray("2026-12-01 10:00:00\tText\tManual\tRandom\t1\t1\t0\t100") << 3 << 0;
+        QTest::newRow("after a CR line end") << QByteArray("\r") << 2 << 0;
+    }
+    void aCrashLosesNoEarlierRecord() {
+        QFETCH(QByteArray, leftByTheCrash);
+        const QString path = historyFilePath();
+        const RunRecord first = run(5, 4, 1, 80);
+        const RunRecord second = run(3, 0, 3, 0);
+        QVERIFY(appendRun(path, first));
+        const QByteArray afterFirst = fileBytes(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(leftByTheCrash);
+        }
+        QVERIFY(appendRun(path, second));
+        QVERIFY(fileBytes(path).startsWith(afterFirst));
+        const auto read = readHistory(path);
+        QVERIFY(read);
+        QFETCH(int, runs);
+        QFETCH(int, damaged);
+        QCOMPARE(read->entries.size(), runs);
+        QCOMPARE(read->entries.first(), first);
+        QCOMPARE(read->entries.last(), second);
+        QCOMPARE(read->damagedLines, damaged);
+    }
+
+    // A file edited by hand: the program starts, says what it skipped, and
+    // appends the next run after what is there.
+    void aDamagedHistoryIsToldAtStart_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("goodRuns");
+        QTest::addColumn<int>("damaged");
+        const QByteArray header = historyHeader().toUtf8() + '\n';
+        const QByteArray good = "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t80\n";
+        QTest::newRow("whole") << header + good + good << 2 << 0;
+        QTest::newRow("no header") << good << 1 << 0;
+        QTest::newRow("a line of nonsense") << header + good + "hello world\n" + good << 2 << 1;
+        QTest::newRow("a field too few") << header + "2026-12-01 09:30:05\tText\tManual\t5\t4\t1\t80\n" + good << 1
+                                         << 1;
+        QTest::newRow("a number that is none")
+            << header + "2026-12-01 09:30:05\tText\tManual\tRandom\tfive\t4\t1\t80\n" << 0 << 1;
+        QTest::newRow("a date that is none") << header + "yesterday\tText\tManual\tRandom\t5\t4\t1\t80\n" + good << 1
+                                             << 1;
+        QTest::newRow("a percentage over 100")
+            << header + "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t180\n" << 0 << 1;
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe\x80garbage\n\x7f\n", 15) + good << 1 << 2;
+        QTest::newRow("an order of a later version")
+            << header + "2026-12-01 09:30:05\tPicture\tAuto\tSomeday\t5\t4\t1\t80\n" << 1 << 0;
+    }
+    void aDamagedHistoryIsToldAtStart() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, goodRuns);
+        QFETCH(int, damaged);
+        f.finish();
+        f.fake = std::make_unique<FreshProgram>();
+        writeFile(historyFilePath(), content);
+        f.start();
+        QVERIFY(w1().isVisible());
+        const QStringList told = f.fake->dialogs.messages;
+        if (damaged == 0) {
+            QCOMPARE(told, QStringList());
+        } else {
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told[0].contains(QDir::toNativeSeparators(historyFilePath())), qPrintable(told[0]));
+            QVERIFY2(told[0].contains(QStringLiteral("damaged lines")), qPrintable(told[0]));
+            QVERIFY2(told[0].contains(QStringLiteral("lines skipped: %1").arg(damaged)), qPrintable(told[0]));
+        }
+
+        f.setPhrases({{"A", "a"}, {"B", "b"}});
+        useRun(true, true);
+        press({"run", "next", "run"});
+        QVERIFY(fileBytes(historyFilePath()).startsWith(content));
+        const auto read = readHistory(historyFilePath());
+        QVERIFY(read);
+        QCOMPARE(read->entries.size(), goodRuns + 1);
+        QCOMPARE(read->damagedLines, damaged);
+    }
+
+    void historyLinesRoundTrip() {
+        for (const RunRecord& r : {run(1, 1, 0, 100), RunRecord{QDateTime(QDate(2027, 1, 2), QTime(23, 59, 59)),
+                                                               CardKind::Picture, FlashMode::Auto,
+                                                               CardOrder::WeakFirst, 40, 13, 27, 32}}) {
+            QCOMPARE(parseHistoryLine(historyLine(r)), std::optional<RunRecord>(r));
+        }
+    }
+
+    void csvExportQuotesWhatNeedsIt() {
+        const QByteArray csv = historyCsv({run(5, 4, 1, 80)});
+        QCOMPARE(csv, QByteArray("end,cards,run,order,shown,correct,incorrect,percent\r\n"
+                                 "2026-12-01 09:30:05,Text,Manual,Random,5,4,1,80\r\n"));
+    }
+
+    void aHistoryThatCannotBeWrittenIsTold() {
+        // A folder where the file should be.
+        QDir().mkpath(historyFilePath());
+        useRun(true, true);
+        press({"run", "next", "run"});
+        QCOMPARE(f.fake->dialogs.messages.size(), 1);
+        QVERIFY(f.fake->dialogs.messages[0].contains(QStringLiteral("score history")));
+        QVERIFY(!w1().runInProgress());
+    }
+
+    // ---- What each card taught ----
+
+    void runsTeachTheCardMemory() {
+        useRun(true, true);
+        press({"run", "wrong", "next", "next", "run"});  // A missed, B right, C seen
+        const CardMemory& memory = studyLog().memory();
+        const auto a = memory.find(CardKind::Text, "A");
+        const auto b = memory.find(CardKind::Text, "B");
+        const auto c = memory.find(CardKind::Text, "C");
+        QVERIFY(a && b && c);
+        QCOMPARE((std::array{a->shown, a->missed, a->box}), (std::array{1, 1, 1}));
+        QCOMPARE((std::array{b->shown, b->missed, b->box}), (std::array{1, 0, 2}));
+        QCOMPARE((std::array{c->shown, c->missed, c->box}), (std::array{1, 0, 1}));
+        QVERIFY(a->lastSeen.isValid());
+
+        // Read back by the next start, as it was.
+        resetStudyLog();
+        QCOMPARE(studyLog().memory().find(CardKind::Text, "A"), a);
+        QCOMPARE(studyLog().memory().find(CardKind::Text, "B"), b);
+        QCOMPARE(studyLog().memory().size(), 3);
+    }
+
+    void cardMemoryFileRoundTrip() {
+        CardMemory memory;
+        const QDateTime when(QDate(2026, 11, 30), QTime(8, 0, 0));
+        const QStringList odd{"tab\there", "two\nlines", "back\\slash \\t", "", "Ünïcödé ✓", "cr\rend"};
+        for (const QString& card : odd) {
+            memory.seen(CardKind::Text, card, when);
+            memory.answered(CardKind::Text, card, false);
+        }
+        memory.seen(CardKind::Picture, "Dog.jpg", when);
+        memory.answered(CardKind::Picture, "Dog.jpg", true);
+        const DataRead<CardEntry> read = CardMemory::parse(QString::fromUtf8(memory.fileBytes()));
+        QCOMPARE(read.damagedLines, 0);
+        QCOMPARE(read.entries.size(), odd.size() + 1);
+        CardMemory back;
+        for (const CardEntry& e : read.entries)
+            back.add(e);
+        for (const QString& card : odd)
+            QCOMPARE(back.find(CardKind::Text, card), memory.find(CardKind::Text, card));
+        QCOMPARE(back.find(CardKind::Picture, "Dog.jpg")->box, 2);
+        QVERIFY(!back.find(CardKind::Text, "Dog.jpg"));
+    }
+
+    void damagedCardLinesAreSkipped() {
+        const QByteArray content = "cards\tcard\tshown\tmissed\tbox\tlast seen\n"
+                                   "Text\tA\t3\t1\t1\t2026-12-01 09:00:00\n"
+                                   "Text\tB\t3\t1\t9\t2026-12-01 09:00:00\n"   // no such box
+                                   "Text\tbad\\q\t3\t1\t1\t2026-12-01 09:00:00\n"  // no such escape
+                                   "Sound\tC\t3\t1\t1\t2026-12-01 09:00:00\n"
+                                   "Text\tD\t3\n";
+        f.finish();
+        f.fake = std::make_unique<FreshProgram>();
+        writeFile(cardMemoryFilePath(), content);
+        f.start();
+        QCOMPARE(f.fake->dialogs.messages.size(), 1);
+        QVERIFY(f.fake->dialogs.messages[0].contains(QStringLiteral("lines skipped: 4")));
+        QCOMPARE(studyLog().memory().size(), 1);
+        QCOMPARE(studyLog().memory().find(CardKind::Text, "A")->shown, 3);
+    }
+
+    // Cards that left the table are forgotten after a while; cards still
+    // there are kept however long ago they were seen.
+    void goneCardsAreForgottenAfterAWhile_data() {
+        QTest::addColumn<bool>("inTable");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("in the table, seen a year ago") << true << 365 << true;
+        QTest::newRow("gone, seen yesterday") << false << 1 << true;
+        QTest::newRow("gone, seen 29 days ago") << false << 29 << true;
+        QTest::newRow("gone, seen 31 days ago") << false << 31 << false;
+    }
+    void goneCardsAreForgottenAfterAWhile() {
+        QFETCH(bool, inTable);
+        QFETCH(int, daysAgo);
+        QFETCH(bool, kept);
+        const QDateTime now(QDate(2026, 12, 13), QTime(12, 0));
+        CardMemory memory;
+        memory.seen(CardKind::Text, "Old", now.addDays(-daysAgo));
+        memory.seen(CardKind::Picture, "Old", now.addDays(-400));  // another kind is not touched
+        memory.forgetGone(CardKind::Text, inTable ? QSet<QString>{"Old"} : QSet<QString>{"New"}, now);
+        QCOMPARE(memory.find(CardKind::Text, "Old").has_value(), kept);
+        QVERIFY(memory.find(CardKind::Picture, "Old"));
+    }
+
+    void mostMissedComesFirst() {
+        CardMemory memory;
+        const QDateTime when(QDate(2026, 12, 1), QTime(9, 0));
+        for (int i = 0; i < 30; ++i) {
+            const QString card = QStringLiteral("card %1").arg(i);
+            memory.seen(CardKind::Text, card, when);
+            for (int m = 0; m < i % 7; ++m)
+                memory.answered(CardKind::Text, card, false);
+        }
+        const QList<CardEntry> top = memory.mostMissed(20);
+        QCOMPARE(top.size(), 20);
+        QCOMPARE(top.first().stats.missed, 6);
+        for (int i = 1; i < top.size(); ++i)
+            QVERIFY(top[i - 1].stats.missed >= top[i].stats.missed);
+        QVERIFY(top.last().stats.missed >= 1);
+    }
+
+    // ---- Weak cards first ----
+
+    // The card missed three times comes before every card never missed,
+    // whatever the seed; cards answered right come last.
+    void aCardMissedThriceComesFirst() {
+        const QDateTime now = QDateTime::currentDateTime();
+        CardMemory memory;
+        const QStringList cards{"new 1", "right", "missed thrice", "new 2", "missed once", "new 3"};
+        for (int i = 0; i < 3; ++i) {
+            memory.seen(CardKind::Text, "missed thrice", now.addDays(-1));
+            memory.answered(CardKind::Text, "missed thrice", false);
+        }
+        memory.seen(CardKind::Text, "missed once", now.addDays(-5));
+        memory.answered(CardKind::Text, "missed once", false);
+        memory.seen(CardKind::Text, "right", now.addDays(-9));
+        memory.answered(CardKind::Text, "right", true);
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            std::mt19937 engine(seed);
+            const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, engine);
+            QCOMPARE(order.size(), size_t(cards.size()));
+            QCOMPARE(cards[order[0]], QStringLiteral("missed thrice"));
+            QCOMPARE(cards[order[1]], QStringLiteral("missed once"));
+            QVERIFY(cards[order[2]].startsWith(u"new") && cards[order[4]].startsWith(u"new"));
+            QCOMPARE(cards[order[5]], QStringLiteral("right"));
+        }
+    }
+
+    // Among cards that rank the same, each place is equally likely: a
+    // chi-square test over a seeded series (critical value at p = 0.001).
+    void otherwiseTheChoiceIsUniform() {
+        CardMemory memory;
+        const QStringList cards{"a", "b", "weak", "c", "d", "e"};
+        for (int i = 0; i < 3; ++i)
+            memory.answered(CardKind::Text, "weak", false);
+        std::mt19937 engine(20261213);
+        constexpr int Trials = 10000;
+        for (int place = 1; place <= 2; ++place) {
+            std::map<QString, int> seen;
+            for (int t = 0; t < Trials; ++t) {
+                const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, engine);
+                QCOMPARE(cards[order[0]], QStringLiteral("weak"));
+                ++seen[cards[order[size_t(place)]]];
+            }
+            QCOMPARE(seen.size(), size_t(5));
+            const double expected = Trials / 5.0;
+            double chi2 = 0;
+            for (const auto& [card, n] : seen)
+                chi2 += (n - expected) * (n - expected) / expected;
+            QVERIFY2(chi2 < 18.47, qPrintable(QStringLiteral("chi-square %1 at place %2").arg(chi2).arg(place)));
+        }
+    }
+
+    // Through the Control Panel: the Setup choice, a run of each mode shows
+    // the weak card first; scoring and the missed turn work as in random order.
+    void runsShowTheWeakCardFirst_data() {
+        QTest::addColumn<bool>("manual");
+        QTest::newRow("manual") << true;
+        QTest::newRow("automatic") << false;
+    }
+    void runsShowTheWeakCardFirst() {
+        QFETCH(bool, manual);
+        f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}});
+        for (int i = 0; i < 3; ++i)
+            studyLog().memory().answered(CardKind::Text, "D", false);
+        f.setup().WeakCardsFirst->setChecked(true);
+        QCOMPARE(Module1.RandomSeqMode, CardOrder::WeakFirst);
+        f.setup().Win2Close->click();
+        QCOMPARE(prefModule.Mode, QStringLiteral("WeakCardsFirst"));
+        useRun(manual, true, CardOrder::WeakFirst);
+        const QString step = manual ? "next" : "flash";
+
+        press(manual ? QStringList{"run"} : QStringList{"run", "flash"});
+        QCOMPARE(Module1.TheText, QStringLiteral("D"));
+        // The first turn shows every card once, D missed again.
+        QStringList turn{Module1.TheText};
+        press({"wrong"});
+        for (int i = 0; i < 4; ++i) {
+            press({step});
+            turn << Module1.TheText;
+        }
+        turn.sort();
+        QCOMPARE(turn, (QStringList{"A", "B", "C", "D", "E"}));
+        QCOMPARE(w1().Correct->text(), QStringLiteral("3"));
+        QCOMPARE(w1().Incorrect->text(), QStringLiteral("1"));
+        if (!manual) {
+            // The missed turn, then D leads the next turn again.
+            press({"flash"});
+            QCOMPARE(Module1.TheText, QStringLiteral("D"));
+            QCOMPARE(Module1.TablePointer, CardList::MissedPhrases);
+        }
+        press({step});
+        QCOMPARE(Module1.TheText, QStringLiteral("D"));
+        QCOMPARE(Module1.TablePointer, CardList::Phrases);
+        press({"run"});
+        const auto read = readHistory(historyFilePath());
+        QVERIFY(read && read->entries.size() == 1);
+        QCOMPARE(read->entries[0].order, CardOrder::WeakFirst);
+    }
+};
+
+RECALLO_TEST_MAIN(HistoryTest)
+#include "test_history.moc"
