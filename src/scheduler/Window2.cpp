@@ -253,12 +253,13 @@ Window2::Window2()
     kinds->addWidget(Text);
     kinds->addWidget(Picture);
     auto* order = new QGridLayout(GroupBox1);
-    order->setContentsMargins(9, 0, 0, 4);
+    // The first row where the two choices always were; the third below.
+    order->setContentsMargins(9, 6, 0, 4);
     order->setHorizontalSpacing(3);
     order->setVerticalSpacing(2);
     order->addWidget(UseRandom, 0, 0);
     order->addWidget(StepThrough, 0, 1);
-    order->addWidget(WeakCardsFirst, 1, 0, 1, 2);
+    order->addWidget(WeakCardsFirst, 1, 0, 1, 2, Qt::AlignLeft);
     order->setColumnStretch(2, 1);
     StaticText14->setBuddy(FontSize);
     StaticText2->setBuddy(Slider1);

@@ -65,7 +65,8 @@ WindowCase makeWindow(const QString& name) {
               {"StaticText3", w->StaticText3, {195, 276, 120, 24}}}};
     } else if (name == QLatin1String("Setup")) {
         auto* w = new Window2;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(335, 440),
+        // The third order adds a row of 19 pixels to the designed 335 × 440.
+        c = {std::unique_ptr<RecalloWindow>(w), QSize(335, 459),
              {{"StaticText2", w->StaticText2, {15, 10, 200, 20}},
               {"Time", w->Time, {230, 10, 90, 20}},
               {"Slider1", w->Slider1, {15, 34, 305, 22}},
@@ -89,11 +90,12 @@ WindowCase makeWindow(const QString& name) {
               {"MyBold", w->MyBold, {172, 230, 140, 22}},
               {"StaticText14", w->StaticText14, {15, 276, 90, 24}},
               {"FontSize", w->FontSize, {110, 276, 140, 26}},
-              {"GroupBox1", w->GroupBox1, {15, 314, 305, 60}},
+              {"GroupBox1", w->GroupBox1, {15, 314, 305, 79}},
               {"UseRandom", w->UseRandom, {27, 340, 140, 22}},
               {"StepThrough", w->StepThrough, {170, 340, 140, 22}},
-              {"Kagi1", w->Kagi1, {15, 396, 170, 30}},
-              {"Win2Close", w->Win2Close, {230, 396, 90, 30}}}};
+              {"WeakCardsFirst", w->WeakCardsFirst, {27, 364, 140, 22}},
+              {"Kagi1", w->Kagi1, {15, 415, 170, 30}},
+              {"Win2Close", w->Win2Close, {230, 415, 90, 30}}}};
     } else if (name == QLatin1String("Phrase Maintenance")) {
         auto* w = new Maintenance;
         c = {std::unique_ptr<RecalloWindow>(w), QSize(478, 430),
