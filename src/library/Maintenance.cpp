@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -156,6 +157,11 @@ struct KeptTable {
     ListBoxModel rows{2};
     FileStamp file;  // the phrase file when it last matched the rows; invalid: unknown
     bool loaded = false;
+    // The flash list the rows were last copied to, and both lists' change
+    // counts just after: while neither changed, the flash list holds the rows.
+    QPointer<ListBoxModel> flashList;
+    quint64 rowsCopied = 0;
+    quint64 flashListCopied = 0;
 };
 
 KeptTable& keptTable() {
@@ -170,6 +176,7 @@ void forgetKeptPhraseTable() {
     keptTable().rows.clear();
     keptTable().file = {};
     keptTable().loaded = false;
+    keptTable().flashList = nullptr;
 }
 
 void Maintenance::tableMatchesFile() { keptTable().file = FileStamp::of(phraseFilePath()); }
@@ -467,6 +474,17 @@ void Maintenance::CopyToListBox() {
         keys.add(QStringView(first, end - first));
     }
     phrases->listModel()->appendRowsOf(*Wordwell->listModel(), 2, std::move(keys));
+    KeptTable& kept = keptTable();
+    kept.flashList = phrases->listModel();
+    kept.rowsCopied = Wordwell->listModel()->changes();
+    kept.flashListCopied = phrases->listModel()->changes();
+}
+
+bool Maintenance::flashListHoldsTable() const {
+    const KeptTable& kept = keptTable();
+    const Window1* panel = existingInstance<Window1>();
+    return panel && kept.flashList == panel->Phrases->listModel() && kept.rows.changes() == kept.rowsCopied &&
+           kept.flashList->changes() == kept.flashListCopied;
 }
 
 void Maintenance::UseDefaultList_Action() {
@@ -637,4 +655,11 @@ void Maintenance::closeEvent(QCloseEvent* event) {
     RecalloWindow::closeEvent(event);
 }
 
-void Maintenance::Event_Close() { CopyToListBox(); }
+void Maintenance::Event_Close() {
+    // A flash list that still holds the table in its order keeps its
+    // scramble keys: a million new ones would only cost time.
+    if (flashListHoldsTable())
+        Module1.flashListRefilled(Wordwell->ListCount());
+    else
+        CopyToListBox();
+}

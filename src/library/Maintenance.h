@@ -49,6 +49,9 @@ public:
     bool saveFileData();
     // Rebuilds the Control Panel's flash list from the table.
     void CopyToListBox();
+    // Whether the flash list holds the table's rows in the table's order,
+    // as CopyToListBox left it (neither has changed since).
+    bool flashListHoldsTable() const;
     // Whether the rows changed since they were loaded or last saved (a sort
     // alone is no change).
     bool tableChanged() const { return tableChanged_; }

@@ -20,7 +20,15 @@ void TextCells::add(QStringView cell) {
 }
 
 ListBoxModel::ListBoxModel(int columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(columns), editable_(size_t(columns), false) {}
+    : QAbstractTableModel(parent), columns_(columns), editable_(size_t(columns), false) {
+    const auto changed = [this] { ++changes_; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changed);
+}
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows(); }
 

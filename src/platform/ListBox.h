@@ -62,6 +62,8 @@ public:
 
     // Bytes held for the rows (cell ranges and text blocks), for measuring.
     size_t memoryBytes() const;
+    // Counts the changes of the rows: of their number, content or order.
+    quint64 changes() const { return changes_; }
 
 private:
     // A cell's text: `length` characters from `start` in the model's text
@@ -93,6 +95,7 @@ private:
     void permuteRows(const std::vector<int>& order);
 
     int columns_;
+    quint64 changes_ = 0;
     std::vector<Span> cells_;
     std::vector<Block> blocks_;
     // Whether the last block takes appended text; false once it is shared

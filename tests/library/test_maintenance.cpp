@@ -609,6 +609,88 @@ private Q_SLOTS:
         QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 2);
     }
 
+    // Closing writes the phrase file only when the rows changed (a sort
+    // alone is no change), and rebuilds the flash list only when it no
+    // longer holds the table: otherwise it keeps its scramble keys.
+    void closeWritesAndCopiesOnlyWhatChanged_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray asRead("b\t2\na\t1\n");
+        QTest::newRow("nothing") << "" << false << false << asRead;
+        QTest::newRow("a sort") << "select" << false << false << asRead;
+        QTest::newRow("flash list scrambled") << "scramble" << false << true << asRead;
+        QTest::newRow("flash list sorted") << "sort flash list" << false << true << asRead;
+        QTest::newRow("a row added") << "add" << true << true << QByteArray("a\t1\nb\t2\nc\t3\n");
+        QTest::newRow("a cell edited") << "edit" << true << true << QByteArray("a\tone\nb\t2\n");
+        QTest::newRow("a row deleted") << "delete" << true << true << QByteArray("b\t2\n");
+        QTest::newRow("a file loaded") << "load" << true << true << QByteArray("z\t26\ny\t25\n");
+    }
+    void closeWritesAndCopiesOnlyWhatChanged() {
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        QFETCH(bool, copied);
+        QFETCH(QByteArray, file);
+        Module1.PictureTextMode = CardKind::Text;
+        Maintenance& w = windowWithFile("b\t2\na\t1\n");
+        w.CopyToListBox();  // as at start-up
+        Window1& panel = implicitInstance<Window1>();
+        ListBox* flash = panel.Phrases;
+        const auto keys = [flash] {
+            QStringList k;
+            for (int r = 0; r < flash->ListCount(); ++r)
+                k << flash->Cell(r, 2);
+            return k;
+        };
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(phraseFilePath()).constData(), &before), 0);
+        if (change == "select") {
+            select(w.Wordwell, {1});
+        } else if (change == "scramble") {
+            panel.Scramble_Action();
+        } else if (change == "sort flash list") {
+            flash->SortedColumn(2);
+            flash->Sort();
+        } else if (change == "add") {
+            w.NewWord->setText("c");
+            w.NewAnswer->setText("3");
+            w.AddWord->click();
+        } else if (change == "edit") {
+            w.Wordwell->Cell(0, 1, "one");
+        } else if (change == "delete") {
+            select(w.Wordwell, {0});
+            w.DeleteWord->click();
+        } else if (change == "load") {
+            const QString import = fake->folders.startupDocuments + "/import.txt";
+            writeBytes(import, "z\t26\ny\t25\n");
+            fake->dialogs.openFileAnswers = {import};
+            w.AddFile->click();
+        }
+        const QStringList keysBefore = keys();
+        Module1.LastN = 99;
+        Module1.TablePointer = CardList::Phrases;
+        fake->dialogs.messages.clear();
+        QVERIFY(w.close());
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(phraseFilePath()).constData(), &after), 0);
+        const bool same = after.st_ino == before.st_ino && after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+                          after.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+        QCOMPARE(!same, written);
+        QCOMPARE(fileBytes(phraseFilePath()), file);
+        // The flash list holds the table in the table's order either way.
+        const Rows table = rowsOf(*window().Wordwell);
+        QCOMPARE(flash->ListCount(), int(table.size()));
+        QCOMPARE(Module1.LastN, int(table.size()) - 1);
+        if (change != "load") {
+            for (int r = 0; r < flash->ListCount(); ++r)
+                QCOMPARE((QStringList{flash->Cell(r, 0), flash->Cell(r, 1)}), table[r]);
+        }
+        if (!copied)
+            QCOMPARE(keys(), keysBefore);
+        QVERIFY(fake->dialogs.messages.isEmpty());
+    }
+
     // Whatever stage of the write fails, the phrase file and an export
     // keep their old content and the user is told.
     void failedWritesKeepTheOldFile_data() {
