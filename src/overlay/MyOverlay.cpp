@@ -127,7 +127,7 @@ bool MyOverlay::paintNextPicture(EasyOverlayWindow& window) {
 
     const int W = Module1.UserScreenWidth;
     const int H = Module1.UserScreenHeight;
-    const double ratio = window.image().isNull() ? 1.0 : window.image().devicePixelRatio();
+    const double ratio = window.devicePixelRatio();
     const QString file = QDir(picturesFolderPath()).filePath(Module1.S);
     // Whatever is there under the name is opened: a folder, a pipe or
     // anything else that is no regular file is no picture, and damaged.

@@ -2,27 +2,54 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 CGContextMBS::CGContextMBS(std::shared_ptr<CGDrawingTarget> target) : target_(std::move(target)) {
     path_.setFillRule(Qt::WindingFill);
 }
 
+QImage& CGDrawingTarget::pixels() {
+    if (image.isNull() && !size.isEmpty()) {
+        image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+        }
+    }
+    return image;
+}
+
+void CGDrawingTarget::resize(QSize logicalSize, double devicePixelRatio) {
+    if (logicalSize == size && devicePixelRatio == ratio)
+        return;
+    const QImage old = std::exchange(image, QImage());
+    size = logicalSize;
+    ratio = devicePixelRatio;
+    if (old.isNull() || old.devicePixelRatio() != ratio)
+        return;
+    QImage& fresh = pixels();
+    if (fresh.isNull())
+        return;
+    QPainter painter(&fresh);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), old);
+}
+
 std::shared_ptr<CGContextMBS> CGContextMBS::offscreen(QSize size, double devicePixelRatio) {
     auto target = std::make_shared<CGDrawingTarget>();
-    target->image = QImage(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    target->image.setDevicePixelRatio(devicePixelRatio);
-    target->image.fill(Qt::transparent);
+    target->size = size;
+    target->ratio = devicePixelRatio;
     return std::make_shared<CGContextMBS>(std::move(target));
 }
 
-double CGContextMBS::width() const { return target_->image.deviceIndependentSize().width(); }
-double CGContextMBS::height() const { return target_->image.deviceIndependentSize().height(); }
+double CGContextMBS::width() const { return target_->size.width(); }
+double CGContextMBS::height() const { return target_->size.height(); }
 
 QTransform CGContextMBS::baseTransform() const { return QTransform(1, 0, 0, -1, 0, height()); }
 
 void CGContextMBS::paint(const std::function<void(QPainter&)>& draw) {
-    QImage& image = target_->image;
+    QImage& image = target_->pixels();
     if (image.isNull())
         return;
     QPainter painter(&image);
@@ -32,6 +59,8 @@ void CGContextMBS::paint(const std::function<void(QPainter&)>& draw) {
 }
 
 void CGContextMBS::ClearRect(const CGRectMBS& rect) {
+    if (target_->image.isNull())
+        return;  // clear already
     paint([&](QPainter& p) {
         p.setTransform(state_.ctm * baseTransform());
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -16,12 +16,23 @@
 
 class QPainter;
 
-// What a context draws into. The image is premultiplied ARGB at some device
-// pixel ratio; its owner may replace it (a resized window) and every context
+// What a context draws into: premultiplied ARGB pixels of `size` logical
+// pixels at `ratio` device pixels each. A clear target holds no pixels (a
+// full-screen canvas that shows nothing costs no memory); the first drawing
+// makes them. Its owner may resize it (a resized window) and every context
 // follows. `flush` puts the image on screen; empty for off-screen images.
 struct CGDrawingTarget {
-    QImage image;
+    QImage image;  // null while clear
+    QSize size;
+    double ratio = 1;
     std::function<void()> flush;
+
+    // The pixels, made clear when there are none yet; null for an empty size.
+    QImage& pixels();
+    // Gives the pixels up: the target is clear.
+    void release() { image = QImage(); }
+    // New size or ratio; drawn pixels keep their place from the top-left.
+    void resize(QSize logicalSize, double devicePixelRatio);
 };
 
 class CGContextMBS {
@@ -62,10 +73,11 @@ public:
     // The native context: the layout code draws through it.
     CGContextMBS* Handle() { return this; }
 
-    // For the kit: the image drawn into, the current fill colour, and a
-    // painter whose origin is the point (x, y) of the current user space
-    // with y growing downwards, as text and images are laid out.
-    const QImage& image() const { return target_->image; }
+    // For the kit: the image drawn into (made, clear, when nothing was
+    // drawn yet), the current fill colour, and a painter whose origin is the
+    // point (x, y) of the current user space with y growing downwards, as
+    // text and images are laid out.
+    const QImage& image() const { return target_->pixels(); }
     QColor fillColor() const { return state_.fill; }
     void paintUpright(double x, double y, const std::function<void(QPainter&)>& paint);
 

@@ -39,7 +39,9 @@ protected:
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setClipRegion(event->region());
-        painter.drawImage(QPointF(0, 0), owner_.shown_.isNull() ? owner_.image() : owner_.shown_);
+        const QImage& content = owner_.shown_.isNull() ? owner_.target_->image : owner_.shown_;
+        if (!content.isNull())
+            painter.drawImage(QPointF(0, 0), content);
     }
 
     void mousePressEvent(QMouseEvent* event) override { press(event, 1); }
@@ -103,28 +105,10 @@ int OverlayWindowMBS::Create(int left, int top, int width, int height) {
     QScreen* screen = QGuiApplication::screenAt(bounds_.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    reallocate(bounds_.size(), screen ? screen->devicePixelRatio() : 1.0);
-    if (target_->image.isNull())
-        return -2;
+    // The pixels are made when something is drawn.
+    target_->resize(bounds_.size(), screen ? screen->devicePixelRatio() : 1.0);
     widget_->setGeometry(bounds_);
     return 0;
-}
-
-void OverlayWindowMBS::reallocate(QSize logicalSize, double devicePixelRatio) {
-    QImage fresh(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    if (fresh.isNull()) {
-        target_->image = QImage();
-        return;
-    }
-    fresh.setDevicePixelRatio(devicePixelRatio);
-    fresh.fill(Qt::transparent);
-    const QImage& old = target_->image;
-    if (!old.isNull() && old.devicePixelRatio() == devicePixelRatio) {
-        QPainter painter(&fresh);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPointF(0, 0), old);
-    }
-    target_->image = std::move(fresh);
 }
 
 void OverlayWindowMBS::InstallEventHandler() { eventsInstalled_ = true; }
@@ -149,9 +133,7 @@ void OverlayWindowMBS::Show() {
 #else
     Q_UNUSED(native);
 #endif
-    const double ratio = widget_->devicePixelRatioF();
-    if (target_->image.devicePixelRatio() != ratio)
-        reallocate(bounds_.size(), ratio);
+    target_->resize(bounds_.size(), widget_->devicePixelRatioF());
     presentPending_ = false;
     raiseOnMap_ = true;
     applyShape();
@@ -161,7 +143,7 @@ void OverlayWindowMBS::Show() {
 void OverlayWindowMBS::Hide() {
     visible_ = false;
     presentPending_ = false;
-    target_->image.fill(Qt::transparent);
+    target_->release();
     shown_ = QImage();
     if (widget_)
         widget_->hide();
@@ -214,6 +196,8 @@ void OverlayWindowMBS::applyShape() {
         if (painted.isEmpty()) {
             shown_ = QImage();
             widget_->hide();
+            if (paintedRegion(image, 1).isEmpty())
+                target_->release();
             return;
         }
         const WId window = widget_->winId();
@@ -233,6 +217,7 @@ void OverlayWindowMBS::applyShape() {
     const QRegion painted = paintedRegion(image, 1);
     if (painted.isEmpty()) {
         widget_->hide();
+        target_->release();
         return;
     }
     const qreal ratio = image.devicePixelRatio();
@@ -330,7 +315,7 @@ void OverlayWindowMBS::setBounds(const QRect& bounds) {
     bounds_ = bounds;
     if (widget_) {
         if (resized)
-            reallocate(bounds_.size(), target_->image.isNull() ? 1.0 : target_->image.devicePixelRatio());
+            target_->resize(bounds_.size(), target_->ratio);
         widget_->setGeometry(bounds_);
         if (resized && visible_)
             schedulePresent();

@@ -61,8 +61,12 @@ public:
     virtual bool Event_MouseMoved(double x, double y, int modifiers, int dx, int dy);
     virtual void Event_WindowBoundsChanged();
 
-    // For tests and the kit: the content, and the window when created.
-    const QImage& image() const { return target_->image; }
+    // For tests and the kit: the content (made, clear, when the window holds
+    // none), and the window when created.
+    const QImage& image() const { return target_->pixels(); }
+    // Whether the window holds pixels: only while something is drawn.
+    bool holdsPixels() const { return !target_->image.isNull(); }
+    double devicePixelRatio() const { return target_->ratio; }
     QWidget* widget() const;
     bool created() const { return widget_ != nullptr; }
     // The region of painted pixels, in device pixels: alpha of at least
@@ -72,7 +76,6 @@ public:
 private:
     friend class OverlayWidget;
     void setBounds(const QRect& bounds);
-    void reallocate(QSize logicalSize, double devicePixelRatio);
     // Shapes the native window after its content; see the .cpp.
     void applyShape();
     void mapAndRaise();

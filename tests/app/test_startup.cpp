@@ -72,6 +72,9 @@ private Q_SLOTS:
                  overlay);
         QVERIFY(!Module1.w->Visible());
         QVERIFY(Module1.myEasyOverlay->Visible());
+        // Until a card shows, neither overlay holds pixels, whatever the screen's size.
+        QVERIFY(!Module1.w->holdsPixels());
+        QVERIFY(!Module1.myEasyOverlay->holdsPixels());
     }
 
     void savedSettingsReachTheWindows() {

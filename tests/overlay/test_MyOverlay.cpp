@@ -170,6 +170,22 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(screen.pixel(0, 0)), 255);  // the whole card is opaque
     }
 
+    // The full-screen canvas holds pixels only while a card shows: none
+    // from its start, none again once the card is hidden.
+    void canvasHoldsPixelsOnlyWhileACardShows() {
+        QVERIFY(!canvas->holdsPixels());
+        addPicture(QStringLiteral("Lisbon.jpg"), jpeg(QSize(40, 30)));
+        for (int card = 0; card < 2; ++card) {
+            flash();
+            QVERIFY(canvas->holdsPixels());
+            QVERIFY(canvas->ShowsContent());
+            QCOMPARE(qAlpha(canvas->image().pixel(640, 400)), 255);
+            implicitInstance<Window2>().PictureFlashTime_Action();
+            QVERIFY(!canvas->holdsPixels());
+            QVERIFY(!canvas->ShowsContent());
+        }
+    }
+
     // Runs itself again with a scale factor of 2: the picture is decoded
     // at device resolution and goes onto the card pixel for pixel.
     void crispAtDevicePixelRatio2() {

@@ -190,6 +190,32 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(window.image().pixel(20, 59)), 255);
     }
 
+    // A window holds pixels only while something is drawn on it: none when
+    // made, shown or resized clear, none again once cleared or hidden.
+    void pixelsOnlyWhileSomethingIsDrawn() {
+        OverlayWindowMBS window;
+        QCOMPARE(window.Create(0, 0, 400, 300), 0);
+        const auto c = window.Context();
+        window.Show();
+        c->ClearRect(CGMakeRectMBS(0, 0, 400, 300));
+        window.Flush();
+        window.Width(500);
+        QVERIFY(!window.holdsPixels());
+        c->FillRect(CGMakeRectMBS(10, 10, 20, 20));
+        QVERIFY(window.holdsPixels());
+        window.Flush();
+        QTRY_VERIFY(window.widget()->isVisible());
+        c->ClearRect(CGMakeRectMBS(0, 0, 500, 300));
+        window.Flush();
+        QTRY_VERIFY(!window.widget()->isVisible());
+        QVERIFY(!window.holdsPixels());
+        c->FillRect(CGMakeRectMBS(10, 10, 20, 20));
+        window.Hide();
+        QVERIFY(!window.holdsPixels());
+        QCOMPARE(window.image().size(), QSize(500, 300));
+        QVERIFY(inkBox(window.image(), 1).isEmpty());
+    }
+
     void boundsSettersRaiseBoundsChanged() {
         BoundsWatcher window;
         QCOMPARE(window.Create(0, 0, 50, 40), 0);
