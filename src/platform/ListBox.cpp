@@ -166,6 +166,14 @@ void ListBoxModel::markEdited(int row, int column) {
     }
 }
 
+void ListBoxModel::makeRoom(size_t addedRows) {
+    // Geometric growth: adding rows one at a time never copies the whole
+    // table each time.
+    const size_t needed = cells_.size() + addedRows * size_t(columns_);
+    if (needed > cells_.capacity())
+        cells_.reserve(std::max(needed, cells_.capacity() + cells_.capacity() / 2));
+}
+
 void ListBoxModel::appendRows(std::vector<QString>&& cells) {
     const int added = int(cells.size() / size_t(columns_));
     if (added == 0)
@@ -173,7 +181,7 @@ void ListBoxModel::appendRows(std::vector<QString>&& cells) {
     // The rows are in place before the views hear of them; they only ask
     // for rows they were told about.
     beginInsertRows({}, rows(), rows() + added - 1);
-    cells_.reserve(cells_.size() + size_t(added) * columns_);
+    makeRoom(size_t(added));
     for (size_t i = 0; i < size_t(added) * columns_; ++i)
         cells_.push_back(store(cells[i]));
     endInsertRows();
@@ -191,7 +199,7 @@ void ListBoxModel::appendRows(TextCells&& cells) {
             qFatal("list box text beyond 4 G characters");
     }
     beginInsertRows({}, rows(), rows() + added - 1);
-    cells_.reserve(cells_.size() + size_t(added) * columns_);
+    makeRoom(size_t(added));
     for (size_t i = 0; i < size_t(added) * columns_; ++i) {
         const TextCells::Range r = cells.cells[i];
         cells_.push_back(r.length ? Span{quint32(quint64(base) + r.from), r.length} : Span{});
@@ -231,7 +239,7 @@ void ListBoxModel::appendRowsOf(const ListBoxModel& source, int sourceColumns, T
     }
     const qint64 restBase = addBlock(rest.text);
     beginInsertRows({}, rows(), rows() + added - 1);
-    cells_.reserve(cells_.size() + size_t(added) * columns_);
+    makeRoom(size_t(added));
     for (int r = 0; r < added; ++r) {
         for (int c = 0; c < sourceColumns; ++c) {
             const Span s = source.cells_[size_t(r) * source.columns_ + c];
@@ -456,12 +464,43 @@ void ListBoxModel::setColumnEditable(int column, bool editable) {
         editable_[size_t(column)] = editable;
 }
 
+namespace {
+// The rows of a model as its list's vertical header needs them: their
+// number only. The header is hidden and every row has the same fixed
+// height, so a new order of the rows changes nothing there; told of one,
+// the header would go through state it keeps for every row (a million for
+// a large table) on each sort and each added phrase put in its place.
+class RowCountOf final : public QAbstractTableModel {
+public:
+    RowCountOf(QAbstractItemModel* rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {
+        connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
+        connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+        connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(rows, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_->rowCount(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+
+private:
+    QAbstractItemModel* rows_;
+};
+}  // namespace
+
 ListBox::ListBox(int columns, QWidget* parent) : ListBox(new ListBoxModel(columns), parent) {
     model_->setParent(this);
 }
 
 ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    // Made before the view takes the model, so that the header hears of new
+    // and removed rows before the view does, as it would from the model.
+    auto* rowCount = new RowCountOf(model_, this);
     setModel(model_);
+    verticalHeader()->setModel(rowCount);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Fixed row heights keep scrolling a million rows cheap.

@@ -87,6 +87,8 @@ private:
     void packIfWasteful();
     void pack();
 
+    // Room in cells_ for `addedRows` more rows.
+    void makeRoom(size_t addedRows);
     void markEdited(int row, int column);
     void sortAll(int column, bool ascending, const TextOrder& order);
     void placeFewRows(const std::vector<int>& rows, int column, bool ascending, const TextOrder& order);
