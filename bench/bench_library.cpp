@@ -253,9 +253,12 @@ void ShowAgainAfterClose(benchmark::State& state) {
 BENCHMARK(ShowAgainAfterClose)
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "Add Phrase": the new row put in its place.
+// "Add Phrase" on the shown window: the new row put in its place and
+// scrolled to.
 void AddPhrase(benchmark::State& state) {
     Maintenance& w = loadedWindow(int(state.range(0)), Sorted);
+    w.Show();
+    QCoreApplication::processEvents();
     int i = 0;
     Interleaved timed(state);
     for (auto _ : state) {
@@ -263,6 +266,7 @@ void AddPhrase(benchmark::State& state) {
         w.NewAnswer->setText(QStringLiteral("answer"));
         timed.measure([&] { w.AddWord->click(); });
     }
+    w.hide();
 }
 BENCHMARK(AddPhrase)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
 

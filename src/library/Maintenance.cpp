@@ -452,21 +452,59 @@ bool Maintenance::saveFileData() {
     return true;
 }
 
+namespace {
+static_assert(RandomKeyMin == 0 && RandomKeyMax > 0);
+
+// The decimal texts of every scramble key from 0 up, one after another.
+const QString& everyKeyText() {
+    static const QString text = [] {
+        QString all;
+        for (int key = 0; key <= RandomKeyMax; ++key)
+            all += QString::number(key);
+        return all;
+    }();
+    return text;
+}
+
+// Where the text of `key` starts in everyKeyText(), and its length.
+TextCells::Range keyTextRange(unsigned key) {
+    quint32 from = 0;
+    quint32 digits = 1;
+    unsigned first = 0;  // the first key with that many digits
+    for (unsigned next = 10; key >= next; next *= 10) {
+        from += (next - first) * digits;
+        first = next;
+        ++digits;
+    }
+    return {from + (key - first) * digits, digits};
+}
+}  // namespace
+
 void Maintenance::CopyToListBox() {
     ListBox* phrases = implicitInstance<Window1>().Phrases;
     phrases->DeleteAllRows();
     const int rows = Wordwell->ListCount();
     Module1.flashListRefilled(rows);
-    // The phrases and answers share the table's text; only the random keys are new.
+    // The phrases and answers share the table's text; only the random keys
+    // are new. A list with more rows than there are keys refers to one text
+    // of every key (under a megabyte) instead of a text per row.
+    const bool sharedKeys = rows > RandomKeyMax;
     TextCells keys;
-    keys.text.reserve(qsizetype(rows) * 6);
+    if (sharedKeys)
+        keys.text = everyKeyText();
+    else
+        keys.text.reserve(qsizetype(rows) * 6);
     keys.cells.reserve(size_t(rows));
     for (int i = 0; i < rows; ++i) {
-        // The key's decimal digits, as QString::number writes them (keys are not negative).
+        // Keys are not negative; their decimal digits are as QString::number writes them.
+        unsigned key = unsigned(std::max(0, Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
+        if (sharedKeys) {
+            keys.cells.push_back(keyTextRange(key));
+            continue;
+        }
         char16_t digits[12];
         char16_t* end = std::end(digits);
         char16_t* first = end;
-        unsigned key = unsigned(std::max(0, Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
         do {
             *--first = char16_t(u'0' + key % 10);
             key /= 10;

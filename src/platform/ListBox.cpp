@@ -1,5 +1,6 @@
 #include "platform/ListBox.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <algorithm>
 #include <cstring>
@@ -466,28 +467,61 @@ void ListBoxModel::setColumnEditable(int column, bool editable) {
 
 namespace {
 // The rows of a model as its list's vertical header needs them: their
-// number only. The header is hidden and every row has the same fixed
-// height, so a new order of the rows changes nothing there; told of one,
-// the header would go through state it keeps for every row (a million for
-// a large table) on each sort and each added phrase put in its place.
+// number only, and none until the list is first shown. The header is
+// hidden and every row has the same fixed height, so a new order of the
+// rows changes nothing there; told of one, the header would go through
+// state it keeps for every row (a million for a large table) on each sort
+// and each added phrase put in its place. Lists that are never shown (the
+// flash list) keep no such state at all.
 class RowCountOf final : public QAbstractTableModel {
 public:
-    RowCountOf(QAbstractItemModel* rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {
-        connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this,
-                [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
-        connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
-        connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
-        connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
-        connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-        connect(rows, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    RowCountOf(QAbstractItemModel* rows, QWidget* list) : QAbstractTableModel(list), rows_(rows) {
+        connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int last) {
+            if (counting_)
+                beginInsertRows({}, first, last);
+        });
+        connect(rows, &QAbstractItemModel::rowsInserted, this, [this] {
+            if (counting_)
+                endInsertRows();
+        });
+        connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+            if (counting_)
+                beginRemoveRows({}, first, last);
+        });
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] {
+            if (counting_)
+                endRemoveRows();
+        });
+        connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            if (counting_)
+                beginResetModel();
+        });
+        connect(rows, &QAbstractItemModel::modelReset, this, [this] {
+            if (counting_)
+                endResetModel();
+        });
+        list->installEventFilter(this);
     }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_->rowCount(); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || !counting_ ? 0 : rows_->rowCount();
+    }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
     QVariant data(const QModelIndex&, int) const override { return {}; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !counting_) {
+            watched->removeEventFilter(this);
+            beginResetModel();
+            counting_ = true;
+            endResetModel();
+        }
+        return false;
+    }
+
 private:
     QAbstractItemModel* rows_;
+    bool counting_ = false;
 };
 }  // namespace
 

@@ -301,6 +301,31 @@ private Q_SLOTS:
         QVERIFY(fake->dialogs.messages.isEmpty());
     }
 
+    // Each row gets the next draw of the shared generator as its key, as
+    // decimal digits; with more rows than there are keys too.
+    void copyToListBoxDrawsOneKeyPerRow_data() {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a few") << 3;
+        QTest::newRow("more than there are keys") << RandomKeyMax + 2;
+    }
+    void copyToListBoxDrawsOneKeyPerRow() {
+        QFETCH(int, rows);
+        QByteArray file;
+        for (int r = 0; r < rows; ++r)
+            file += "p" + QByteArray::number(r) + "\ta\n";
+        Maintenance& w = windowWithFile(file);
+        Module1.R = Random(11);
+        Random same(11);
+        w.CopyToListBox();
+        ListBox* flash = implicitInstance<Window1>().Phrases;
+        QCOMPARE(flash->ListCount(), rows);
+        for (int r = 0; r < rows; ++r) {
+            const QString expected = QString::number(same.InRange(RandomKeyMin, RandomKeyMax));
+            if (flash->Cell(r, 2) != expected || flash->Cell(r, 0) != w.Wordwell->Cell(r, 0))
+                QFAIL(qPrintable(QString("row %1: key %2, expected %3").arg(r).arg(flash->Cell(r, 2), expected)));
+        }
+    }
+
     void copyToListBoxOfAnEmptyTable() {
         Maintenance& w = windowWithFile("");
         Module1.LastN = 5;
