@@ -42,6 +42,7 @@ public:
     bool openUrl(const QString&) override { return true; }
     QSize availableSize() override { return {1280, 800}; }
     QRect screenOf(const QWidget*) override { return {0, 0, 1280, 800}; }
+    void bringToFront(QWidget*) override {}
 };
 class BenchFolders final : public Folders {
 public:

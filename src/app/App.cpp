@@ -134,7 +134,9 @@ void App::raiseControlPanel() {
     if (!panel || quitState.underWay)
         return;
     panel->setWindowState(panel->windowState() & ~Qt::WindowMinimized);
-    panel->Show();
+    panel->keepTitleBarOnScreen();
+    panel->show();
+    platform().desktop->bringToFront(panel);
 }
 
 void App::CreateWindow() {

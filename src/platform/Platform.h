@@ -85,6 +85,9 @@ public:
     // `window` (the one under its middle, else the one it overlaps most);
     // the main screen's when there is no window or it lies on no screen.
     virtual QRect screenOf(const QWidget* window) = 0;
+    // Raises `window` and gives it the focus, also when the user last acted
+    // in another program (as when a second launch hands over to this one).
+    virtual void bringToFront(QWidget* window) = 0;
 };
 
 class Folders {

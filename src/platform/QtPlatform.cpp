@@ -16,6 +16,9 @@
 #include <utility>
 
 #include "platform/KeyStateQt.h"
+#ifdef RECALLO_HAVE_X11
+#include "platform/x11/ActivateX11.h"
+#endif
 
 namespace {
 
@@ -173,6 +176,14 @@ public:
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+    void bringToFront(QWidget* window) override {
+        window->raise();
+#ifdef RECALLO_HAVE_X11
+        if (x11ActivateNow(window->winId()))
+            return;
+#endif
+        window->activateWindow();
     }
 };
 

@@ -51,6 +51,23 @@ private Q_SLOTS:
         QCOMPARE(Module1.LastN, table.Wordwell->ListCount() - 1);
     }
 
+    // A second launch hands over to this copy: its Control Panel comes back
+    // from the taskbar and to the front, but not while the program quits.
+    void aRaiseRequestBringsBackTheControlPanel() {
+        App().Event_Open();
+        Window1& panel = implicitInstance<Window1>();
+        panel.setWindowState(Qt::WindowMinimized);
+        App().raiseControlPanel();
+        QVERIFY(!(panel.windowState() & Qt::WindowMinimized));
+        QVERIFY(panel.isVisible());
+        QCOMPARE(fake->desktop.broughtToFront, QList<QWidget*>{&panel});
+
+        App().quitState.underWay = true;
+        App().raiseControlPanel();
+        QCOMPARE(fake->desktop.broughtToFront.size(), 1);
+        App().quitState = {};
+    }
+
     void screenSizeGivesScaleAndTextOverlayBounds_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("scale");

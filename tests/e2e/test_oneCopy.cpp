@@ -93,6 +93,7 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY(isAbove(panel, cover));
+        QTRY_COMPARE(focusedWindow(), panel);
         QCOMPARE(findWindows("^Recallo$"), QStringList{panel});
         QCOMPARE(first.state(), QProcess::Running);
 

@@ -53,9 +53,11 @@ public:
     }
     QSize availableSize() override { return screen; }
     QRect screenOf(const QWidget*) override { return QRect(origin, screen); }
+    void bringToFront(QWidget* window) override { broughtToFront.append(window); }
 
     int beeps = 0;
     QStringList openedUrls;  // every link asked for, opened or not
+    QList<QWidget*> broughtToFront;
     bool opens = true;       // false: as a desktop with no browser or mail program
     QSize screen{1280, 800};
     QPoint origin;  // of the screen the cards use
