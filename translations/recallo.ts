@@ -250,6 +250,14 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
         <source>Show Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Append Phrases...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyOverlay</name>
@@ -259,6 +267,25 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
     <message>
         <source>JPG titled %1 is damaged! I will skip this file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhraseImport</name>
+    <message>
+        <source>Rows read from “%1”: %2. Added to the phrase table: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut to 50 characters for the phrase and 36 for the answer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, because they were empty: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out, because the table already had them: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -277,6 +304,65 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
     <message>
         <source>the disk did not take it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Recallo Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No runs yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage correct per run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards missed most often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Score History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be exported to “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

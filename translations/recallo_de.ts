@@ -266,6 +266,14 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Append Phrases...</source>
+        <translation>Phrasen anhängen...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>MyOverlay</name>
@@ -276,6 +284,25 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     <message>
         <source>JPG titled %1 is damaged! I will skip this file.</source>
         <translation>Das JPG „%1“ ist beschädigt! Diese Datei wird übersprungen.</translation>
+    </message>
+</context>
+<context>
+    <name>PhraseImport</name>
+    <message>
+        <source>Rows read from “%1”: %2. Added to the phrase table: %3.</source>
+        <translation>Aus „%1“ gelesene Zeilen: %2. Zur Phrasentabelle hinzugefügt: %3.</translation>
+    </message>
+    <message>
+        <source>Cut to 50 characters for the phrase and 36 for the answer: %1.</source>
+        <translation>Auf 50 Zeichen für die Phrase und 36 für die Antwort gekürzt: %1.</translation>
+    </message>
+    <message>
+        <source>Skipped, because they were empty: %1.</source>
+        <translation>Übersprungen, weil sie leer waren: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, because the table already had them: %1.</source>
+        <translation>Weggelassen, weil die Tabelle sie schon enthielt: %1.</translation>
     </message>
 </context>
 <context>
@@ -294,6 +321,65 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     <message>
         <source>the disk did not take it</source>
         <translation>der Datenträger hat es nicht angenommen</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Recallo Statistics</source>
+        <translation>Recallo-Statistik</translation>
+    </message>
+    <message>
+        <source>No runs yet</source>
+        <translation>Noch keine Durchgänge</translation>
+    </message>
+    <message>
+        <source>Percentage correct per run</source>
+        <translation>Prozent richtig je Durchgang</translation>
+    </message>
+    <message>
+        <source>Cards per day</source>
+        <translation>Karten pro Tag</translation>
+    </message>
+    <message>
+        <source>Cards missed most often</source>
+        <translation>Am häufigsten verfehlte Karten</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Export the Score History</source>
+        <translation>Lernverlauf exportieren</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to “%1”: %2</source>
+        <translation>Der Verlauf konnte nicht nach „%1“ exportiert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -15,12 +15,13 @@
 #include "app/Module1.h"
 #include "app/RunWaitsForBoxes.h"
 #include "app/WaylandNotice.h"
-#include "history/StudyLog.h"
 #include "app/SilentDialogs.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/selfTest.h"
+#include "history/StatisticsWindow.h"
+#include "history/StudyLog.h"
 #include "library/Maintenance.h"
 #include "library/PictureFolder.h"
 #include "overlay/MyOverlay.h"
@@ -52,6 +53,15 @@ void App::registerMenuHandlers() {
     registerMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
     registerMenuHandler(QStringLiteral("HelpShow"), [this] { return _HelpShow_Action(); });
     registerMenuHandler(QStringLiteral("PhrasesShow"), [this] { return _PhrasesShow_Action(); });
+    registerMenuHandler(QStringLiteral("PhrasesAppend"), [this] {
+        _PhrasesShow_Action();
+        implicitInstance<Maintenance>().AppendPhrases_Action();
+        return false;
+    });
+    registerMenuHandler(QStringLiteral("PhrasesStatistics"), [] {
+        showStatistics();
+        return false;
+    });
     registerMenuHandler(QStringLiteral("CheckforUpdateAbout"),
                         [this] { return _CheckforUpdateAbout_Action(); });
 }

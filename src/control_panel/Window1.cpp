@@ -1,5 +1,6 @@
 #include "control_panel/Window1.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <random>
 
@@ -246,7 +247,9 @@ void Window1::startRun() {
         return weakFirstOrder(cardNames(kind), kind, studyLog().memory(), random.engine());
     };
     studyLog().runStarted(Module1.PictureTextMode, Manual->isChecked() ? FlashMode::Manual : FlashMode::Auto,
-                          Module1.RandomSeqMode, [this, kind = Module1.PictureTextMode] { return cardNames(kind); });
+                          Module1.RandomSeqMode, [panel = QPointer<Window1>(this), kind = Module1.PictureTextMode] {
+                              return panel ? panel->cardNames(kind) : QStringList();
+                          });
 
     const bool manual = Manual->isChecked();
     const bool automatic = Auto->isChecked();
@@ -495,7 +498,7 @@ void Window1::continueRun() {
             flashes.resumeFlashes(CardKind::Text);
         }
     } else if (Module1.PictureTextMode == CardKind::Picture && order != CardOrder::None) {
-        if (order == CardOrder::Random)
+        if (order == CardOrder::Random || order == CardOrder::WeakFirst)
             flashes.hidePictureAfterOnscreenTime();
         flashes.flashPictureCard();
         flashes.resumeFlashes(CardKind::Picture);

@@ -115,7 +115,9 @@ QMenuBar* makeMenuBar1(QWidget* parent) {
              {"FileQuit", QT_TRANSLATE_NOOP("MenuBars", "&Quit"), "Ctrl+Q"}});
     addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
     addMenu(bar, "PhrasesMenu", QT_TRANSLATE_NOOP("MenuBars", "&Phrases"),
-            {{"PhrasesShow", QT_TRANSLATE_NOOP("MenuBars", "Show Phrases"), ""}});
+            {{"PhrasesShow", QT_TRANSLATE_NOOP("MenuBars", "Show Phrases"), ""},
+             {"PhrasesAppend", QT_TRANSLATE_NOOP("MenuBars", "Append Phrases..."), ""},
+             {"PhrasesStatistics", QT_TRANSLATE_NOOP("MenuBars", "Statistics"), ""}});
     addMenu(bar, "CheckforUpdateMenu", QT_TRANSLATE_NOOP("MenuBars", "&Check for Update"),
             {{"CheckforUpdateCheckNow", QT_TRANSLATE_NOOP("MenuBars", "Check Now"), ""},
              {"CheckforUpdateAbout", QT_TRANSLATE_NOOP("MenuBars", "About..."), ""}});

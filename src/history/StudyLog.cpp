@@ -75,10 +75,9 @@ void StudyLog::finishRun() {
     }
     if (kind_ == CardKind::None || shown_ == 0)
         return;
-    if (currentCards_) {
-        const QStringList current = currentCards_();
+    // Cards no longer in the lists fade out; with no lists to go by, none do.
+    if (const QStringList current = currentCards_ ? currentCards_() : QStringList(); !current.isEmpty())
         memory().forgetGone(kind_, QSet<QString>(current.begin(), current.end()), end);
-    }
     const QString path = cardMemoryFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (const FileStatus written = writeTextFile(path, memory().fileBytes()); !written)

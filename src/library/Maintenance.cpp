@@ -19,6 +19,7 @@
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/PhraseFile.h"
+#include "library/PhraseImport.h"
 #include "platform/Controls.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"
@@ -420,7 +421,15 @@ FileStatus Maintenance::writePhraseFile() {
     return written;
 }
 
-void Maintenance::getNewFileData() {
+void Maintenance::getNewFileData() { importFile(false); }
+
+void Maintenance::AppendPhrases_Action() {
+    importFile(true);
+    showCount();
+    Wordwell->viewport()->update();
+}
+
+void Maintenance::importFile(bool append) {
     const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
                                                          tr("Select a Text file"));
     if (path.isEmpty())
@@ -432,10 +441,21 @@ void Maintenance::getNewFileData() {
                 .arg(QDir::toNativeSeparators(path), text.error()));
         return;
     }
-    Wordwell->DeleteAllRows();
-    Wordwell->AddRows(parsePhraseCells(std::move(text->text)));
+    QSet<QString> existing;
+    if (append)
+        for (int r = 0; r < Wordwell->ListCount(); ++r)
+            existing.insert(importKey(Wordwell->Cell(r, 0), Wordwell->Cell(r, 1)));
+    else
+        Wordwell->DeleteAllRows();
+    ImportedRows imported = parseImport(text->text, existing);
+    Wordwell->AddRows(std::move(imported.cells));
     if (!text->convertedFrom.isEmpty())
         platform().dialogs->msgBox(convertedMessage(path, text->convertedFrom));
+    // A plain phrase file read whole needs no word; anything else is told.
+    const ImportReport& report = imported.report;
+    if (append || report.format != ImportReport::Format::Tabs || report.cut > 0 || report.skipped > 0 ||
+        report.duplicates > 0)
+        platform().dialogs->msgBox(importSummary(path, report));
 }
 
 bool Maintenance::saveFileData() {

@@ -44,6 +44,8 @@ public:
     bool savePlistDictionary();
     // "Load File": replaces the table with the rows of a file the user picks.
     void getNewFileData();
+    // "Append Phrases...": adds the rows of a file the user picks to the table.
+    void AppendPhrases_Action();
     // "Save File": writes the table to a file the user names. False when
     // cancelled or not written (the user has been told).
     bool saveFileData();
@@ -88,6 +90,9 @@ private:
     bool saveTableForClose();
     // The default list for an empty table, then the write. False when the
     // phrase file could not be written; `error` says why.
+    // Reads a file the user picks into the table, after the rows there
+    // (`append`) or in their place, and tells what was read.
+    void importFile(bool append);
     bool writeForClose(QString* error);
     FileStatus writePhraseFile();
     // The rows in a recovery file; its path, or empty when none could be written.

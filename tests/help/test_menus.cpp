@@ -96,6 +96,8 @@ private Q_SLOTS:
                                                  "  EditSelectAll: Select &All [Ctrl+A]",
                                                  "PhrasesMenu: Phrases",
                                                  "  PhrasesShow: Show Phrases",
+                                                 "  PhrasesAppend: Append Phrases...",
+                                                 "  PhrasesStatistics: Statistics",
                                                  "CheckforUpdateMenu: Check for Update",
                                                  "  CheckforUpdateCheckNow: Check Now",
                                                  "  CheckforUpdateAbout: About...",
@@ -270,6 +272,8 @@ private Q_SLOTS:
                                    << "Help" << false;
         QTest::newRow("Show Phrases") << "PhrasesShow"
                                       << "Maintenance" << false;
+        QTest::newRow("Statistics") << "PhrasesStatistics"
+                                    << "StatisticsWindow" << false;
         QTest::newRow("About") << "CheckforUpdateAbout"
                                << "AboutBox" << true;
         QTest::newRow("Print Help") << "FilePrintHelp"

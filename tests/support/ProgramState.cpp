@@ -8,6 +8,7 @@
 #include "app/Module1.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
+#include "history/StatisticsWindow.h"
 #include "history/StudyLog.h"
 #include "help/Help.h"
 #include "help/selfTest.h"
@@ -23,6 +24,7 @@ void discardProgramWindows() {
     discardInstance<selfTest>();
     discardInstance<AboutBox>();
     discardInstance<Help>();
+    discardInstance<StatisticsWindow>();
     discardInstance<Maintenance>();
     forgetKeptPhraseTable();
     discardInstance<Window2>();
