@@ -297,6 +297,37 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
 </context>
 <context>
+    <name>RunTray</name>
+    <message>
+        <source>Recallo: stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo: paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo: running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1 (%2 correct, %3 incorrect)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScoreHistory</name>
     <message>
         <source>there is no folder for data</source>
@@ -497,6 +528,18 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
         <source>Sorted</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Paused: away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused: screen locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused: full-screen window</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Window2</name>
@@ -614,6 +657,22 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
     <message>
         <source>Weak Cards First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause when I am away for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold cards while a full-screen window is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show tray icon</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

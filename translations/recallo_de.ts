@@ -313,6 +313,37 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     </message>
 </context>
 <context>
+    <name>RunTray</name>
+    <message>
+        <source>Recallo: stopped</source>
+        <translation>Recallo: angehalten</translation>
+    </message>
+    <message>
+        <source>Recallo: %1</source>
+        <translation>Recallo: %1</translation>
+    </message>
+    <message>
+        <source>Recallo: paused</source>
+        <translation>Recallo: pausiert</translation>
+    </message>
+    <message>
+        <source>Recallo: running</source>
+        <translation>Recallo: läuft</translation>
+    </message>
+    <message>
+        <source>Score %1 (%2 correct, %3 incorrect)</source>
+        <translation>Ergebnis %1 (%2 richtig, %3 falsch)</translation>
+    </message>
+    <message>
+        <source>Show Control Panel</source>
+        <translation>Bedienfeld zeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>ScoreHistory</name>
     <message>
         <source>there is no folder for data</source>
@@ -513,6 +544,18 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
         <source>Sorted</source>
         <translation>Sortiert</translation>
     </message>
+    <message>
+        <source>Paused: away</source>
+        <translation>Pause: abwesend</translation>
+    </message>
+    <message>
+        <source>Paused: screen locked</source>
+        <translation>Pause: Bildschirm gesperrt</translation>
+    </message>
+    <message>
+        <source>Paused: full-screen window</source>
+        <translation>Pause: Vollbildfenster</translation>
+    </message>
 </context>
 <context>
     <name>Window2</name>
@@ -631,6 +674,22 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     <message>
         <source>Weak Cards First</source>
         <translation>Schwache Karten zuerst</translation>
+    </message>
+    <message>
+        <source>Pause when I am away for</source>
+        <translation>Pause, wenn ich weg bin, nach</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Hold cards while a full-screen window is active</source>
+        <translation>Keine Karten, solange ein Vollbildfenster aktiv ist</translation>
+    </message>
+    <message>
+        <source>Show tray icon</source>
+        <translation>Symbol im Infobereich zeigen</translation>
     </message>
 </context>
 <context>

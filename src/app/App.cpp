@@ -13,7 +13,9 @@
 #include "app/CardScreen.h"
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
+#include "app/RunTray.h"
 #include "app/RunWaitsForBoxes.h"
+#include "app/RunWaitsForUser.h"
 #include "app/WaylandNotice.h"
 #include "app/SilentDialogs.h"
 #include "control_panel/Window1.h"
@@ -117,6 +119,10 @@ void App::Event_Open() {
     Module1.myEasyOverlay->Transparency(255);
 
     Window1& panel = implicitInstance<Window1>();
+    if (!panel.findChild<RunWaitsForUser*>()) {
+        new RunWaitsForUser(panel);
+        new RunTray(panel);
+    }
     panel.Show();
     // The panel may stand on another screen than the main one.
     followCardScreen(&panel);

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "app/ImplicitInstance.h"
-#include "app/Module1.h"
 #include "control_panel/Window1.h"
-#include "overlay/MyOverlay.h"
-#include "overlay/MyOverlayWindowMBS.h"
 #include "scheduler/Window2.h"
 
 namespace {
@@ -29,13 +26,7 @@ void boxOpened() {
         waiting.push_back({timer, timer->isDormant()});
         timer->setDormant(true);
     }
-    // The card on screen goes; so its hide timer has nothing left to do.
-    setup->FlashTime->setMode(Timer::ModeOff);
-    setup->PictureFlashTime->setMode(Timer::ModeOff);
-    if (Module1.w)
-        Module1.w->Hide();
-    if (Module1.myEasyOverlay)
-        Module1.myEasyOverlay->Hide();
+    setup->takeCardsOffScreen();
 }
 
 void boxClosed() {

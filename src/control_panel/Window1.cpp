@@ -63,7 +63,8 @@ Window1::Window1()
       Timer2(new Timer(this, Timer::ModeMultiple, 50)),
       Timer3(new Timer(this, Timer::ModeOff, 500)),
       Timer4(new Timer(this, Timer::ModeOff, 1000)),
-      DisablePause(new Timer(this, Timer::ModeOff, 500)) {
+      DisablePause(new Timer(this, Timer::ModeOff, 500)),
+      RunStatus(new QLabel(content())) {
     setMenuBar(makeMenuBar1(this));
     bold(GroupBox1);
     bold(KeepScore);
@@ -114,7 +115,7 @@ Window1::Window1()
                                       .gap(6).add(row().add(NextFlash).gap(5).add(PauseContinue)))
                              .gap(6).add(GroupBox1, Qt::AlignTop).stretch().gap(5))
                     .gap(6)
-                    .add(row().gap(10).add(ShowAnswer).stretch())
+                    .add(row().gap(10).add(ShowAnswer).gap(6).grow(RunStatus).gap(10))
                     .gap(4)
                     .add(row().gap(10).grow(Answer).gap(10))
                     .gap(6)
@@ -140,6 +141,15 @@ Window1::Window1()
     Incorrect->setAccessibleName(tr("Incorrect"));
     Score->setAccessibleName(tr("Score"));
     Answer->setAccessibleName(tr("Answer"));
+
+    // Two short lines beside "Show Answer", in a smaller type.
+    RunStatus->setWordWrap(true);
+    RunStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    RunStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    QFont statusFont = RunStatus->font();
+    if (statusFont.pointSizeF() > 0)
+        statusFont.setPointSizeF(statusFont.pointSizeF() * 0.85);
+    RunStatus->setFont(statusFont);
 
     MyRun->setDefault(true);
     NextFlash->setEnabled(false);
@@ -265,10 +275,12 @@ void Window1::startRun() {
     Sort->setEnabled(false);
     Scramble->setEnabled(false);
 
+    showHold(RunHold::None);
     if (automatic)
         flashScheduler().startFlashes(Module1.PictureTextMode);
     else if (manual && (text || picture))
         NextFlash->click();
+    Q_EMIT runChanged();
 }
 
 void Window1::stopRun() {
@@ -292,6 +304,8 @@ void Window1::stopRun() {
     // Neither "Next" nor "Pause"/"Continue" may come back to life outside a run.
     Timer4->setMode(Timer::ModeOff);
     DisablePause->setMode(Timer::ModeOff);
+    showHold(RunHold::None);
+    Q_EMIT runChanged();
 }
 
 void Window1::Setup_Action() {
@@ -299,7 +313,9 @@ void Window1::Setup_Action() {
     // Setup belongs to the idle state: no run starts until Done.
     MyRun->setEnabled(false);
     keyPollFollowsRun();
+    showHold(RunHold::None);
     flashScheduler().openSetup(Left(), Top());
+    Q_EMIT runChanged();
 }
 
 void Window1::setupClosed() {
@@ -311,6 +327,7 @@ void Window1::setupClosed() {
                                          StaticText3, Correct, Incorrect, Score})
         control->setEnabled(true);
     Show();
+    Q_EMIT runChanged();
 }
 
 void Window1::onscreenTimeChanged(int ms) { Timer4->setPeriod(ms); }
@@ -470,6 +487,8 @@ void Window1::KeepScore_Action() {
 // ---- Pause, continue and the arrow keys ----
 
 void Window1::PauseContinue_Action() {
+    // The user takes over from a pause the run made by itself.
+    showHold(RunHold::None);
     if (PauseContinue->text() == tr("Pause"))
         pauseRun();
     else if (PauseContinue->text() == tr("Continue"))
@@ -481,6 +500,7 @@ void Window1::pauseRun() {
     MyRun->setDefault(false);
     PauseContinue->setDefault(true);
     flashScheduler().stopFlashTimers();
+    Q_EMIT runChanged();
 }
 
 // One card at once, then the repeating timer again. Text cards come from the
@@ -503,6 +523,54 @@ void Window1::continueRun() {
         flashes.flashPictureCard();
         flashes.resumeFlashes(CardKind::Picture);
     }
+    Q_EMIT runChanged();
+}
+
+// ---- Runs that wait for the user ----
+
+void Window1::showHold(RunHold why) {
+    heldFor_ = why;
+    switch (why) {
+        case RunHold::None:
+            RunStatus->clear();
+            break;
+        case RunHold::Away:
+            RunStatus->setText(tr("Paused: away"));
+            break;
+        case RunHold::Locked:
+            RunStatus->setText(tr("Paused: screen locked"));
+            break;
+        case RunHold::FullScreen:
+            RunStatus->setText(tr("Paused: full-screen window"));
+            break;
+    }
+    PauseContinue->setToolTip(RunStatus->text());
+}
+
+void Window1::holdRun(RunHold why) {
+    if (why == RunHold::None || !runInProgress())
+        return;
+    if (Auto->isChecked()) {
+        if (PauseContinue->text() == tr("Pause"))
+            pauseRun();
+        else if (heldFor_ == RunHold::None)
+            return;  // the user paused it: it waits for the user's Continue
+    } else if (why != RunHold::FullScreen) {
+        return;  // a manual run brings no card by itself
+    }
+    // Continue shows a new card without counting this one: nobody saw it.
+    flashScheduler().takeCardsOffScreen();
+    showHold(why);
+    Q_EMIT runChanged();
+}
+
+void Window1::releaseRun() {
+    if (heldFor_ == RunHold::None)
+        return;
+    showHold(RunHold::None);
+    if (runInProgress() && Auto->isChecked() && PauseContinue->text() == tr("Continue"))
+        continueRun();
+    Q_EMIT runChanged();
 }
 
 void Window1::DisablePause_Action() { PauseContinue->setEnabled(true); }
@@ -511,8 +579,9 @@ void Window1::DisablePause_Action() { PauseContinue->setEnabled(true); }
 // At most one press per poll; a disabled button ignores it.
 void Window1::Timer2_Action() {
     KeyState* keys = platform().keys;
-    // Outside a run no key applies: the keyboard is not read at all.
-    if (!keys || !runInProgress()) {
+    // Outside a run no key applies: the keyboard is not read at all. Keys
+    // pressed in a full-screen window are that window's.
+    if (!keys || !runInProgress() || heldFor_ == RunHold::FullScreen) {
         upWasDown_ = false;
         return;
     }

@@ -11,6 +11,9 @@
 #include "platform/Timer.h"
 #include "scheduler/RunWindows.h"
 
+// Why a run waits by itself for the user to be able to see its cards.
+enum class RunHold { None, Away, Locked, FullScreen };
+
 // The Control Panel: the program's main window.
 class Window1 : public RecalloWindow, public RunPanel {
     Q_OBJECT
@@ -43,9 +46,19 @@ public:
     Timer* Timer3;           // once, 0.5 s after a picture card: enables "Incorrect"
     Timer* Timer4;           // once, the on-screen time after "Next": enables "Next"
     Timer* DisablePause;     // once, 0.5 s after the down arrow: enables "Pause"/"Continue"
+    QLabel* RunStatus;       // why a run paused by itself; empty otherwise
 
     // A run is in progress exactly while MyRun shows "Stop".
     bool runInProgress() const;
+
+    // The user cannot see cards now: an automatic run pauses (one the user
+    // paused stays as it is), the card on screen goes without being counted,
+    // and RunStatus says why. A full-screen window also makes the arrow keys
+    // wait, in manual runs too.
+    void holdRun(RunHold why);
+    // The user can see cards again: a run that holdRun paused continues.
+    void releaseRun();
+    RunHold heldFor() const { return heldFor_; }
 
     CardCounts cardCounts() const override;
     void takeTextCard(CardRef card) override;
@@ -78,6 +91,10 @@ public:
     void Scramble_Action();
     void Sort_Action();
 
+Q_SIGNALS:
+    // The run started, stopped, paused, continued or was held.
+    void runChanged();
+
 protected:
     void controlsOpen() override;
     void Event_Open() override;
@@ -105,6 +122,8 @@ private:
 
     void keyPollFollowsRun();
     bool upWasDown_ = false;  // the up arrow at the previous poll
+    void showHold(RunHold why);
+    RunHold heldFor_ = RunHold::None;
 
 public:
     // Scramble's generator for the picture list; the run's own is left alone.

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QList>
 #include <functional>
 #include <memory>
 
@@ -127,6 +128,38 @@ public:
     static constexpr unsigned arrowBit(int keyCode) { return 1u << (keyCode - VirtualKey::Left); }
 };
 
+// Whether the user is at the desktop and free to look at a card.
+class Presence {
+public:
+    virtual ~Presence() = default;
+    // Milliseconds since the last keyboard or mouse input; -1 where the
+    // desktop does not tell.
+    virtual qint64 idleTime() = 0;
+    // True while the screen is locked or blanked by its screen saver.
+    virtual bool screenLocked() = 0;
+    // True while the active window is full screen and is none of ours.
+    virtual bool fullScreenActive() = 0;
+};
+
+// An icon in the desktop's system tray, with a menu.
+class TrayIcon {
+public:
+    struct Item {
+        QString text;  // empty: a separator
+        bool enabled = true;
+        std::function<void()> action;
+    };
+    virtual ~TrayIcon() = default;
+    // True when the desktop has a system tray now.
+    virtual bool isAvailable() = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual void setToolTip(const QString& text) = 0;
+    // The menu's items, in order; they replace the previous ones.
+    virtual void setItems(const QList<Item>& items) = 0;
+    // What a click on the icon does.
+    virtual void onActivated(std::function<void()> action) = 0;
+};
+
 // A text laid out to a width and handed out one block (a page's worth) at a time.
 class StyledTextPrinter {
 public:
@@ -171,6 +204,8 @@ struct Platform {
     Folders* folders = nullptr;
     KeyState* keys = nullptr;
     Printing* printing = nullptr;
+    Presence* presence = nullptr;
+    TrayIcon* tray = nullptr;
 };
 
 // The implementations in force.
@@ -183,6 +218,10 @@ Desktop& qtDesktop();
 Folders& qtFolders();
 // Printing on a QPrinter through QPainter and QTextDocument.
 Printing& qtPrinting();
+// Idle time and full-screen state from X11, lock state over D-Bus.
+Presence& qtPresence();
+// A QSystemTrayIcon with a QMenu.
+TrayIcon& qtTrayIcon();
 
 // Restores the previous record when it goes out of scope.
 class PlatformGuard {

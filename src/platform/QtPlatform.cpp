@@ -230,5 +230,6 @@ Folders& qtFolders() {
 }
 
 void installQtPlatform() {
-    platform() = Platform{&qtDialogs(), &qtDesktop(), &qtFolders(), makeQtKeyState(), &qtPrinting()};
+    platform() = Platform{&qtDialogs(), &qtDesktop(), &qtFolders(), makeQtKeyState(), &qtPrinting(),
+                          &qtPresence(), &qtTrayIcon()};
 }

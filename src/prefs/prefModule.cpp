@@ -76,6 +76,10 @@ void prefModuleRecord::loadPrefs() {
     MyFontBold = true;
     MyFontSize = QStringLiteral("Normal");
     MyKeepScore = true;
+    PauseWhenAway = true;
+    AwayMinutes = DefaultAwayMinutes;
+    HoldForFullScreen = true;
+    ShowTrayIcon = true;
     if (!extractDirectives(preferencesFilePath()))
         return;
     for (const directiveClass& d : gDirectives) {
@@ -106,6 +110,14 @@ void prefModuleRecord::loadPrefs() {
             MyFontSize = d.text;
         } else if (key == u"mykeepscore") {
             MyKeepScore = switchFromWord(d.text);
+        } else if (key == u"pausewhenaway") {
+            PauseWhenAway = switchFromWord(commaField(d.text, 1));
+        } else if (key == u"awayminutes") {
+            AwayMinutes = std::clamp(leadingNumber(commaField(d.text, 1)), AwayMinutesMin, AwayMinutesMax);
+        } else if (key == u"holdforfullscreen") {
+            HoldForFullScreen = switchFromWord(commaField(d.text, 1));
+        } else if (key == u"showtrayicon") {
+            ShowTrayIcon = switchFromWord(commaField(d.text, 1));
         }
     }
 }
@@ -116,7 +128,7 @@ FileStatus prefModuleRecord::savePrefs() {
         return FileStatus::failure(QCoreApplication::translate("prefModule", "there is no folder for preferences"));
     // When the folder cannot be made, the write says why.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QStringList lines{
+    QStringList lines{
         QStringLiteral("#Window1Position %1,%2").arg(Window1Top).arg(Window1Left),
         QStringLiteral("#Mode ") + Mode,
         QStringLiteral("#OnscreenTime %1").arg(Module1.OnscreenTime),
@@ -129,6 +141,15 @@ FileStatus prefModuleRecord::savePrefs() {
         QStringLiteral("#MyFontSize ") + MyFontSize,
         QStringLiteral("#MyKeepScore ") + switchWord(MyKeepScore),
     };
+    const prefModuleRecord defaults;
+    if (PauseWhenAway != defaults.PauseWhenAway)
+        lines << QStringLiteral("#PauseWhenAway ") + switchWord(PauseWhenAway);
+    if (AwayMinutes != defaults.AwayMinutes)
+        lines << QStringLiteral("#AwayMinutes %1").arg(AwayMinutes);
+    if (HoldForFullScreen != defaults.HoldForFullScreen)
+        lines << QStringLiteral("#HoldForFullScreen ") + switchWord(HoldForFullScreen);
+    if (ShowTrayIcon != defaults.ShowTrayIcon)
+        lines << QStringLiteral("#ShowTrayIcon ") + switchWord(ShowTrayIcon);
     // The previous file stays whole on failure.
     return writeTextLines(path, lines);
 }

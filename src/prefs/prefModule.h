@@ -4,6 +4,11 @@
 
 #include "platform/TextFiles.h"
 
+// How long the user may be away before an automatic run pauses, in minutes.
+inline constexpr int AwayMinutesMin = 1;
+inline constexpr int AwayMinutesMax = 30;
+inline constexpr int DefaultAwayMinutes = 3;
+
 // One directive line of the preferences file.
 class directiveClass {
 public:
@@ -20,6 +25,12 @@ struct prefModuleRecord {
     bool MyFontBold = false;
     QString MyFontSize;  // as the file has it; the Setup window reads the step from it
     bool MyKeepScore = false;
+    // Later settings: the file holds them only when they differ from these
+    // defaults, so a first run writes the classic eleven lines.
+    bool PauseWhenAway = true;
+    int AwayMinutes = DefaultAwayMinutes;
+    bool HoldForFullScreen = true;
+    bool ShowTrayIcon = true;
     QList<directiveClass> gDirectives;
 
     // Appends the directives of the file at `path` (empty: no file) to

@@ -46,6 +46,8 @@ public:
     // Shows the card on screen now and hides it after the on-screen time.
     virtual void flashTextCard() = 0;
     virtual void flashPictureCard() = 0;
+    // The card on screen goes at once, and its hide timer with it.
+    virtual void takeCardsOffScreen() = 0;
     // Arms the picture card's hide timer by itself.
     virtual void hidePictureAfterOnscreenTime() = 0;
     // Opens the Setup window with its top-left corner at `left`, `top`.

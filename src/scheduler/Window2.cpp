@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
+#include "app/RunTray.h"
 #include "app/Module1.h"
 #include "help/Links.h"
 #include "help/MenuBars.h"
@@ -180,6 +181,11 @@ Window2::Window2()
       UseRandom(radio(tr("Use Random"), GroupBox1, true)),
       StepThrough(radio(tr("Step Through"), GroupBox1, true)),
       WeakCardsFirst(radio(tr("Weak Cards First"), GroupBox1, true)),
+      PauseWhenAway(new QCheckBox(tr("Pause when I am away for"), content())),
+      AwayMinutes(new QSpinBox(content())),
+      AwayMinutesLabel(label(tr("minutes"), content())),
+      HoldForFullScreen(new QCheckBox(tr("Hold cards while a full-screen window is active"), content())),
+      ShowTrayIcon(new QCheckBox(tr("Show tray icon"), content())),
       Win2Close(new PushButton(tr("Done"), content())),
       ComboBox1(new QComboBox(content())) {
     setMenuBar(makeMenuBar1(this));
@@ -211,6 +217,12 @@ Window2::Window2()
     for (FontStep step : {FontStep::Normal, FontStep::UpOne, FontStep::DownOne})
         FontSize->addItem(shownFontSize(step));
     UseRandom->setChecked(true);
+    PauseWhenAway->setChecked(true);
+    AwayMinutes->setRange(AwayMinutesMin, AwayMinutesMax);
+    AwayMinutes->setValue(DefaultAwayMinutes);
+    AwayMinutesLabel->setBuddy(AwayMinutes);
+    HoldForFullScreen->setChecked(true);
+    ShowTrayIcon->setChecked(true);
     Win2Close->setDefault(true);
 
     // The designed arrangement, in pixels at the desktop's default font.
@@ -298,7 +310,13 @@ Window2::Window2()
                     .add(row().gap(15).add(StaticText14).gap(5).add(FontSize).stretch())
                     .gap(12)
                     .add(row().gap(15).grow(GroupBox1).gap(15))
-                    .gap(22)
+                    .gap(12)
+                    .add(row().gap(15).add(PauseWhenAway).gap(4).add(AwayMinutes).gap(4).add(AwayMinutesLabel).stretch())
+                    .gap(4)
+                    .add(row().gap(15).add(HoldForFullScreen).stretch())
+                    .gap(4)
+                    .add(row().gap(15).add(ShowTrayIcon).stretch())
+                    .gap(16)
                     .add(row().gap(15).add(Kagi1).stretch().add(Win2Close).gap(15))
                     .gap(14)
                     .stretch());
@@ -345,6 +363,10 @@ Window2::Window2()
             WeakCardsFirst_Action();
     });
     connect(Win2Close, &QPushButton::clicked, this, &Window2::Win2Close_Action);
+    connect(PauseWhenAway, &QCheckBox::toggled, this, &Window2::PauseWhenAway_Action);
+    connect(AwayMinutes, &QSpinBox::valueChanged, this, &Window2::AwayMinutes_ValueChanged);
+    connect(HoldForFullScreen, &QCheckBox::toggled, this, &Window2::HoldForFullScreen_Action);
+    connect(ShowTrayIcon, &QCheckBox::toggled, this, &Window2::ShowTrayIcon_Action);
     connect(Kagi1, &QPushButton::clicked, this, &Window2::Kagi1_Action);
     FlashTimer->Action = [this] { FlashTimer_Action(); };
     FlashTime->Action = [this] { FlashTime_Action(); };
@@ -407,6 +429,12 @@ void Window2::Event_Open() {
         FontSize->setEditText(shownFontSize(step));
         Module1.TextScale = step;
     }
+
+    PauseWhenAway->setChecked(prefModule.PauseWhenAway);
+    AwayMinutes->setValue(prefModule.AwayMinutes);
+    AwayMinutes->setEnabled(prefModule.PauseWhenAway);
+    HoldForFullScreen->setChecked(prefModule.HoldForFullScreen);
+    ShowTrayIcon->setChecked(prefModule.ShowTrayIcon);
     update();
 }
 
@@ -525,6 +553,22 @@ void Window2::closeEvent(QCloseEvent* event) {
     Win2Close->click();
 }
 
+// ---- Runs that wait for the user, and the tray icon ----
+
+void Window2::PauseWhenAway_Action() {
+    prefModule.PauseWhenAway = PauseWhenAway->isChecked();
+    AwayMinutes->setEnabled(PauseWhenAway->isChecked());
+}
+
+void Window2::AwayMinutes_ValueChanged() { prefModule.AwayMinutes = AwayMinutes->value(); }
+
+void Window2::HoldForFullScreen_Action() { prefModule.HoldForFullScreen = HoldForFullScreen->isChecked(); }
+
+void Window2::ShowTrayIcon_Action() {
+    prefModule.ShowTrayIcon = ShowTrayIcon->isChecked();
+    trayIconFollowsSetting();
+}
+
 void Window2::Kagi1_Action() { openLink(QString::fromLatin1(SupportPageUrl)); }
 
 // ---- The flash scheduler ----
@@ -559,6 +603,15 @@ void Window2::resumeFlashes(CardKind kind) {
 }
 
 void Window2::hidePictureAfterOnscreenTime() { PictureFlashTime->setMode(Timer::ModeSingle); }
+
+void Window2::takeCardsOffScreen() {
+    FlashTime->setMode(Timer::ModeOff);
+    PictureFlashTime->setMode(Timer::ModeOff);
+    if (Module1.w)
+        Module1.w->Hide();
+    if (Module1.myEasyOverlay)
+        Module1.myEasyOverlay->Hide();
+}
 
 void Window2::openSetup(int left, int top) {
     stopFlashTimers();

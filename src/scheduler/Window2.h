@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 
 #include "app/Modes.h"
 #include "platform/RecalloWindow.h"
@@ -61,6 +62,11 @@ public:
     QRadioButton* UseRandom;
     QRadioButton* StepThrough;
     QRadioButton* WeakCardsFirst;  // the weakest cards first, otherwise like random
+    QCheckBox* PauseWhenAway;
+    QSpinBox* AwayMinutes;
+    QLabel* AwayMinutesLabel;
+    QCheckBox* HoldForFullScreen;
+    QCheckBox* ShowTrayIcon;
     PushButton* Win2Close;
     QComboBox* ComboBox1;  // out of sight; takes the focus after a font size choice
 
@@ -75,6 +81,7 @@ public:
     // Shows the picture canvas and refreshes it; its painter chooses the picture.
     void flashPictureCard() override;
     void hidePictureAfterOnscreenTime() override;
+    void takeCardsOffScreen() override;
     void openSetup(int left, int top) override;
 
     void Slider1_ValueChanged();
@@ -89,6 +96,10 @@ public:
     void WeakCardsFirst_Action();
     void Win2Close_Action();
     void Kagi1_Action();
+    void PauseWhenAway_Action();
+    void AwayMinutes_ValueChanged();
+    void HoldForFullScreen_Action();
+    void ShowTrayIcon_Action();
 
     void FlashTimer_Action();
     void FlashTime_Action();

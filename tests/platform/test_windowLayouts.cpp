@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -65,8 +66,9 @@ WindowCase makeWindow(const QString& name) {
               {"StaticText3", w->StaticText3, {195, 276, 120, 24}}}};
     } else if (name == QLatin1String("Setup")) {
         auto* w = new Window2;
-        // The third order adds a row of 19 pixels to the designed 335 × 440.
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(335, 459),
+        // The third order adds a row of 19 pixels to the designed 335 × 440,
+        // the settings of runs that wait for the user and of the tray 77 more.
+        c = {std::unique_ptr<RecalloWindow>(w), QSize(335, 536),
              {{"StaticText2", w->StaticText2, {15, 10, 200, 20}},
               {"Time", w->Time, {230, 10, 90, 20}},
               {"Slider1", w->Slider1, {15, 34, 305, 22}},
@@ -94,8 +96,13 @@ WindowCase makeWindow(const QString& name) {
               {"UseRandom", w->UseRandom, {27, 340, 140, 22}},
               {"StepThrough", w->StepThrough, {170, 340, 140, 22}},
               {"WeakCardsFirst", w->WeakCardsFirst, {27, 364, 140, 22}},
-              {"Kagi1", w->Kagi1, {15, 415, 170, 30}},
-              {"Win2Close", w->Win2Close, {230, 415, 90, 30}}}};
+              {"PauseWhenAway", w->PauseWhenAway, {15, 406, 183, 20}},
+              {"AwayMinutes", w->AwayMinutes, {202, 405, 43, 23}},
+              {"AwayMinutesLabel", w->AwayMinutesLabel, {249, 405, 49, 23}},
+              {"HoldForFullScreen", w->HoldForFullScreen, {15, 432, 305, 20}},
+              {"ShowTrayIcon", w->ShowTrayIcon, {15, 456, 114, 20}},
+              {"Kagi1", w->Kagi1, {15, 492, 170, 30}},
+              {"Win2Close", w->Win2Close, {230, 492, 90, 30}}}};
     } else if (name == QLatin1String("Phrase Maintenance")) {
         auto* w = new Maintenance;
         c = {std::unique_ptr<RecalloWindow>(w), QSize(478, 430),
@@ -372,12 +379,14 @@ private Q_SLOTS:
         QStringList unnamed;
         for (QWidget* control : c.window->content()->findChildren<QWidget*>()) {
             const bool textless = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSlider*>(control) ||
+                                  qobject_cast<QAbstractSpinBox*>(control) ||
                                   qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
                                   qobject_cast<QProgressBar*>(control);
-            // Parts of a combo box or a scrolling view are named by their owner.
+            // Parts of a combo box, a spin box or a scrolling view are named by their owner.
             bool part = false;
             for (QObject* up = control->parent(); up && up != c.window.get(); up = up->parent())
-                part = part || qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractScrollArea*>(up);
+                part = part || qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractScrollArea*>(up) ||
+                       qobject_cast<QAbstractSpinBox*>(up);
             if (!textless || part || !control->isVisibleTo(c.window.get()))
                 continue;
             if (control->accessibleName().isEmpty() && !labelled.contains(control))

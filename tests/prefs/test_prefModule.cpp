@@ -160,6 +160,61 @@ private Q_SLOTS:
         QCOMPARE(lines[9], QString("#MyFontSize Up,One"));
     }
 
+    // The later settings: absent keys give their defaults, and only values
+    // other than the defaults are written, after the eleven lines.
+    void laterSettings_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("pauseWhenAway");
+        QTest::addColumn<int>("awayMinutes");
+        QTest::addColumn<bool>("holdForFullScreen");
+        QTest::addColumn<bool>("showTrayIcon");
+        QTest::addColumn<QStringList>("written");  // after the eleven lines
+
+        QTest::newRow("absent") << QByteArray("#Mode Random\n") << true << 3 << true << true << QStringList{};
+        QTest::newRow("defaults written by hand")
+            << QByteArray("#PauseWhenAway True\n#AwayMinutes 3\n#HoldForFullScreen True\n#ShowTrayIcon True\n")
+            << true << 3 << true << true << QStringList{};
+        QTest::newRow("all changed")
+            << QByteArray("#pausewhenaway false\n#AWAYMINUTES 12\n#HoldForFullScreen False\n#ShowTrayIcon no\n")
+            << false << 12 << false << false
+            << QStringList{"#PauseWhenAway False", "#AwayMinutes 12", "#HoldForFullScreen False",
+                           "#ShowTrayIcon False"};
+        QTest::newRow("minutes above the range") << QByteArray("#AwayMinutes 90\n") << true << 30 << true << true
+                                                 << QStringList{"#AwayMinutes 30"};
+        QTest::newRow("minutes below the range") << QByteArray("#AwayMinutes 0\n") << true << 1 << true << true
+                                                 << QStringList{"#AwayMinutes 1"};
+        QTest::newRow("minutes not a number") << QByteArray("#AwayMinutes soon\n") << true << 1 << true << true
+                                              << QStringList{"#AwayMinutes 1"};
+    }
+    void laterSettings() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, pauseWhenAway);
+        QFETCH(int, awayMinutes);
+        QFETCH(bool, holdForFullScreen);
+        QFETCH(bool, showTrayIcon);
+        QFETCH(QStringList, written);
+
+        writePrefs(file);
+        prefModule.loadPrefs();
+        QCOMPARE(prefModule.PauseWhenAway, pauseWhenAway);
+        QCOMPARE(prefModule.AwayMinutes, awayMinutes);
+        QCOMPARE(prefModule.HoldForFullScreen, holdForFullScreen);
+        QCOMPARE(prefModule.ShowTrayIcon, showTrayIcon);
+        QVERIFY(prefModule.savePrefs());
+        const QStringList lines = *readTextLines(preferencesFilePath());
+        QCOMPARE(lines.size(), 11 + written.size());
+        QCOMPARE(lines.mid(11), written);
+        QCOMPARE(lines[10], QString("#MyKeepScore True"));
+
+        // Read back, they give the same settings.
+        prefModule = {};
+        prefModule.loadPrefs();
+        QCOMPARE(prefModule.PauseWhenAway, pauseWhenAway);
+        QCOMPARE(prefModule.AwayMinutes, awayMinutes);
+        QCOMPARE(prefModule.HoldForFullScreen, holdForFullScreen);
+        QCOMPARE(prefModule.ShowTrayIcon, showTrayIcon);
+    }
+
     // Whatever stops the write, the previous file stays byte for byte and
     // the caller learns why.
     void failedSaveKeepsThePreviousFile_data() {

@@ -173,6 +173,37 @@ private Q_SLOTS:
         QCOMPARE(Module1.TextScale, FontStep::UpOne);
     }
 
+    // The settings of runs that wait for the user, and of the tray icon:
+    // on by default, stored at once, back after a restart.
+    void awayFullScreenAndTrayChoices() {
+        f.start();
+        QVERIFY(w2().PauseWhenAway->isChecked());
+        QCOMPARE(w2().AwayMinutes->value(), 3);
+        QCOMPARE(w2().AwayMinutes->minimum(), 1);
+        QCOMPARE(w2().AwayMinutes->maximum(), 30);
+        QVERIFY(w2().HoldForFullScreen->isChecked());
+        QVERIFY(w2().ShowTrayIcon->isChecked());
+
+        w2().AwayMinutes->setValue(7);
+        QCOMPARE(prefModule.AwayMinutes, 7);
+        w2().PauseWhenAway->setChecked(false);
+        QVERIFY(!prefModule.PauseWhenAway);
+        QVERIFY(!w2().AwayMinutes->isEnabled());
+        w2().HoldForFullScreen->setChecked(false);
+        QVERIFY(!prefModule.HoldForFullScreen);
+        w2().ShowTrayIcon->setChecked(false);
+        QVERIFY(!prefModule.ShowTrayIcon);
+
+        f.restart();
+        QVERIFY(!w2().PauseWhenAway->isChecked());
+        QCOMPARE(w2().AwayMinutes->value(), 7);
+        QVERIFY(!w2().AwayMinutes->isEnabled());
+        QVERIFY(!w2().HoldForFullScreen->isChecked());
+        QVERIFY(!w2().ShowTrayIcon->isChecked());
+        w2().PauseWhenAway->setChecked(true);
+        QVERIFY(w2().AwayMinutes->isEnabled());
+    }
+
     void boldAndOrderChoices() {
         f.start();
         w2().MyBold->setChecked(false);

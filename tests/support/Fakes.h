@@ -96,6 +96,50 @@ public:
     int reads = 0;  // reads of the keyboard: one per poll at most
 };
 
+// The user as a test sets them up: idle time, lock and full-screen state.
+class FakePresence final : public Presence {
+public:
+    qint64 idleTime() override { return idle; }
+    bool screenLocked() override { return locked; }
+    bool fullScreenActive() override { return fullScreen; }
+    qint64 idle = 0;  // -1: the desktop does not tell
+    bool locked = false;
+    bool fullScreen = false;
+};
+
+// A tray that records the icon's state; a test picks menu items by their text.
+class FakeTrayIcon final : public TrayIcon {
+public:
+    bool isAvailable() override { return available; }
+    void setVisible(bool on) override { visible = on; }
+    void setToolTip(const QString& text) override { toolTip = text; }
+    void setItems(const QList<Item>& list) override { items = list; }
+    void onActivated(std::function<void()> action) override { activated = std::move(action); }
+
+    // The item whose text is `text`; null when there is none.
+    const Item* item(const QString& text) const {
+        for (const Item& i : items)
+            if (i.text == text)
+                return &i;
+        return nullptr;
+    }
+    // Chooses an item as a user would: only when it is enabled.
+    bool choose(const QString& text) {
+        const Item* i = item(text);
+        if (!i || !i->enabled)
+            return false;
+        const auto action = i->action;  // the menu may be rebuilt by the action
+        action();
+        return true;
+    }
+
+    bool available = false;  // most tests run without a tray
+    bool visible = false;
+    QString toolTip;
+    QList<Item> items;
+    std::function<void()> activated;
+};
+
 // What one printed page received, in drawing order.
 struct PrintedItem {
     enum Kind { Block, String } kind;
@@ -128,5 +172,7 @@ struct FakePlatform {
     FakeFolders folders;
     FakeKeyState keys;
     FakePrinting printing;
-    PlatformGuard guard{Platform{&dialogs, &desktop, &folders, &keys, &printing}};
+    FakePresence presence;
+    FakeTrayIcon tray;
+    PlatformGuard guard{Platform{&dialogs, &desktop, &folders, &keys, &printing, &presence, &tray}};
 };

@@ -1,0 +1,300 @@
+#include "app/RunTray.h"
+#include "app/RunWaitsForUser.h"
+#include "control_panel/RunFixture.h"
+#include "prefs/ModeWords.h"
+#include "support/TestMain.h"
+
+// An automatic run waits while the user is away, the screen is locked or a
+// full-screen window is active; cards nobody could see are not counted. The
+// tray icon's menu works the run as the Control Panel's buttons do.
+class RunWaitsForUserTest : public QObject {
+    Q_OBJECT
+
+    RunFixture f;
+
+    Window1& w1() { return f.panel(); }
+    Window2& w2() { return f.setup(); }
+    FakePresence& user() { return f.fake->presence; }
+    FakeTrayIcon& tray() { return f.fake->tray; }
+    Timer* poll() { return w1().findChild<RunWaitsForUser*>()->Poll; }
+
+    static constexpr qint64 Minute = 60 * 1000;
+
+    void startAutomaticRun(bool manual = false) {
+        Module1.PictureTextMode = CardKind::Text;
+        Module1.RandomSeqMode = CardOrder::StepThrough;
+        (manual ? w1().Manual : w1().Auto)->setChecked(true);
+        w1().KeepScore->setChecked(true);
+        w1().MyRun->click();
+    }
+
+    // One period goes by: the flash timer fires when it is running.
+    void tick() {
+        Timer* t = w2().FlashTimer;
+        if (t->mode() == Timer::ModeMultiple && !t->isDormant())
+            t->fire();
+    }
+
+    // Runs the words of `script`, one step each.
+    void play(const QString& script) {
+        for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == u"tick")
+                tick();
+            else if (step == u"hide")
+                w2().FlashTime->fire();  // the on-screen time is over
+            else if (step == u"poll")
+                poll()->fire();
+            else if (step.startsWith(u"idle"))  // idle<minutes>; idle-1: the desktop does not tell
+                user().idle = step == u"idle-1" ? -1 : step.mid(4).toInt() * Minute;
+            else if (step == u"back")
+                user().idle = 0;
+            else if (step == u"lock" || step == u"unlock")
+                user().locked = step == u"lock";
+            else if (step == u"fs" || step == u"nofs")
+                user().fullScreen = step == u"fs";
+            else if (step == u"press")  // Pause or Continue, by the user
+                w1().PauseContinue->click();
+            else if (step == u"wrong")
+                w1().WrongAnswer->click();
+            else if (step == u"right-arrow") {
+                f.fake->keys.down = {VirtualKey::Right};
+                w1().Timer2->fire();
+                f.fake->keys.down.clear();
+            } else
+                QFAIL(qPrintable("no step " + step));
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        f.start();
+        f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}});
+    }
+    void cleanup() { f.finish(); }
+
+    // Each script starts an automatic step-through run of A, B, C with
+    // scoring on; "tick tick" shows A, then B and counts A.
+    void holds_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("pauseCaption");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("cardsCome");  // the flash timer runs
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("incorrect");
+
+        const QString away = "Paused: away";
+        const QString locked = "Paused: screen locked";
+        const QString fullScreen = "Paused: full-screen window";
+        // Held: B, the card on screen, is never counted.
+        QTest::newRow("away during a card") << "tick tick idle3 poll" << "Continue" << away << false << "1" << "";
+        QTest::newRow("away between cards")
+            << "tick tick hide idle3 poll" << "Continue" << away << false << "1" << "";
+        QTest::newRow("no card comes while away")
+            << "tick tick idle3 poll tick tick idle5 poll" << "Continue" << away << false << "1" << "";
+        // Back: Continue shows C at once; the next card counts C, not B.
+        QTest::newRow("back after the threshold")
+            << "tick tick idle3 poll back poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("back before the threshold")
+            << "tick tick idle2 poll back poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("just under the threshold") << "tick idle2 poll tick" << "Pause" << "" << true << "1" << "";
+        QTest::newRow("locked") << "tick tick lock poll" << "Continue" << locked << false << "1" << "";
+        QTest::newRow("unlocked") << "tick tick lock poll unlock poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("locked while away")
+            << "tick tick idle3 poll lock poll" << "Continue" << locked << false << "1" << "";
+        QTest::newRow("full screen") << "tick tick fs poll" << "Continue" << fullScreen << false << "1" << "";
+        QTest::newRow("full screen ignores the arrow keys")
+            << "tick tick fs poll right-arrow" << "Continue" << fullScreen << false << "1" << "";
+        QTest::newRow("full screen off") << "tick tick fs poll nofs poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("away, then back in a full-screen window")
+            << "tick tick idle3 poll back fs poll" << "Continue" << fullScreen << false << "1" << "";
+        // The user's own Continue always works, and the run is not paused
+        // again for the same absence.
+        QTest::newRow("manual Continue while away")
+            << "tick tick idle3 poll press poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("away again after coming back")
+            << "tick tick idle3 poll press back poll idle3 poll" << "Continue" << away << false << "1" << "";
+        QTest::newRow("manual Continue in a full-screen window")
+            << "tick tick fs poll press poll" << "Pause" << "" << true << "1" << "";
+        // A run the user paused waits for the user's Continue.
+        QTest::newRow("paused by the user, away and back")
+            << "tick tick press idle3 poll back poll" << "Continue" << "" << false << "1" << "";
+        QTest::newRow("paused by the user, full screen")
+            << "tick tick press fs poll nofs poll" << "Continue" << "" << false << "1" << "";
+        // A card marked incorrect before the user left stays counted.
+        QTest::newRow("marked, then away") << "tick tick wrong idle3 poll" << "Continue" << away << false << "1" << "1";
+        QTest::newRow("desktop that does not tell the idle time")
+            << "tick tick idle-1 poll tick" << "Pause" << "" << true << "2" << "";
+    }
+    void holds() {
+        QFETCH(QString, script);
+        QFETCH(QString, pauseCaption);
+        QFETCH(QString, status);
+        QFETCH(bool, cardsCome);
+        QFETCH(QString, correct);
+        QFETCH(QString, incorrect);
+
+        startAutomaticRun();
+        play(script);
+        QCOMPARE(w1().PauseContinue->text(), pauseCaption);
+        QVERIFY(w1().PauseContinue->isEnabled());
+        QCOMPARE(w1().RunStatus->text(), status);
+        QCOMPARE(w1().MyRun->text(), QStringLiteral("Stop"));
+        QCOMPARE(w2().FlashTimer->mode() == Timer::ModeMultiple, cardsCome);
+        QCOMPARE(w1().Correct->text(), correct);
+        QCOMPARE(w1().Incorrect->text(), incorrect);
+        if (!status.isEmpty()) {
+            // The card went at once, and its hide timer with it.
+            QVERIFY(!Module1.w->Visible());
+            QCOMPARE(w2().FlashTime->mode(), Timer::ModeOff);
+        }
+    }
+
+    // The settings decide what holds a run, and how long away is.
+    void settings_data() {
+        QTest::addColumn<bool>("pauseWhenAway");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<bool>("holdForFullScreen");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("one minute") << true << 1 << true << "tick idle1 poll" << "Paused: away";
+        QTest::newRow("thirty minutes, after 29") << true << 30 << true << "tick idle29 poll" << "";
+        QTest::newRow("away off") << false << 3 << true << "tick idle10 poll" << "";
+        QTest::newRow("away off, locked") << false << 3 << true << "tick lock poll" << "";
+        QTest::newRow("full screen off") << true << 3 << false << "tick fs poll" << "";
+    }
+    void settings() {
+        QFETCH(bool, pauseWhenAway);
+        QFETCH(int, minutes);
+        QFETCH(bool, holdForFullScreen);
+        QFETCH(QString, script);
+        QFETCH(QString, status);
+
+        w2().PauseWhenAway->setChecked(pauseWhenAway);
+        w2().AwayMinutes->setValue(minutes);
+        w2().HoldForFullScreen->setChecked(holdForFullScreen);
+        startAutomaticRun();
+        play(script);
+        QCOMPARE(w1().RunStatus->text(), status);
+        QCOMPARE(w1().PauseContinue->text(), status.isEmpty() ? QStringLiteral("Pause") : QStringLiteral("Continue"));
+    }
+
+    // A manual run brings no card by itself, so being away changes nothing;
+    // a full-screen window makes the arrow keys wait.
+    void manualRuns() {
+        startAutomaticRun(true);
+        play("idle5 lock poll");
+        QCOMPARE(w1().RunStatus->text(), QString());
+        play("unlock back fs poll right-arrow");
+        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full-screen window"));
+        QCOMPARE(w1().Incorrect->text(), QString());
+        QVERIFY(!w1().PauseContinue->isEnabled());
+        play("nofs poll right-arrow");
+        QCOMPARE(w1().RunStatus->text(), QString());
+        QCOMPARE(w1().Incorrect->text(), QStringLiteral("1"));
+    }
+
+    // Stop ends a hold; the next run starts afresh, also when the user is
+    // still in a full-screen window (a run started from the tray).
+    void stopAndStartAgain() {
+        startAutomaticRun();
+        play("tick idle3 poll");
+        w1().MyRun->click();
+        QCOMPARE(w1().RunStatus->text(), QString());
+        QVERIFY(poll()->isDormant());
+        user().idle = 0;
+        user().fullScreen = true;
+        w1().MyRun->click();
+        QVERIFY(!poll()->isDormant());
+        play("poll");
+        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full-screen window"));
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+    }
+
+    // While a message box is open the run waits for it; being away then
+    // changes nothing until it closes.
+    void boxOpen() {
+        startAutomaticRun();
+        play("tick idle3");
+        f.fake->dialogs.onMessage = [this](const QString&) { poll()->fire(); };
+        f.fake->dialogs.msgBox(QStringLiteral("a message"));
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        play("poll");
+        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: away"));
+    }
+
+    // ---- The tray icon ----
+
+    void trayMenuWorksTheRun() {
+        tray().available = true;
+        f.restart();
+        QVERIFY(tray().visible);
+        QVERIFY(tray().item("Start") && tray().item("Start")->enabled);
+        QVERIFY(tray().item("Pause") && !tray().item("Pause")->enabled);
+        QVERIFY(tray().item("Show Control Panel") && tray().item("Quit"));
+        QCOMPARE(tray().toolTip, QStringLiteral("Recallo: stopped"));
+
+        Module1.PictureTextMode = CardKind::Text;
+        Module1.RandomSeqMode = CardOrder::StepThrough;
+        w1().Auto->setChecked(true);
+        w1().KeepScore->setChecked(true);
+        QVERIFY(tray().choose("Start"));
+        QCOMPARE(w1().MyRun->text(), QStringLiteral("Stop"));
+        QVERIFY(!tray().item("Start"));
+        QVERIFY(tray().item("Pause")->enabled);
+        QCOMPARE(tray().toolTip, QStringLiteral("Recallo: running"));
+
+        play("tick tick tick wrong");
+        QCOMPARE(tray().toolTip, QStringLiteral("Recallo: running\nScore 66% (2 correct, 1 incorrect)"));
+
+        QVERIFY(tray().choose("Pause"));
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QVERIFY(tray().toolTip.startsWith(QStringLiteral("Recallo: paused\n")));
+        QVERIFY(tray().choose("Continue"));
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+
+        play("idle3 poll");
+        QVERIFY(tray().toolTip.startsWith(QStringLiteral("Recallo: Paused: away\n")));
+
+        // The pause guard after the down arrow disables the item as the button.
+        w1().PauseContinue->setEnabled(false);
+        QVERIFY(!tray().choose("Continue"));
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+
+        QVERIFY(tray().choose("Stop"));
+        QCOMPARE(w1().MyRun->text(), QStringLiteral("Start"));
+        QVERIFY(tray().item("Start")->enabled);
+
+        w1().hide();
+        QVERIFY(tray().choose("Show Control Panel"));
+        QVERIFY(w1().isVisible());
+    }
+
+    void trayIconFollowsItsSetting_data() {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("no tray") << false << true << false;
+        QTest::newRow("tray") << true << true << true;
+        QTest::newRow("tray, icon not wanted") << true << false << false;
+    }
+    void trayIconFollowsItsSetting() {
+        QFETCH(bool, available);
+        QFETCH(bool, setting);
+        QFETCH(bool, visible);
+        tray().available = available;
+        prefModule.ShowTrayIcon = setting;
+        QVERIFY(prefModule.savePrefs());
+        discardProgramWindows();
+        f.start();
+        QCOMPARE(tray().visible, visible);
+        QCOMPARE(tray().items.isEmpty(), !visible);
+        // Changed in Setup, it takes effect at once where there is a tray.
+        w2().ShowTrayIcon->setChecked(!setting);
+        QCOMPARE(prefModule.ShowTrayIcon, !setting);
+        QCOMPARE(tray().visible, available && !setting);
+    }
+};
+
+RECALLO_TEST_MAIN(RunWaitsForUserTest)
+#include "test_runWaitsForUser.moc"

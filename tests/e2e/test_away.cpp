@@ -1,0 +1,210 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/TestMain.h"
+#include "support/XTools.h"
+
+// The real program under X: an automatic run pauses while nobody uses the
+// keyboard or mouse and goes on when someone does; a full-screen window
+// holds the cards back; the tray icon's menu starts and stops a run.
+class AwayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QProcess> program;
+    std::unique_ptr<QProcess> tray;
+    QString panel;
+
+    // Control Panel controls, in its content's coordinates.
+    const QRect MyRunRect{10, 12, 95, 30};
+    const QRect PauseContinueRect{110, 48, 95, 30};
+    static constexpr int PanelWidth = 331;
+    static constexpr int PanelHeight = 311;
+
+    // An automatic step-through run: 1 s on screen, one card every 3 s, in yellow.
+    static QStringList prefs(const QStringList& more = {}) {
+        return QStringList{"#Window1Position 70,10",
+                           "#Mode StepThrough",
+                           "#OnscreenTime 1000",
+                           "#PeriodBetweenFlashes 3000",
+                           "#PictureTextMode Text",
+                           "#RandomSeqMode StepThrough",
+                           "#AutoManualMode Auto",
+                           "#RGBcolor 255,255,0",
+                           "#MyFontBold True",
+                           "#MyFontSize Normal",
+                           "#MyKeepScore True"} +
+               more;
+    }
+
+    static void writeLines(const QString& path, const QStringList& lines) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((lines.join('\n') + '\n').toUtf8());
+    }
+
+    void start(const QStringList& settings) {
+        writeLines(home->filePath(".config/recallo/recallo2.txt"), settings);
+        writeLines(home->filePath(".config/recallo/recallophrases.txt"), {"Hello\tworld", "Yellow\tsun"});
+        program = std::make_unique<QProcess>();
+        startProgram(*program, home->path());
+        panel = waitForWindow("^Recallo$");
+        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
+        QVERIFY(QTest::qWaitFor([&] { return isViewable(panel); }, 10000));
+    }
+
+    QRect panelContent() const {
+        const QRect g = windowGeometry(panel);
+        return QRect(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight, PanelWidth,
+                     PanelHeight);
+    }
+
+    QImage grab(const QRect& controlRect) {
+        return grabScreen().copy(controlRect.translated(panelContent().topLeft()));
+    }
+
+    void click(const QRect& controlRect) {
+        const QPoint p = controlRect.translated(panelContent().topLeft()).center();
+        runTool("xdotool",
+                {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
+    }
+
+    // The look of the control at `rect` once it has stayed the same for 700 ms.
+    QImage steadyLook(const QRect& rect) {
+        QImage look = grab(rect);
+        staysTrue(
+            [&] {
+                const QImage now = grab(rect);
+                const bool same = now == look;
+                look = now;
+                return same;
+            },
+            700);
+        return grab(rect);
+    }
+
+    static int yellowPixels(const QImage& screen) {
+        int n = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QColor c = screen.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 200 && c.blue() < 90;
+            }
+        return n;
+    }
+    // The band of the screen where text cards show.
+    static QImage cardBand() {
+        const QImage screen = grabScreen();
+        return screen.copy(0, int(screen.height() * 0.3), screen.width(), int(screen.height() * 0.6));
+    }
+    static bool cardShown() { return yellowPixels(cardBand()) > 100; }
+    static bool noCard() { return yellowPixels(cardBand()) == 0; }
+
+    // Nothing comes for longer than a period, twice over.
+    static bool noCardsCome() { return QTest::qWaitFor(noCard, 3000) && staysTrue(noCard, 7000); }
+
+private Q_SLOTS:
+    void init() { home = std::make_unique<QTemporaryDir>(); }
+
+    void cleanup() {
+        for (auto* p : {&program, &tray})
+            if (*p) {
+                (*p)->terminate();
+                (*p)->waitForFinished(10000);
+                p->reset();
+            }
+        home.reset();
+    }
+
+    // Left alone for the minute set, the run pauses; a mouse move brings
+    // it back. The idle time is the X server's, the same under every
+    // desktop: one with and one without a window manager do.
+    void awayPausesAndComesBack() {
+        if (testDesktop() != QLatin1String("bare") && testDesktop() != QLatin1String("openbox"))
+            QSKIP("the idle time does not depend on the desktop");
+        start(prefs({"#AwayMinutes 1"}));
+        click(MyRunRect);  // the last input
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(QTest::qWaitFor(cardShown, 10000), "no card came");
+        const QImage running = steadyLook(PauseContinueRect);
+
+        QVERIFY2(QTest::qWaitFor([&] { return grab(PauseContinueRect) != running; }, 80000),
+                 "the run did not pause");
+        const qint64 paused = clock.elapsed();
+        QVERIFY2(paused >= 59000, qPrintable(QString::number(paused)));
+        qInfo("paused %.1f s after the last input", paused / 1000.0);
+        QVERIFY2(noCardsCome(), "cards came while nobody was there");
+
+        runTool("xdotool", {"mousemove", "900", "700"});
+        QVERIFY2(QTest::qWaitFor([&] { return grab(PauseContinueRect) == running; }, 10000),
+                 "the run did not continue");
+        QVERIFY2(QTest::qWaitFor(cardShown, 10000), "no card after coming back");
+    }
+
+    // While the active window is full screen no card covers it.
+    void fullScreenWindowHoldsCardsBack() {
+        if (!testDesktopHasWindowManager())
+            QSKIP("full screen is the window manager's");
+        start(prefs());
+        click(MyRunRect);
+        QVERIFY2(QTest::qWaitFor(cardShown, 10000), "no card came");
+
+        QProcess presentation;
+        const QString id = startForeignWindow(presentation, "Presentation", "300x100+700+50");
+        QVERIFY(!id.isEmpty());
+        runTool("wmctrl", {"-r", "Presentation", "-b", "add,fullscreen"});
+        QVERIFY2(QTest::qWaitFor([&] { return windowGeometry(id).size() == QSize(1280, 800); }, 10000),
+                 "the window did not become full screen");
+        QVERIFY2(noCardsCome(), "a card came over the full-screen window");
+
+        runTool("wmctrl", {"-r", "Presentation", "-b", "remove,fullscreen"});
+        QVERIFY2(QTest::qWaitFor(cardShown, 10000), "no card after full screen ended");
+        presentation.kill();
+        presentation.waitForFinished();
+    }
+
+    // The tray icon appears in the tray, and its menu's first item starts
+    // a run and then stops it.
+    void trayMenuStartsAndStopsARun() {
+        if (runTool("sh", {"-c", "command -v trayer"}).isEmpty())
+            QSKIP("trayer is not installed");
+        if (!testDesktopHasWindowManager() && testDesktop() != QLatin1String("bare"))
+            QSKIP("one desktop without a window manager does");
+        tray = std::make_unique<QProcess>();
+        tray->start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
+                               "--height", "32", "--tint", "0x000000", "--transparent", "false"});
+        const QString trayWindow = waitForWindow("^panel$");
+        QVERIFY2(!trayWindow.isEmpty(), "the tray did not appear");
+        const QRect trayArea = windowGeometry(trayWindow);
+        const QImage emptyTray = grabScreen().copy(trayArea);
+
+        start(prefs());
+        QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(trayArea) != emptyTray; }, 10000),
+                 "no icon in the tray");
+        QVERIFY(noCard());
+
+        // The menu's first item is Start, then Stop. It opens below the
+        // tray, above the band where cards show.
+        const QRect menuArea(trayArea.right() - 300, trayArea.bottom() + 1, 300, 150);
+        const auto chooseFirstItem = [&] {
+            const QPoint at = trayArea.center();
+            const QImage before = grabScreen().copy(menuArea);
+            runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.1",
+                                "click", "3"});
+            QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(menuArea) != before; }, 10000), "no menu");
+            runTool("xdotool", {"key", "Down", "sleep", "0.2", "key", "Return"});
+        };
+        chooseFirstItem();
+        QVERIFY2(QTest::qWaitFor(cardShown, 10000), "Start in the tray menu started no run");
+        chooseFirstItem();
+        QVERIFY2(noCardsCome(), "Stop in the tray menu did not stop the run");
+    }
+};
+
+RECALLO_TEST_MAIN(AwayTest)
+#include "test_away.moc"
