@@ -66,7 +66,8 @@ QString RunTray::toolTip() const {
     if (panel_.Score->text().isEmpty())
         return state;
     const QString correct = panel_.Correct->text().isEmpty() ? QStringLiteral("0") : panel_.Correct->text();
-    const QString incorrect = panel_.Incorrect->text().isEmpty() ? QStringLiteral("0") : panel_.Incorrect->text();
+    const QString incorrect =
+        panel_.Incorrect->text().isEmpty() ? QStringLiteral("0") : panel_.Incorrect->text();
     return state + QLatin1Char('\n') +
            tr("Score %1 (%2 correct, %3 incorrect)").arg(panel_.Score->text(), correct, incorrect);
 }

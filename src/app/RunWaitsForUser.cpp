@@ -44,6 +44,8 @@ void RunWaitsForUser::Poll_Action() {
     last_ = cause;
     if (cause == RunHold::None)
         panel_.releaseRun();
+    else if (cause == RunHold::Away)
+        panel_.holdRun(cause, RunClock::now() - std::chrono::milliseconds(platform().presence->idleTime()));
     else
         panel_.holdRun(cause);
 }

@@ -251,6 +251,7 @@ void Window1::startRun() {
     Incorrect->clear();
     Score->clear();
     MissedPhrases->DeleteAllRows();
+    countedCardsShownAt_.clear();
     Module1.startRun(Module1.PictureTextMode, cardCounts());
     Module1.RankWeakCards = [this](CardList list, Random& random) {
         const CardKind kind = list == CardList::Pictures ? CardKind::Picture : CardKind::Text;
@@ -396,16 +397,21 @@ void Window1::scorePreviousCard() {
         studyLog().cardLeft(counted);
     if (!counted)
         return;
+    countedCardsShownAt_.push_back(cardShownAt_);
+    while (countedCardsShownAt_.front() < cardShownAt_ - std::chrono::minutes(AwayMinutesMax))
+        countedCardsShownAt_.pop_front();
     Correct->setText(QString::number(Module1.MyRight));
     showScore();
 }
 
 void Window1::textCardFlashed() {
+    cardShown();
     if (KeepScore->isChecked())
         WrongAnswer->setEnabled(true);
 }
 
 void Window1::pictureCardFlashed() {
+    cardShown();
     if (KeepScore->isChecked() && !WrongAnswer->isEnabled())
         Timer3->setMode(Timer::ModeSingle);
 }
@@ -425,6 +431,7 @@ void Window1::NextFlash_Action() {
         Module1.nextManualPictureCard();
         flashes.flashPictureCard();
     }
+    cardShown();
     WrongAnswer->setEnabled(true);
     Timer4->setMode(Timer::ModeSingle);
 }
@@ -507,6 +514,7 @@ void Window1::pauseRun() {
 // phrase table itself; nothing is scored and no list is switched.
 void Window1::continueRun() {
     PauseContinue->setText(tr("Pause"));
+    cardShown();
     FlashScheduler& flashes = flashScheduler();
     const CardOrder order = Module1.RandomSeqMode;
     if (Module1.PictureTextMode == CardKind::Text) {
@@ -547,7 +555,7 @@ void Window1::showHold(RunHold why) {
     PauseContinue->setToolTip(RunStatus->text());
 }
 
-void Window1::holdRun(RunHold why) {
+void Window1::holdRun(RunHold why, RunClock::time_point awaySince) {
     if (why == RunHold::None || !runInProgress())
         return;
     if (Auto->isChecked()) {
@@ -555,6 +563,7 @@ void Window1::holdRun(RunHold why) {
             pauseRun();
         else if (heldFor_ == RunHold::None)
             return;  // the user paused it: it waits for the user's Continue
+        uncountCardsShownSince(awaySince);
     } else if (why != RunHold::FullScreen) {
         return;  // a manual run brings no card by itself
     }
@@ -562,6 +571,22 @@ void Window1::holdRun(RunHold why) {
     flashScheduler().takeCardsOffScreen();
     showHold(why);
     Q_EMIT runChanged();
+}
+
+void Window1::uncountCardsShownSince(RunClock::time_point since) {
+    int cards = 0;
+    while (!countedCardsShownAt_.empty() && countedCardsShownAt_.back() >= since) {
+        countedCardsShownAt_.pop_back();
+        ++cards;
+    }
+    if (cards == 0)
+        return;
+    Module1.uncountCorrect(cards);
+    Correct->setText(QString::number(Module1.MyRight));
+    if (Module1.MyRight + Module1.MyWrong > 0)
+        showScore();
+    else
+        Score->clear();
 }
 
 void Window1::releaseRun() {

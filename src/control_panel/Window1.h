@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <chrono>
+#include <deque>
 #include <random>
 
 #include "platform/ListBox.h"
@@ -13,6 +15,7 @@
 
 // Why a run waits by itself for the user to be able to see its cards.
 enum class RunHold { None, Away, Locked, FullScreen };
+using RunClock = std::chrono::steady_clock;
 
 // The Control Panel: the program's main window.
 class Window1 : public RecalloWindow, public RunPanel {
@@ -53,9 +56,10 @@ public:
 
     // The user cannot see cards now: an automatic run pauses (one the user
     // paused stays as it is), the card on screen goes without being counted,
-    // and RunStatus says why. A full-screen window also makes the arrow keys
-    // wait, in manual runs too.
-    void holdRun(RunHold why);
+    // and RunStatus says why. Cards shown since `awaySince`, when the user
+    // left, are counted no more. A full-screen window also makes the arrow
+    // keys wait, in manual runs too.
+    void holdRun(RunHold why, RunClock::time_point awaySince = RunClock::time_point::max());
     // The user can see cards again: a run that holdRun paused continues.
     void releaseRun();
     RunHold heldFor() const { return heldFor_; }
@@ -124,6 +128,12 @@ private:
     bool upWasDown_ = false;  // the up arrow at the previous poll
     void showHold(RunHold why);
     RunHold heldFor_ = RunHold::None;
+    // When the card on screen came, and when each card counted correct came
+    // (those of the last half hour, the longest time away).
+    void cardShown() { cardShownAt_ = RunClock::now(); }
+    void uncountCardsShownSince(RunClock::time_point since);
+    RunClock::time_point cardShownAt_;
+    std::deque<RunClock::time_point> countedCardsShownAt_;
 
 public:
     // Scramble's generator for the picture list; the run's own is left alone.

@@ -48,9 +48,10 @@ public:
                           interface = QString::fromLatin1(s.interface);
             bus.connect(service, path, interface, QStringLiteral("ActiveChanged"), this,
                         SLOT(activeChanged(bool)));
-            auto* call = new QDBusPendingCallWatcher(
-                bus.asyncCall(QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetActive"))),
-                this);
+            auto* call =
+                new QDBusPendingCallWatcher(bus.asyncCall(QDBusMessage::createMethodCall(
+                                                service, path, interface, QStringLiteral("GetActive"))),
+                                            this);
             connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
                 const QDBusPendingReply<bool> reply = *w;
                 if (reply.isValid() && reply.value())

@@ -1,5 +1,7 @@
 #include "scheduler/RunState.h"
 
+#include <algorithm>
+
 #include "platform/Random.h"
 
 void RunState::startRun(CardKind kind, const CardCounts& counts) {
@@ -176,4 +178,12 @@ bool RunState::countCardOnScreen(bool keepScore, bool markedIncorrect) {
 void RunState::countIncorrect() {
     MyWrong = MyWrong + 1;
     updateScore();
+}
+
+void RunState::uncountCorrect(int cards) {
+    MyRight = std::max(0, MyRight - cards);
+    if (MyRight + MyWrong > 0)
+        updateScore();
+    else
+        MyScore = 0;
 }

@@ -110,6 +110,8 @@ struct RunState {
     bool countCardOnScreen(bool keepScore, bool markedIncorrect);
     // The card on screen was marked incorrect.
     void countIncorrect();
+    // The last `cards` cards counted correct were seen by nobody after all.
+    void uncountCorrect(int cards);
     // The card on screen could not be shown (its picture is missing or
     // damaged): the next card does not count it correct.
     void cardNotShown() { FirstQFlag = true; }

@@ -19,6 +19,7 @@ class RunWaitsForUserTest : public QObject {
     Timer* poll() { return w1().findChild<RunWaitsForUser*>()->Poll; }
 
     static constexpr qint64 Minute = 60 * 1000;
+    RunClock::time_point mark;
 
     void startAutomaticRun(bool manual = false) {
         Module1.PictureTextMode = CardKind::Text;
@@ -44,6 +45,10 @@ class RunWaitsForUserTest : public QObject {
                 w2().FlashTime->fire();  // the on-screen time is over
             else if (step == u"poll")
                 poll()->fire();
+            else if (step == u"mark")  // the user's last input
+                mark = RunClock::now();
+            else if (step == u"leave")  // the run learns the user left at the mark
+                w1().holdRun(RunHold::Away, mark);
             else if (step.startsWith(u"idle"))  // idle<minutes>; idle-1: the desktop does not tell
                 user().idle = step == u"idle-1" ? -1 : step.mid(4).toInt() * Minute;
             else if (step == u"back")
@@ -85,45 +90,46 @@ private Q_SLOTS:
         const QString away = "Paused: away";
         const QString locked = "Paused: screen locked";
         const QString fullScreen = "Paused: full-screen window";
-        // Held: B, the card on screen, is never counted.
-        QTest::newRow("away during a card") << "tick tick idle3 poll" << "Continue" << away << false << "1" << "";
-        QTest::newRow("away between cards")
-            << "tick tick hide idle3 poll" << "Continue" << away << false << "1" << "";
-        QTest::newRow("no card comes while away")
-            << "tick tick idle3 poll tick tick idle5 poll" << "Continue" << away << false << "1" << "";
+        // clang-format off
+        // Away: the user left 3 minutes ago, before any card of the run, so
+        // none counts; B, the card on screen when the run pauses, never will.
+        QTest::newRow("away during a card")       << "tick tick idle3 poll"      << "Continue" << away << false << "0" << "";
+        QTest::newRow("away between cards")       << "tick tick hide idle3 poll" << "Continue" << away << false << "0" << "";
+        QTest::newRow("no card comes while away") << "tick tick idle3 poll tick tick idle5 poll"
+                                                  << "Continue" << away << false << "0" << "";
         // Back: Continue shows C at once; the next card counts C, not B.
-        QTest::newRow("back after the threshold")
-            << "tick tick idle3 poll back poll tick" << "Pause" << "" << true << "2" << "";
-        QTest::newRow("back before the threshold")
-            << "tick tick idle2 poll back poll tick" << "Pause" << "" << true << "2" << "";
-        QTest::newRow("just under the threshold") << "tick idle2 poll tick" << "Pause" << "" << true << "1" << "";
-        QTest::newRow("locked") << "tick tick lock poll" << "Continue" << locked << false << "1" << "";
-        QTest::newRow("unlocked") << "tick tick lock poll unlock poll tick" << "Pause" << "" << true << "2" << "";
-        QTest::newRow("locked while away")
-            << "tick tick idle3 poll lock poll" << "Continue" << locked << false << "1" << "";
-        QTest::newRow("full screen") << "tick tick fs poll" << "Continue" << fullScreen << false << "1" << "";
+        QTest::newRow("back after the threshold")  << "tick tick idle3 poll back poll tick" << "Pause" << "" << true << "1" << "";
+        QTest::newRow("back before the threshold") << "tick tick idle2 poll back poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("just under the threshold")  << "tick idle2 poll tick"                << "Pause" << "" << true << "1" << "";
+        // Locked or full screen: the card on screen goes uncounted; A, seen
+        // before, stays counted.
+        QTest::newRow("locked")            << "tick tick lock poll"                 << "Continue" << locked << false << "1" << "";
+        QTest::newRow("unlocked")          << "tick tick lock poll unlock poll tick" << "Pause"    << ""     << true  << "2" << "";
+        QTest::newRow("locked while away") << "tick tick idle3 poll lock poll"      << "Continue" << locked << false << "0" << "";
+        QTest::newRow("full screen")       << "tick tick fs poll"                   << "Continue" << fullScreen << false << "1" << "";
         QTest::newRow("full screen ignores the arrow keys")
-            << "tick tick fs poll right-arrow" << "Continue" << fullScreen << false << "1" << "";
-        QTest::newRow("full screen off") << "tick tick fs poll nofs poll tick" << "Pause" << "" << true << "2" << "";
+                                           << "tick tick fs poll right-arrow"       << "Continue" << fullScreen << false << "1" << "";
+        QTest::newRow("full screen off")   << "tick tick fs poll nofs poll tick"    << "Pause"    << "" << true << "2" << "";
         QTest::newRow("away, then back in a full-screen window")
-            << "tick tick idle3 poll back fs poll" << "Continue" << fullScreen << false << "1" << "";
+                                           << "tick tick idle3 poll back fs poll"   << "Continue" << fullScreen << false << "0" << "";
         // The user's own Continue always works, and the run is not paused
         // again for the same absence.
         QTest::newRow("manual Continue while away")
-            << "tick tick idle3 poll press poll tick" << "Pause" << "" << true << "2" << "";
+            << "tick tick idle3 poll press poll tick"             << "Pause"    << ""   << true  << "1" << "";
         QTest::newRow("away again after coming back")
-            << "tick tick idle3 poll press back poll idle3 poll" << "Continue" << away << false << "1" << "";
+            << "tick tick idle3 poll press back poll idle3 poll"  << "Continue" << away << false << "0" << "";
         QTest::newRow("manual Continue in a full-screen window")
-            << "tick tick fs poll press poll" << "Pause" << "" << true << "1" << "";
+            << "tick tick fs poll press poll"                     << "Pause"    << ""   << true  << "1" << "";
         // A run the user paused waits for the user's Continue.
         QTest::newRow("paused by the user, away and back")
-            << "tick tick press idle3 poll back poll" << "Continue" << "" << false << "1" << "";
+            << "tick tick press idle3 poll back poll"             << "Continue" << ""   << false << "1" << "";
         QTest::newRow("paused by the user, full screen")
-            << "tick tick press fs poll nofs poll" << "Continue" << "" << false << "1" << "";
-        // A card marked incorrect before the user left stays counted.
-        QTest::newRow("marked, then away") << "tick tick wrong idle3 poll" << "Continue" << away << false << "1" << "1";
+            << "tick tick press fs poll nofs poll"                << "Continue" << ""   << false << "1" << "";
+        // A card marked incorrect stays counted.
+        QTest::newRow("marked, then away")  << "tick tick wrong idle3 poll"  << "Continue" << away << false << "0" << "1";
         QTest::newRow("desktop that does not tell the idle time")
-            << "tick tick idle-1 poll tick" << "Pause" << "" << true << "2" << "";
+                                            << "tick tick idle-1 poll tick"  << "Pause"    << ""   << true  << "2" << "";
+        // clang-format on
     }
     void holds() {
         QFETCH(QString, script);
@@ -149,6 +155,36 @@ private Q_SLOTS:
         }
     }
 
+    // Cards that came after the user's last input are counted no more;
+    // those before it stay counted.
+    void cardsShownAfterTheUserLeft_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("incorrect");
+        QTest::addColumn<QString>("score");
+        // clang-format off
+        QTest::newRow("left during the second card")   << "tick mark tick tick leave"       << "1" << ""  << "100%";
+        QTest::newRow("left during the third card")    << "tick tick mark tick leave"       << "2" << ""  << "100%";
+        QTest::newRow("left before the first card")    << "mark tick tick tick leave"       << "0" << ""  << "";
+        QTest::newRow("a card marked incorrect stays") << "tick mark tick wrong tick leave" << "1" << "1" << "50%";
+        QTest::newRow("left, and the user paused")     << "tick mark tick tick press leave" << "2" << ""  << "100%";
+        // clang-format on
+    }
+    void cardsShownAfterTheUserLeft() {
+        QFETCH(QString, script);
+        QFETCH(QString, correct);
+        QFETCH(QString, incorrect);
+        QFETCH(QString, score);
+        startAutomaticRun();
+        play(script);
+        QCOMPARE(w1().Correct->text(), correct);
+        QCOMPARE(w1().Incorrect->text(), incorrect);
+        QCOMPARE(w1().Score->text(), score);
+        // The next card counts as ever once the run goes on.
+        play("press tick");
+        QCOMPARE(w1().Correct->text(), QString::number(correct.toInt() + 1));
+    }
+
     // The settings decide what holds a run, and how long away is.
     void settings_data() {
         QTest::addColumn<bool>("pauseWhenAway");
@@ -157,11 +193,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("status");
 
-        QTest::newRow("one minute") << true << 1 << true << "tick idle1 poll" << "Paused: away";
-        QTest::newRow("thirty minutes, after 29") << true << 30 << true << "tick idle29 poll" << "";
-        QTest::newRow("away off") << false << 3 << true << "tick idle10 poll" << "";
-        QTest::newRow("away off, locked") << false << 3 << true << "tick lock poll" << "";
-        QTest::newRow("full screen off") << true << 3 << false << "tick fs poll" << "";
+        QTest::newRow("one minute") << true << 1 << true << "tick idle1 poll"
+                                    << "Paused: away";
+        QTest::newRow("thirty minutes, after 29") << true << 30 << true << "tick idle29 poll"
+                                                  << "";
+        QTest::newRow("away off") << false << 3 << true << "tick idle10 poll"
+                                  << "";
+        QTest::newRow("away off, locked") << false << 3 << true << "tick lock poll"
+                                          << "";
+        QTest::newRow("full screen off") << true << 3 << false << "tick fs poll"
+                                         << "";
     }
     void settings() {
         QFETCH(bool, pauseWhenAway);
@@ -176,7 +217,8 @@ private Q_SLOTS:
         startAutomaticRun();
         play(script);
         QCOMPARE(w1().RunStatus->text(), status);
-        QCOMPARE(w1().PauseContinue->text(), status.isEmpty() ? QStringLiteral("Pause") : QStringLiteral("Continue"));
+        QCOMPARE(w1().PauseContinue->text(),
+                 status.isEmpty() ? QStringLiteral("Pause") : QStringLiteral("Continue"));
     }
 
     // A manual run brings no card by itself, so being away changes nothing;

@@ -26,17 +26,11 @@ class AwayTest : public QObject {
 
     // An automatic step-through run: 1 s on screen, one card every 3 s, in yellow.
     static QStringList prefs(const QStringList& more = {}) {
-        return QStringList{"#Window1Position 70,10",
-                           "#Mode StepThrough",
-                           "#OnscreenTime 1000",
-                           "#PeriodBetweenFlashes 3000",
-                           "#PictureTextMode Text",
-                           "#RandomSeqMode StepThrough",
-                           "#AutoManualMode Auto",
-                           "#RGBcolor 255,255,0",
-                           "#MyFontBold True",
-                           "#MyFontSize Normal",
-                           "#MyKeepScore True"} +
+        return QStringList{
+                   "#Window1Position 70,10",     "#Mode StepThrough",     "#OnscreenTime 1000",
+                   "#PeriodBetweenFlashes 3000", "#PictureTextMode Text", "#RandomSeqMode StepThrough",
+                   "#AutoManualMode Auto",       "#RGBcolor 255,255,0",   "#MyFontBold True",
+                   "#MyFontSize Normal",         "#MyKeepScore True"} +
                more;
     }
 
@@ -186,17 +180,34 @@ private Q_SLOTS:
         start(prefs());
         QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(trayArea) != emptyTray; }, 10000),
                  "no icon in the tray");
+        // The icon is our window docked inside the tray's.
+        QRect icon;
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] {
+                    const QStringList ours =
+                        runTool("xdotool", {"search", "--onlyvisible", "--class", "recallo"}).split('\n');
+                    for (const QString& id : ours) {
+                        const QRect at = windowGeometry(id);
+                        if (!id.isEmpty() && trayArea.contains(at))
+                            icon = at;
+                    }
+                    return !icon.isEmpty();
+                },
+                10000),
+            "no icon of ours in the tray");
         QVERIFY(noCard());
 
         // The menu's first item is Start, then Stop. It opens below the
         // tray, above the band where cards show.
         const QRect menuArea(trayArea.right() - 300, trayArea.bottom() + 1, 300, 150);
         const auto chooseFirstItem = [&] {
-            const QPoint at = trayArea.center();
+            const QPoint at = icon.center();
             const QImage before = grabScreen().copy(menuArea);
             runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.1",
                                 "click", "3"});
-            QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(menuArea) != before; }, 10000), "no menu");
+            QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(menuArea) != before; }, 10000),
+                     "no menu");
             runTool("xdotool", {"key", "Down", "sleep", "0.2", "key", "Return"});
         };
         chooseFirstItem();

@@ -82,8 +82,8 @@ private:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         bool has = false;
-        if (XGetWindowProperty(display_, window, wmState_, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display_, window, wmState_, 0, 64, False, XA_ATOM, &type, &format, &count,
+                               &after, &data) == Success &&
             data && type == XA_ATOM && format == 32) {
             const auto* atoms = reinterpret_cast<unsigned long*>(data);
             for (unsigned long i = 0; i < count && !has; ++i)
