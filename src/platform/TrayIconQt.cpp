@@ -36,8 +36,10 @@ public:
             if (!action) {
                 action = menu_->addAction(QString());
                 QObject::connect(action, &QAction::triggered, menu_.get(), [this, i] {
-                    if (i < items_.size() && items_[i].action)
-                        items_[i].action();
+                    // A copy: the action may replace the items while it runs.
+                    const std::function<void()> run = i < items_.size() ? items_[i].action : nullptr;
+                    if (run)
+                        run();
                 });
                 actions.append(action);
             }

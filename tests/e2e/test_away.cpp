@@ -1,9 +1,8 @@
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/PanelOnScreen.h"
 #include "support/TestMain.h"
 #include "support/XTools.h"
 
@@ -21,29 +20,21 @@ class AwayTest : public QObject {
     // Control Panel controls, in its content's coordinates.
     const QRect MyRunRect{10, 12, 95, 30};
     const QRect PauseContinueRect{110, 48, 95, 30};
-    static constexpr int PanelWidth = 331;
-    static constexpr int PanelHeight = 311;
 
     // An automatic step-through run: 1 s on screen, one card every 3 s, in yellow.
     static QStringList prefs(const QStringList& more = {}) {
-        return QStringList{
-                   "#Window1Position 70,10",     "#Mode StepThrough",     "#OnscreenTime 1000",
-                   "#PeriodBetweenFlashes 3000", "#PictureTextMode Text", "#RandomSeqMode StepThrough",
-                   "#AutoManualMode Auto",       "#RGBcolor 255,255,0",   "#MyFontBold True",
-                   "#MyFontSize Normal",         "#MyKeepScore True"} +
-               more;
-    }
-
-    static void writeLines(const QString& path, const QStringList& lines) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write((lines.join('\n') + '\n').toUtf8());
+        // clang-format off
+        return QStringList{"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime 1000",
+                           "#PeriodBetweenFlashes 3000", "#PictureTextMode Text", "#RandomSeqMode StepThrough",
+                           "#AutoManualMode Auto", "#RGBcolor 255,255,0", "#MyFontBold True",
+                           "#MyFontSize Normal", "#MyKeepScore True"} + more;
+        // clang-format on
     }
 
     void start(const QStringList& settings) {
-        writeLines(home->filePath(".config/recallo/recallo2.txt"), settings);
-        writeLines(home->filePath(".config/recallo/recallophrases.txt"), {"Hello\tworld", "Yellow\tsun"});
+        QVERIFY(writeLines(home->filePath(".config/recallo/recallo2.txt"), settings));
+        QVERIFY(writeLines(home->filePath(".config/recallo/recallophrases.txt"),
+                           {"Hello\tworld", "Yellow\tsun"}));
         program = std::make_unique<QProcess>();
         startProgram(*program, home->path());
         panel = waitForWindow("^Recallo$");
@@ -51,21 +42,8 @@ class AwayTest : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return isViewable(panel); }, 10000));
     }
 
-    QRect panelContent() const {
-        const QRect g = windowGeometry(panel);
-        return QRect(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight, PanelWidth,
-                     PanelHeight);
-    }
-
-    QImage grab(const QRect& controlRect) {
-        return grabScreen().copy(controlRect.translated(panelContent().topLeft()));
-    }
-
-    void click(const QRect& controlRect) {
-        const QPoint p = controlRect.translated(panelContent().topLeft()).center();
-        runTool("xdotool",
-                {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
-    }
+    QImage grab(const QRect& controlRect) { return grabControl(panel, controlRect); }
+    void click(const QRect& controlRect) { clickControl(panel, controlRect); }
 
     // The look of the control at `rect` once it has stayed the same for 700 ms.
     QImage steadyLook(const QRect& rect) {
@@ -80,23 +58,6 @@ class AwayTest : public QObject {
             700);
         return grab(rect);
     }
-
-    static int yellowPixels(const QImage& screen) {
-        int n = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x) {
-                const QColor c = screen.pixelColor(x, y);
-                n += c.red() > 200 && c.green() > 200 && c.blue() < 90;
-            }
-        return n;
-    }
-    // The band of the screen where text cards show.
-    static QImage cardBand() {
-        const QImage screen = grabScreen();
-        return screen.copy(0, int(screen.height() * 0.3), screen.width(), int(screen.height() * 0.6));
-    }
-    static bool cardShown() { return yellowPixels(cardBand()) > 100; }
-    static bool noCard() { return yellowPixels(cardBand()) == 0; }
 
     // Nothing comes for longer than a period, twice over.
     static bool noCardsCome() { return QTest::qWaitFor(noCard, 3000) && staysTrue(noCard, 7000); }

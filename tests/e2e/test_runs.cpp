@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/PanelOnScreen.h"
 #include "support/TestMain.h"
 #include "support/XTools.h"
 
@@ -23,8 +24,6 @@ class RunsTest : public QObject {
     const QRect NextFlashRect{10, 48, 95, 30};
     const QRect ScoreFieldsRect{95, 218, 225, 54};
     const QRect ManualRect{219, 50, 100, 22};
-    static constexpr int PanelWidth = 331;
-    static constexpr int PanelHeight = 311;
 
     // Times in ms: on screen, and the period between cards.
     static QStringList prefs(const QString& kind, const QString& order, const QString& autoManual,
@@ -42,19 +41,12 @@ class RunsTest : public QObject {
                 "#MyKeepScore True"};
     }
 
-    static void writeLines(const QString& path, const QStringList& lines) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write((lines.join('\n') + '\n').toUtf8());
-    }
-
     QString picturesFolder() const { return home->filePath("Documents/RCPictures"); }
 
     // Starts the program with these settings and phrases; the Control Panel's id.
     void start(const QStringList& settings, const QStringList& phrases) {
-        writeLines(home->filePath(".config/recallo/recallo2.txt"), settings);
-        writeLines(home->filePath(".config/recallo/recallophrases.txt"), phrases);
+        QVERIFY(writeLines(home->filePath(".config/recallo/recallo2.txt"), settings));
+        QVERIFY(writeLines(home->filePath(".config/recallo/recallophrases.txt"), phrases));
         program = std::make_unique<QProcess>();
         startProgram(*program, home->path());
         panel = waitForWindow("^Recallo$");
@@ -72,24 +64,8 @@ class RunsTest : public QObject {
                  "the Control Panel did not settle");
     }
 
-    // The Control Panel's content on the screen: below the menu bar, centred
-    // when the bar makes the window wider.
-    QRect panelContent() const {
-        const QRect g = windowGeometry(panel);
-        return QRect(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight, PanelWidth,
-                     PanelHeight);
-    }
-
-    QImage grab(const QRect& controlRect) {
-        return grabScreen().copy(controlRect.translated(panelContent().topLeft()));
-    }
-
-    void click(const QRect& controlRect) {
-        const QPoint p = controlRect.translated(panelContent().topLeft()).center();
-        // (--sync would wait for ever when the pointer is already there)
-        runTool("xdotool",
-                {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
-    }
+    QImage grab(const QRect& controlRect) { return grabControl(panel, controlRect); }
+    void click(const QRect& controlRect) { clickControl(panel, controlRect); }
 
     // A key held down as a person does, until `done` holds (at most
     // `timeoutMs`); true when it did.
@@ -134,28 +110,10 @@ class RunsTest : public QObject {
     }
 
 
-    // The band of the screen where text cards show.
-    static QImage cardBand() {
-        const QImage screen = grabScreen();
-        return screen.copy(0, int(screen.height() * 0.3), screen.width(), int(screen.height() * 0.6));
-    }
-
-    static int yellowPixels(const QImage& screen) {
-        int n = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x) {
-                const QColor c = screen.pixelColor(x, y);
-                n += c.red() > 200 && c.green() > 200 && c.blue() < 90;
-            }
-        return n;
-    }
-
     static void keep(const QImage& screen, const QString& name) {
         screen.save(screenshotFolder() + "/" + name + ".png");
     }
 
-    static bool cardShown() { return yellowPixels(cardBand()) > 100; }
-    static bool noCard() { return yellowPixels(cardBand()) == 0; }
 
 private Q_SLOTS:
     void init() { home = std::make_unique<QTemporaryDir>(); }

@@ -1,6 +1,8 @@
 #include "platform/x11/PresenceX11.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -61,37 +63,32 @@ public:
     }
 
 private:
-    Window activeWindow() {
-        Atom type = None;
+    // The 32-bit items of a window's property of `type`; empty when it has none.
+    std::vector<unsigned long> property(Window window, Atom name, Atom type, long maxItems) {
+        Atom actualType = None;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        Window window = None;
-        if (XGetWindowProperty(display_, root_, activeWindow_, 0, 1, False, XA_WINDOW, &type, &format, &count,
+        std::vector<unsigned long> items;
+        if (XGetWindowProperty(display_, window, name, 0, maxItems, False, type, &actualType, &format, &count,
                                &after, &data) == Success &&
-            data && type == XA_WINDOW && format == 32 && count == 1)
-            window = Window(*reinterpret_cast<unsigned long*>(data));
-        if (data)
-            XFree(data);
-        return window;
-    }
-
-    bool hasState(Window window, Atom state) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool has = false;
-        if (XGetWindowProperty(display_, window, wmState_, 0, 64, False, XA_ATOM, &type, &format, &count,
-                               &after, &data) == Success &&
-            data && type == XA_ATOM && format == 32) {
-            const auto* atoms = reinterpret_cast<unsigned long*>(data);
-            for (unsigned long i = 0; i < count && !has; ++i)
-                has = Atom(atoms[i]) == state;
+            data && actualType == type && format == 32) {
+            const auto* values = reinterpret_cast<unsigned long*>(data);
+            items.assign(values, values + count);
         }
         if (data)
             XFree(data);
-        return has;
+        return items;
+    }
+
+    Window activeWindow() {
+        const std::vector<unsigned long> active = property(root_, activeWindow_, XA_WINDOW, 1);
+        return active.empty() ? None : Window(active.front());
+    }
+
+    bool hasState(Window window, Atom state) {
+        const std::vector<unsigned long> states = property(window, wmState_, XA_ATOM, 64);
+        return std::find(states.begin(), states.end(), state) != states.end();
     }
 
     Display* display_;
