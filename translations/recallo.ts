@@ -533,11 +533,11 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paused: screen locked</source>
+        <source>Paused: locked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paused: full-screen window</source>
+        <source>Paused: full screen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

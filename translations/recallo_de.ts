@@ -549,12 +549,12 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
         <translation>Pause: abwesend</translation>
     </message>
     <message>
-        <source>Paused: screen locked</source>
-        <translation>Pause: Bildschirm gesperrt</translation>
+        <source>Paused: locked</source>
+        <translation>Pause: gesperrt</translation>
     </message>
     <message>
-        <source>Paused: full-screen window</source>
-        <translation>Pause: Vollbildfenster</translation>
+        <source>Paused: full screen</source>
+        <translation>Pause: Vollbild</translation>
     </message>
 </context>
 <context>

@@ -546,10 +546,10 @@ void Window1::showHold(RunHold why) {
             RunStatus->setText(tr("Paused: away"));
             break;
         case RunHold::Locked:
-            RunStatus->setText(tr("Paused: screen locked"));
+            RunStatus->setText(tr("Paused: locked"));
             break;
         case RunHold::FullScreen:
-            RunStatus->setText(tr("Paused: full-screen window"));
+            RunStatus->setText(tr("Paused: full screen"));
             break;
     }
     PauseContinue->setToolTip(RunStatus->text());

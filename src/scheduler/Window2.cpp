@@ -8,8 +8,8 @@
 
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
-#include "app/RunTray.h"
 #include "app/Module1.h"
+#include "app/RunTray.h"
 #include "help/Links.h"
 #include "help/MenuBars.h"
 #include "library/Maintenance.h"
@@ -311,7 +311,14 @@ Window2::Window2()
                     .gap(12)
                     .add(row().gap(15).grow(GroupBox1).gap(15))
                     .gap(12)
-                    .add(row().gap(15).add(PauseWhenAway).gap(4).add(AwayMinutes).gap(4).add(AwayMinutesLabel).stretch())
+                    .add(row()
+                             .gap(15)
+                             .add(PauseWhenAway)
+                             .gap(4)
+                             .add(AwayMinutes)
+                             .gap(4)
+                             .add(AwayMinutesLabel)
+                             .stretch())
                     .gap(4)
                     .add(row().gap(15).add(HoldForFullScreen).stretch())
                     .gap(4)

@@ -88,8 +88,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("incorrect");
 
         const QString away = "Paused: away";
-        const QString locked = "Paused: screen locked";
-        const QString fullScreen = "Paused: full-screen window";
+        const QString locked = "Paused: locked";
+        const QString fullScreen = "Paused: full screen";
         // clang-format off
         // Away: the user left 3 minutes ago, before any card of the run, so
         // none counts; B, the card on screen when the run pauses, never will.
@@ -149,6 +149,14 @@ private Q_SLOTS:
         QCOMPARE(w1().Correct->text(), correct);
         QCOMPARE(w1().Incorrect->text(), incorrect);
         if (!status.isEmpty()) {
+            // The reason fits beside "Show Answer".
+            const QRect room = w1().RunStatus->contentsRect();
+            const QRect need = QFontMetrics(w1().RunStatus->font()).boundingRect(room, Qt::TextWordWrap, status);
+            QVERIFY2(room.contains(need), qPrintable(QStringLiteral("%1×%2 in %3×%4")
+                                                         .arg(need.width())
+                                                         .arg(need.height())
+                                                         .arg(room.width())
+                                                         .arg(room.height())));
             // The card went at once, and its hide timer with it.
             QVERIFY(!Module1.w->Visible());
             QCOMPARE(w2().FlashTime->mode(), Timer::ModeOff);
@@ -228,7 +236,7 @@ private Q_SLOTS:
         play("idle5 lock poll");
         QCOMPARE(w1().RunStatus->text(), QString());
         play("unlock back fs poll right-arrow");
-        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full-screen window"));
+        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full screen"));
         QCOMPARE(w1().Incorrect->text(), QString());
         QVERIFY(!w1().PauseContinue->isEnabled());
         play("nofs poll right-arrow");
@@ -249,7 +257,7 @@ private Q_SLOTS:
         w1().MyRun->click();
         QVERIFY(!poll()->isDormant());
         play("poll");
-        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full-screen window"));
+        QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full screen"));
         QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
     }
 
