@@ -582,6 +582,7 @@ void Window1::uncountCardsShownSince(RunClock::time_point since) {
     if (cards == 0)
         return;
     Module1.uncountCorrect(cards);
+    studyLog().takeBackRight(cards);
     Correct->setText(QString::number(Module1.MyRight));
     if (Module1.MyRight + Module1.MyWrong > 0)
         showScore();

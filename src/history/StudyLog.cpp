@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 #include "app/Module1.h"
@@ -31,6 +32,7 @@ void StudyLog::runStarted(CardKind kind, FlashMode mode, CardOrder order,
     mode_ = mode;
     order_ = order;
     shown_ = 0;
+    pendingRight_.clear();
     currentCards_ = std::move(currentCards);
 }
 
@@ -45,13 +47,25 @@ void StudyLog::cardLeft(bool right) {
     const QString card = cardOnScreen();
     memory().seen(kind_, card, now());
     if (right)
-        memory().answered(kind_, card, true);
+        pendingRight_.append(card);
 }
 
 void StudyLog::cardMissed() {
     if (!running_ || kind_ == CardKind::None)
         return;
+    // In the order they came: a card right, then missed, ends in box 1.
+    learnPendingRight();
     memory().answered(kind_, cardOnScreen(), false);
+}
+
+void StudyLog::takeBackRight(int cards) {
+    pendingRight_.resize(std::max<qsizetype>(pendingRight_.size() - cards, 0));
+}
+
+void StudyLog::learnPendingRight() {
+    for (const QString& card : std::as_const(pendingRight_))
+        memory().answered(kind_, card, true);
+    pendingRight_.clear();
 }
 
 void StudyLog::finishRun() {
@@ -60,6 +74,7 @@ void StudyLog::finishRun() {
     // A card still on screen was seen, but nobody answered it.
     if (!Module1.FirstQFlag)
         cardLeft(false);
+    learnPendingRight();
     running_ = false;
     const QDateTime end = now();
     // Without a data folder nothing is kept.

@@ -21,6 +21,9 @@ public:
     void cardLeft(bool right);
     // The card on screen was marked incorrect.
     void cardMissed();
+    // The last `cards` cards counted correct are taken back off the score
+    // (nobody was there to see them): they teach the card memory nothing.
+    void takeBackRight(int cards);
     // The run ends (Stop, or the program quits during it): the card on
     // screen went by unscored; the run goes into the history when it scored
     // a card, and the card memory is saved. Failures are told the user.
@@ -39,12 +42,16 @@ private:
     QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
     QString cardOnScreen() const;
     void load();
+    void learnPendingRight();
 
     bool running_ = false;
     CardKind kind_ = CardKind::None;
     FlashMode mode_ = FlashMode::None;
     CardOrder order_ = CardOrder::None;
     int shown_ = 0;
+    // Cards counted correct whose lesson may still be taken back; they go
+    // into the memory before the next miss and at the end of the run.
+    QStringList pendingRight_;
     std::function<QStringList()> currentCards_;
     bool loaded_ = false;
     CardMemory memory_;

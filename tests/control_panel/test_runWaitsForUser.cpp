@@ -1,6 +1,7 @@
 #include "app/RunTray.h"
 #include "app/RunWaitsForUser.h"
 #include "control_panel/RunFixture.h"
+#include "history/StudyLog.h"
 #include "prefs/ModeWords.h"
 #include "support/TestMain.h"
 
@@ -191,6 +192,16 @@ private Q_SLOTS:
         // The next card counts as ever once the run goes on.
         play("press tick");
         QCOMPARE(w1().Correct->text(), QString::number(correct.toInt() + 1));
+
+        // The card memory learnt only from the cards that stayed counted:
+        // each right answer moved its card up one box.
+        w1().MyRun->click();
+        int lessons = 0;
+        for (const QString card : {"A", "B", "C"}) {
+            if (const auto stats = studyLog().memory().find(CardKind::Text, card))
+                lessons += stats->box - 1;
+        }
+        QCOMPARE(lessons, correct.toInt() + 1);
     }
 
     // The settings decide what holds a run, and how long away is.
