@@ -1,29 +1,19 @@
 #include "platform/x11/ActivateX11.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "platform/x11/WindowProperty.h"
+
 namespace {
 
 bool supports(Display* display, Atom feature) {
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
-                           &count, &after, &data) != Success || !data)
-        return false;
-    bool found = false;
-    if (type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i)
-            found = atoms[i] == feature;
-    }
-    XFree(data);
-    return found;
+    const std::vector<unsigned long> supported = x11Property32(
+        display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
 // The server's time now: a property change on a window of our own reports it.

@@ -10,6 +10,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include "platform/x11/WindowProperty.h"
+
 namespace {
 
 Display* qtDisplay() {
@@ -77,19 +79,9 @@ void x11PrepareOverlay(WId window) {
     const Atom skip[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
                          XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
     // Appended: Qt keeps the states already there when it maps the window.
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
+    const std::vector<unsigned long> present = x11Property32(display, Window(window), state, XA_ATOM, 64);
     std::vector<Atom> missing(std::begin(skip), std::end(skip));
-    if (XGetWindowProperty(display, Window(window), state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
-        data) {
-        const auto* present = reinterpret_cast<const Atom*>(data);
-        std::erase_if(missing,
-                      [&](Atom a) { return std::find(present, present + count, a) != present + count; });
-        XFree(data);
-    }
+    std::erase_if(missing, [&](Atom a) { return std::find(present.begin(), present.end(), a) != present.end(); });
     if (!missing.empty())
         XChangeProperty(display, Window(window), state, XA_ATOM, 32, PropModeAppend,
                         reinterpret_cast<const unsigned char*>(missing.data()), int(missing.size()));

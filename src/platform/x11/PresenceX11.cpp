@@ -10,6 +10,8 @@
 #include <X11/extensions/scrnsaver.h>
 #endif
 
+#include "platform/x11/WindowProperty.h"
+
 namespace {
 
 // The active window may be gone by the time we ask about it: that is no
@@ -63,22 +65,8 @@ public:
     }
 
 private:
-    // The 32-bit items of a window's property of `type`; empty when it has none.
     std::vector<unsigned long> property(Window window, Atom name, Atom type, long maxItems) {
-        Atom actualType = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> items;
-        if (XGetWindowProperty(display_, window, name, 0, maxItems, False, type, &actualType, &format, &count,
-                               &after, &data) == Success &&
-            data && actualType == type && format == 32) {
-            const auto* values = reinterpret_cast<unsigned long*>(data);
-            items.assign(values, values + count);
-        }
-        if (data)
-            XFree(data);
-        return items;
+        return x11Property32(display_, window, name, type, maxItems);
     }
 
     Window activeWindow() {
