@@ -11,9 +11,11 @@
 #include <time.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <map>
 #include <random>
 
@@ -104,10 +106,18 @@ void usePhraseFile(int rows, Kind kind) {
         qFatal("cannot copy the phrase file");
 }
 
+// The window with its table: a large phrase file loads on a worker thread.
+Maintenance& tableWindow() {
+    Maintenance& w = implicitInstance<Maintenance>();
+    while (!w.tableReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return w;
+}
+
 Maintenance& loadedWindow(int rows, Kind kind) {
     discardInstance<Maintenance>();
     usePhraseFile(rows, kind);
-    Maintenance& w = implicitInstance<Maintenance>();
+    Maintenance& w = tableWindow();
     w.CopyToListBox();
     return w;
 }
@@ -165,7 +175,7 @@ void LoadTableAndFlashList(benchmark::State& state, Kind kind) {
         discardInstance<Maintenance>();
         usePhraseFile(rows, kind);
         state.ResumeTiming();
-        timed.measure([] { implicitInstance<Maintenance>().CopyToListBox(); });
+        timed.measure([] { tableWindow().CopyToListBox(); });
         if (implicitInstance<Maintenance>().Wordwell->ListCount() != rows ||
             implicitInstance<Window1>().Phrases->ListCount() != rows)
             state.SkipWithError("rows missing");
@@ -176,6 +186,64 @@ BENCHMARK_CAPTURE(LoadTableAndFlashList, saved_sorted, Sorted)
 BENCHMARK_CAPTURE(LoadTableAndFlashList, imported_unsorted, Shuffled)
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(LoadTableAndFlashList, unsorted_with_accents, Accents)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The longest the GUI thread is kept from its events while start-up loads
+// the phrase file: the hidden window made, a large file read and sorted on
+// a worker thread, then the table and the flash list filled. A 1 ms timer
+// notes the gaps between its firings. Wall milliseconds.
+void LongestGuiPauseDuringLoad(benchmark::State& state, Kind kind) {
+    const int rows = int(state.range(0));
+    double longestMs = 0;
+    double loadMs = 0;
+    // The program has made its first windows before it loads the table.
+    loadedWindow(10'000, Sorted);
+    for (auto _ : state) {
+        state.PauseTiming();
+        discardInstance<Maintenance>();
+        usePhraseFile(rows, kind);
+        // What earlier steps left for the event loop, and the free memory
+        // that making the data file left for malloc to sort, are not the load's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        tick.start();
+        Maintenance& w = implicitInstance<Maintenance>();
+        bool filled = false;
+        w.whenTableReady(&w, [&] {
+            w.CopyToListBox();
+            filled = true;
+        });
+        while (!filled)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 done = clock.nsecsElapsed();
+        // The tick after the last step notes its gap.
+        while (last < done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        longestMs = std::max(longestMs, double(longest) / 1e6);
+        loadMs += double(done) / 1e6;
+        if (implicitInstance<Window1>().Phrases->ListCount() != rows)
+            state.SkipWithError("rows missing");
+    }
+    state.counters["longest_pause_ms"] = longestMs;
+    state.counters["load_wall_ms"] = loadMs / double(state.iterations());
+}
+BENCHMARK_CAPTURE(LongestGuiPauseDuringLoad, saved_sorted, Sorted)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(LongestGuiPauseDuringLoad, unsorted_with_accents, Accents)
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Heap bytes in use, small and large (mapped) blocks alike.

@@ -179,6 +179,10 @@ Do you want to save them in another file? Otherwise they are kept in a recovery 
 Do you want to save them in another file? Otherwise the Phrase Maintenance window stays open with your phrases.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loading phrases… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBars</name>
@@ -538,6 +542,10 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
     </message>
     <message>
         <source>Paused: full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading phrases… %1%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

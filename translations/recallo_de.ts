@@ -195,6 +195,10 @@ Do you want to save them in another file? Otherwise they are kept in a recovery 
 
 Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in einer Wiederherstellungsdatei aufbewahrt, und Recallo sagt Ihnen beim nächsten Start, wo sie liegt.</translation>
     </message>
+    <message>
+        <source>Loading phrases… %1%</source>
+        <translation>Phrasen werden geladen … %1 %</translation>
+    </message>
 </context>
 <context>
     <name>MenuBars</name>
@@ -555,6 +559,10 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
     <message>
         <source>Paused: full screen</source>
         <translation>Pause: Vollbild</translation>
+    </message>
+    <message>
+        <source>Loading phrases… %1%</source>
+        <translation>Phrasen werden geladen … %1 %</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,20 @@ void App::Event_Open() {
     const bool tableAskedFor = phrases.isVisible();
     phrases.Top(-1000);
     phrases.Visible(false);
-    phrases.CopyToListBox();
+    Window1& panel = implicitInstance<Window1>();
+    // A large phrase file loads on a worker thread: the Control Panel shows
+    // how far, and Start waits for the flash list.
+    if (!phrases.tableReady()) {
+        panel.phrasesLoading(0);
+        const auto progress = connect(&phrases, &Maintenance::tableLoading, &panel, &Window1::phrasesLoading);
+        phrases.whenTableReady(&panel, [&phrases, &panel, progress] {
+            disconnect(progress);
+            phrases.CopyToListBox();
+            panel.phrasesLoaded();
+        });
+    } else {
+        phrases.CopyToListBox();
+    }
     phrases.Top(47);
     phrases.Left(340);
 
@@ -118,7 +131,6 @@ void App::Event_Open() {
     Module1.myEasyOverlay->IgnoreClicks(false);
     Module1.myEasyOverlay->Transparency(255);
 
-    Window1& panel = implicitInstance<Window1>();
     if (!panel.findChild<RunWaitsForUser*>()) {
         new RunWaitsForUser(panel);
         new RunTray(panel);

@@ -312,7 +312,8 @@ void Window1::stopRun() {
 void Window1::Setup_Action() {
     MyRun->setText(tr("Start"));
     // Setup belongs to the idle state: no run starts until Done.
-    MyRun->setEnabled(false);
+    setupOpen_ = true;
+    showStartAvailable();
     keyPollFollowsRun();
     showHold(RunHold::None);
     flashScheduler().openSetup(Left(), Top());
@@ -320,7 +321,8 @@ void Window1::Setup_Action() {
 }
 
 void Window1::setupClosed() {
-    MyRun->setEnabled(true);
+    setupOpen_ = false;
+    showStartAvailable();
     MyRun->setDefault(true);
     Setup->setDefault(false);
     for (QWidget* control :
@@ -536,11 +538,35 @@ void Window1::continueRun() {
 
 // ---- Runs that wait for the user ----
 
+void Window1::showStartAvailable() {
+    if (!runInProgress())
+        MyRun->setEnabled(!setupOpen_ && phrasesLoadingPercent_ < 0);
+}
+
+void Window1::phrasesLoading(int percent) {
+    phrasesLoadingPercent_ = percent;
+    showStartAvailable();
+    if (heldFor_ == RunHold::None)
+        showHold(RunHold::None);
+    Q_EMIT runChanged();
+}
+
+void Window1::phrasesLoaded() {
+    phrasesLoadingPercent_ = -1;
+    showStartAvailable();
+    if (heldFor_ == RunHold::None)
+        showHold(RunHold::None);
+    Q_EMIT runChanged();
+}
+
 void Window1::showHold(RunHold why) {
     heldFor_ = why;
     switch (why) {
         case RunHold::None:
-            RunStatus->clear();
+            if (phrasesLoadingPercent_ >= 0)
+                RunStatus->setText(tr("Loading phrases… %1%").arg(phrasesLoadingPercent_));
+            else
+                RunStatus->clear();
             break;
         case RunHold::Away:
             RunStatus->setText(tr("Paused: away"));
@@ -552,7 +578,7 @@ void Window1::showHold(RunHold why) {
             RunStatus->setText(tr("Paused: full screen"));
             break;
     }
-    PauseContinue->setToolTip(RunStatus->text());
+    PauseContinue->setToolTip(why == RunHold::None ? QString() : RunStatus->text());
 }
 
 void Window1::holdRun(RunHold why, RunClock::time_point awaySince) {

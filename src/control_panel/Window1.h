@@ -64,6 +64,11 @@ public:
     void releaseRun();
     RunHold heldFor() const { return heldFor_; }
 
+    // The phrase file loads on a worker thread: RunStatus shows how far,
+    // and Start waits until the flash list is filled.
+    void phrasesLoading(int percent);
+    void phrasesLoaded();
+
     CardCounts cardCounts() const override;
     void takeTextCard(CardRef card) override;
     void scorePreviousCard() override;
@@ -128,6 +133,9 @@ private:
     bool upWasDown_ = false;  // the up arrow at the previous poll
     void showHold(RunHold why);
     RunHold heldFor_ = RunHold::None;
+    int phrasesLoadingPercent_ = -1;  // -1: not loading
+    bool setupOpen_ = false;
+    void showStartAvailable();
     // When the card on screen came, and when each card counted correct came
     // (those of the last half hour, the longest time away).
     void cardShown() { cardShownAt_ = RunClock::now(); }

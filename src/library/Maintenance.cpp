@@ -8,12 +8,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QShowEvent>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/ImplicitInstance.h"
 #include "app/Module1.h"
@@ -23,6 +25,7 @@
 #include "platform/Controls.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "platform/TextFiles.h"
 
 namespace {
@@ -163,6 +166,10 @@ struct KeptTable {
     QPointer<ListBoxModel> flashList;
     quint64 rowsCopied = 0;
     quint64 flashListCopied = 0;
+    // A flash list made with the rows on the worker thread that read them,
+    // for the rows as they were after `madeFor` changes.
+    ListBoxRows madeFlashList;
+    quint64 madeFor = 0;
 };
 
 KeptTable& keptTable() {
@@ -178,6 +185,7 @@ void forgetKeptPhraseTable() {
     keptTable().file = {};
     keptTable().loaded = false;
     keptTable().flashList = nullptr;
+    keptTable().madeFlashList = {};
 }
 
 void Maintenance::tableMatchesFile() { keptTable().file = FileStamp::of(phraseFilePath()); }
@@ -365,113 +373,6 @@ void Maintenance::showCount() { NumWords->setText(groupedCount(Wordwell->ListCou
 
 void Maintenance::showPlainCount() { NumWords->setText(QString::number(Wordwell->ListCount())); }
 
-void Maintenance::getPlistDictionary() {
-    const QString path = phraseFilePath();
-    KeptTable& kept = keptTable();
-    // The rows from before the window was last closed are still what the
-    // file holds: nothing to read, only the sort that every load ends with.
-    if (kept.loaded && kept.file.valid() && kept.file == FileStamp::of(path)) {
-        SortTable_Action();
-        tableChanged_ = false;
-        return;
-    }
-    kept.loaded = true;
-    kept.file = {};
-    phraseFileUnreadable_ = false;
-    // A dangling link counts as a file: it is refused when read, not replaced.
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        Wordwell->DeleteAllRows();
-        if (FileResult<DecodedText> text = readPhraseFile(path)) {
-            Wordwell->AddRows(parsePhraseCells(std::move(text->text)));
-            tableMatchesFile();
-            // Told once per run: the file stays as it is until the phrases change.
-            static QSet<QString> toldConverted;
-            if (!text->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
-                toldConverted.insert(path);
-                platform().dialogs->msgBox(convertedMessage(path, text->convertedFrom));
-            }
-        } else {
-            phraseFileUnreadable_ = true;
-            platform().dialogs->msgBox(
-                tr("Your phrases could not be read from “%1”: %2\n\n"
-                               "That file is left as it is: changes made to the phrases now are not saved "
-                               "in it. Use “Save File” to keep them in another file.")
-                    .arg(QDir::toNativeSeparators(path), text.error()));
-        }
-    } else {
-        UseDefaultList_Action();
-        (void)savePlistDictionary();  // a first run that cannot write tries again at close
-    }
-    SortTable_Action();
-    tableChanged_ = false;
-}
-
-bool Maintenance::savePlistDictionary() { return !phraseFileUnreadable_ && writePhraseFile(); }
-
-FileStatus Maintenance::writePhraseFile() {
-    const QString path = phraseFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    FileStatus written = writeTable(*Wordwell, path);
-    if (written) {
-        tableChanged_ = false;
-        tableMatchesFile();
-    } else {
-        keptTable().file = {};
-    }
-    return written;
-}
-
-void Maintenance::getNewFileData() { importFile(false); }
-
-void Maintenance::AppendPhrases_Action() {
-    importFile(true);
-    showCount();
-    Wordwell->viewport()->update();
-}
-
-void Maintenance::importFile(bool append) {
-    const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
-                                                         tr("Select a Text file"));
-    if (path.isEmpty())
-        return;
-    FileResult<DecodedText> text = readPhraseFile(path);
-    if (!text) {
-        platform().dialogs->msgBox(
-            tr("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
-                .arg(QDir::toNativeSeparators(path), text.error()));
-        return;
-    }
-    QSet<QString> existing;
-    if (append)
-        for (int r = 0; r < Wordwell->ListCount(); ++r)
-            existing.insert(importKey(Wordwell->Cell(r, 0), Wordwell->Cell(r, 1)));
-    else
-        Wordwell->DeleteAllRows();
-    ImportedRows imported = parseImport(text->text, existing);
-    Wordwell->AddRows(std::move(imported.cells));
-    if (!text->convertedFrom.isEmpty())
-        platform().dialogs->msgBox(convertedMessage(path, text->convertedFrom));
-    // A plain phrase file read whole needs no word; anything else is told.
-    const ImportReport& report = imported.report;
-    if (append || report.format != ImportReport::Format::Tabs || report.cut > 0 || report.skipped > 0 ||
-        report.duplicates > 0)
-        platform().dialogs->msgBox(importSummary(path, report));
-}
-
-bool Maintenance::saveFileData() {
-    const QString path =
-        platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
-    if (path.isEmpty())
-        return false;
-    const FileStatus written = writeTable(*Wordwell, path);
-    if (!written) {
-        platform().dialogs->msgBox(tr("The phrases could not be saved in “%1”: %2")
-                                       .arg(QDir::toNativeSeparators(path), written.error()));
-        return false;
-    }
-    return true;
-}
-
 namespace {
 static_assert(RandomKeyMin == 0 && RandomKeyMax > 0);
 
@@ -498,26 +399,21 @@ TextCells::Range keyTextRange(unsigned key) {
     }
     return {from + (key - first) * digits, digits};
 }
-}  // namespace
-
-void Maintenance::CopyToListBox() {
-    ListBox* phrases = implicitInstance<Window1>().Phrases;
-    phrases->DeleteAllRows();
-    const int rows = Wordwell->ListCount();
-    Module1.flashListRefilled(rows);
-    // The phrases and answers share the table's text; only the random keys
-    // are new. A list with more rows than there are keys refers to one text
-    // of every key (under a megabyte) instead of a text per row.
+// A random scramble key for each of `rows` rows: the flash list's third
+// column. The phrases and answers share the table's text; only the keys are
+// new. A list with more rows than there are keys refers to one text of
+// every key (under a megabyte) instead of a text per row.
+TextCells scrambleKeys(int rows, Random& random) {
     const bool sharedKeys = rows > RandomKeyMax;
     TextCells keys;
     if (sharedKeys)
         keys.text = everyKeyText();
     else
         keys.text.reserve(qsizetype(rows) * 6);
-    keys.cells.reserve(size_t(rows));
+    keys.cells.reserve(size_t(std::max(rows, 0)));
     for (int i = 0; i < rows; ++i) {
         // Keys are not negative; their decimal digits are as QString::number writes them.
-        unsigned key = unsigned(std::max(0, Module1.R.InRange(RandomKeyMin, RandomKeyMax)));
+        unsigned key = unsigned(std::max(0, random.InRange(RandomKeyMin, RandomKeyMax)));
         if (sharedKeys) {
             keys.cells.push_back(keyTextRange(key));
             continue;
@@ -531,8 +427,227 @@ void Maintenance::CopyToListBox() {
         } while (key != 0);
         keys.add(QStringView(first, end - first));
     }
-    phrases->listModel()->appendRowsOf(*Wordwell->listModel(), 2, std::move(keys));
+    return keys;
+}
+}  // namespace
+
+void Maintenance::getPlistDictionary() {
+    const QString path = phraseFilePath();
     KeptTable& kept = keptTable();
+    // The rows from before the window was last closed are still what the
+    // file holds: nothing to read, only the sort that every load ends with.
+    if (kept.loaded && kept.file.valid() && kept.file == FileStamp::of(path)) {
+        SortTable_Action();
+        tableChanged_ = false;
+        return;
+    }
+    kept.loaded = true;
+    kept.file = {};
+    phraseFileUnreadable_ = false;
+    // A dangling link counts as a file: it is refused when read, not replaced.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        // Stamped before reading: a file that changes meanwhile is read
+        // again next time.
+        const FileStamp stamp = FileStamp::of(path);
+        auto read = [this, path, stamp](PhraseRowsResult rows) {
+            if (tableRead(path, std::move(rows)))
+                keptTable().file = stamp;
+        };
+        if (loadsInBackground(path)) {
+            // The flash list's keys come from the program's generator, by
+            // way of a seed: the worker thread has its own.
+            const unsigned seed = unsigned(Module1.R.engine()());
+            // Rows the table still holds stay until the new ones are there.
+            startLoad(
+                true,
+                [path, seed](LoadProgress& progress) {
+                    const TextOrder order;
+                    PhraseRowsResult rows = readPhraseTable(path, order, &progress);
+                    if (rows) {
+                        Random random(seed);
+                        const TextCells keys = scrambleKeys(int(rows->cells.cells.size() / 2), random);
+                        rows->flashList = ListBoxRows::joined(rows->cells, 2, keys, 1);
+                    }
+                    return rows;
+                },
+                std::move(read));
+            return;
+        }
+        read(readPhraseTable(path, TextOrder::standard()));
+    } else {
+        UseDefaultList_Action();
+        (void)savePlistDictionary();  // a first run that cannot write tries again at close
+        SortTable_Action();
+        tableChanged_ = false;
+    }
+}
+
+bool Maintenance::tableRead(const QString& path, PhraseRowsResult rows) {
+    if (!rows) {
+        Wordwell->DeleteAllRows();
+        tableChanged_ = false;
+        phraseFileUnreadable_ = true;
+        platform().dialogs->msgBox(
+            tr("Your phrases could not be read from “%1”: %2\n\n"
+               "That file is left as it is: changes made to the phrases now are not saved "
+               "in it. Use “Save File” to keep them in another file.")
+                .arg(QDir::toNativeSeparators(path), rows.error()));
+        return false;
+    }
+    Wordwell->SetSortedRows(std::move(rows->cells));
+    keptTable().madeFlashList = std::move(rows->flashList);
+    keptTable().madeFor = Wordwell->listModel()->changes();
+    tableChanged_ = false;
+    // Told once per run: the file stays as it is until the phrases change.
+    static QSet<QString> toldConverted;
+    if (!rows->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
+        toldConverted.insert(path);
+        platform().dialogs->msgBox(convertedMessage(path, rows->convertedFrom));
+    }
+    return true;
+}
+
+void Maintenance::startLoad(bool table, PhraseLoad::Work work, std::function<void(PhraseRowsResult)> done) {
+    load_ = new PhraseLoad(std::move(work), this);
+    loadingTable_ = table;
+    showLoading(0);
+    connect(load_, &PhraseLoad::progressed, this, &Maintenance::showLoading);
+    connect(load_, &PhraseLoad::finished, this, [this, done = std::move(done)] {
+        done(load_->takeResult());
+        showCount();
+        // The flash list is filled in the next turn of the event loop: the
+        // windows answer in between.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const bool table = loadingTable_;
+                load_->deleteLater();
+                load_ = nullptr;
+                loadEnded();
+                if (!table)
+                    return;
+                Q_EMIT tableLoaded();
+                if (closeWhenLoaded_) {
+                    closeWhenLoaded_ = false;
+                    close();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Maintenance::showLoading(int percent) {
+    for (QWidget* control : std::initializer_list<QWidget*>{NewWord, NewAnswer, Wordwell, DeleteWord, AddWord,
+                                                            AddFile, SaveFile, ClearTable, UseDefaultList})
+        control->setEnabled(false);
+    Count->setText(tr("Loading phrases… %1%").arg(percent));
+    if (loadingTable_)
+        Q_EMIT tableLoading(percent);
+}
+
+void Maintenance::loadEnded() {
+    for (QWidget* control : std::initializer_list<QWidget*>{NewWord, NewAnswer, Wordwell, DeleteWord, AddWord,
+                                                            AddFile, SaveFile, ClearTable, UseDefaultList})
+        control->setEnabled(true);
+    Count->clear();
+    loadingTable_ = false;
+}
+
+void Maintenance::showEvent(QShowEvent* event) {
+    // Shown again before its table came: it stays.
+    closeWhenLoaded_ = false;
+    RecalloWindow::showEvent(event);
+}
+
+bool Maintenance::savePlistDictionary() { return !phraseFileUnreadable_ && writePhraseFile(); }
+
+FileStatus Maintenance::writePhraseFile() {
+    const QString path = phraseFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileStatus written = writeTable(*Wordwell, path);
+    if (written) {
+        tableChanged_ = false;
+        tableMatchesFile();
+    } else {
+        keptTable().file = {};
+    }
+    return written;
+}
+
+void Maintenance::getNewFileData() { importFile(false); }
+
+void Maintenance::AppendPhrases_Action() { importFile(true); }
+
+void Maintenance::importFile(bool append) {
+    if (loading())
+        return;  // one file at a time
+    const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
+                                                         tr("Select a Text file"));
+    if (path.isEmpty())
+        return;
+    auto read = [this, path, append](PhraseRowsResult rows) { importRead(path, append, std::move(rows)); };
+    // Rows appended are compared with the table's, a large one included.
+    if (loadsInBackground(path) || (append && Wordwell->ListCount() > BackgroundAppendRows)) {
+        std::shared_ptr<const ListBoxRows> existing;
+        if (append)
+            existing = std::make_shared<const ListBoxRows>(Wordwell->listModel()->snapshot());
+        startLoad(
+            false,
+            [path, existing](LoadProgress& progress) { return readImportRows(path, existing.get(), &progress); },
+            std::move(read));
+        return;
+    }
+    const ListBoxRows existing = append ? Wordwell->listModel()->snapshot() : ListBoxRows();
+    read(readImportRows(path, append ? &existing : nullptr));
+}
+
+void Maintenance::importRead(const QString& path, bool append, PhraseRowsResult rows) {
+    if (!rows) {
+        platform().dialogs->msgBox(tr("“%1” could not be read: %2\n\nThe phrase table is left as it was.")
+                                       .arg(QDir::toNativeSeparators(path), rows.error()));
+        return;
+    }
+    if (!append)
+        Wordwell->DeleteAllRows();
+    Wordwell->AddRows(std::move(rows->cells));
+    Count->clear();
+    showCount();
+    Wordwell->viewport()->update();
+    if (!rows->convertedFrom.isEmpty())
+        platform().dialogs->msgBox(convertedMessage(path, rows->convertedFrom));
+    // A plain phrase file read whole needs no word; anything else is told.
+    const ImportReport& report = rows->report;
+    if (append || report.format != ImportReport::Format::Tabs || report.cut > 0 || report.skipped > 0 ||
+        report.duplicates > 0)
+        platform().dialogs->msgBox(importSummary(path, report));
+}
+
+bool Maintenance::saveFileData() {
+    const QString path =
+        platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
+    if (path.isEmpty())
+        return false;
+    const FileStatus written = writeTable(*Wordwell, path);
+    if (!written) {
+        platform().dialogs->msgBox(tr("The phrases could not be saved in “%1”: %2")
+                                       .arg(QDir::toNativeSeparators(path), written.error()));
+        return false;
+    }
+    return true;
+}
+
+void Maintenance::CopyToListBox() {
+    ListBox* phrases = implicitInstance<Window1>().Phrases;
+    const int rows = Wordwell->ListCount();
+    KeptTable& kept = keptTable();
+    ListBoxRows made = std::exchange(kept.madeFlashList, {});
+    if (made.rows() == rows && rows > 0 && kept.madeFor == Wordwell->listModel()->changes()) {
+        phrases->listModel()->setRows(std::move(made));
+    } else {
+        phrases->DeleteAllRows();
+        phrases->listModel()->appendRowsOf(*Wordwell->listModel(), 2, scrambleKeys(rows, Module1.R));
+    }
+    Module1.flashListRefilled(rows);
     kept.flashList = phrases->listModel();
     kept.rowsCopied = Wordwell->listModel()->changes();
     kept.flashListCopied = phrases->listModel()->changes();
@@ -618,13 +733,7 @@ void Maintenance::DeleteWord_Action() {
     }
 }
 
-void Maintenance::AddFile_Action() {
-    getNewFileData();
-    Count->clear();
-    Count->update();
-    showCount();
-    Wordwell->viewport()->update();
-}
+void Maintenance::AddFile_Action() { getNewFileData(); }
 
 void Maintenance::SaveFile_Action() { saveFileData(); }
 
@@ -662,6 +771,14 @@ bool Maintenance::writeForClose(QString* error) {
 }
 
 void Maintenance::saveAtQuit() {
+    if (load_) {
+        const bool table = loadingTable_;
+        delete load_;
+        load_ = nullptr;
+        // The phrase file still holds the rows that were loading.
+        if (table)
+            return;
+    }
     QString error;
     if (writeForClose(&error))
         return;
@@ -704,6 +821,19 @@ bool Maintenance::saveTableForClose() {
 // Closing saves the table first; when it cannot be saved anywhere the
 // window stays open, so the user's phrases are not lost.
 void Maintenance::closeEvent(QCloseEvent* event) {
+    if (load_ && loadingTable_) {
+        // Nothing to save before the rows are there.
+        closeWhenLoaded_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    if (load_) {
+        // An import that is not wanted any more.
+        delete load_;
+        load_ = nullptr;
+        loadEnded();
+    }
     if (!saveTableForClose()) {
         event->ignore();
         Show();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "library/PhraseLoad.h"
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/TextFiles.h"
@@ -37,8 +38,24 @@ public:
     QLabel* StaticText4;
 
     // Loads the table from the phrase file, or from the default list (and
-    // writes the file at once) when there is none; then sorts it.
+    // writes the file at once) when there is none; then sorts it. A large
+    // file is read on a worker thread: the table is ready when tableLoaded
+    // comes.
     void getPlistDictionary();
+    // Whether the table's rows are all there (not while its file loads).
+    bool tableReady() const { return !(load_ && loadingTable_); }
+    // Runs `then` once the table is ready: at once when it is. Nothing runs
+    // when `context` is gone by then.
+    template <class F>
+    void whenTableReady(QObject* context, F then) {
+        if (tableReady())
+            then();
+        else
+            connect(this, &Maintenance::tableLoaded, context, std::move(then), Qt::SingleShotConnection);
+    }
+    // Whether a file is being read (the table or an import); the window's
+    // controls wait meanwhile.
+    bool loading() const { return load_ != nullptr; }
     // Writes the table to the phrase file. False when it could not be
     // written; the previous file is then still whole.
     bool savePlistDictionary();
@@ -68,8 +85,14 @@ public:
     void SortTable_Action();
     void Fixit_Action();
 
+Q_SIGNALS:
+    // How far the phrase file's load has come, in percent.
+    void tableLoading(int percent);
+    void tableLoaded();
+
 protected:
     void controlsOpen() override;
+    void showEvent(QShowEvent* event) override;
     void Event_Open() override;
     void Event_Close() override;
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +116,13 @@ private:
     // Reads a file the user picks into the table, after the rows there
     // (`append`) or in their place, and tells what was read.
     void importFile(bool append);
+    void importRead(const QString& path, bool append, PhraseRowsResult rows);
+    // The rows read from the phrase file; false when it could not be read.
+    bool tableRead(const QString& path, PhraseRowsResult rows);
+    // Runs `work` on a worker thread, then `done` with its rows.
+    void startLoad(bool table, PhraseLoad::Work work, std::function<void(PhraseRowsResult)> done);
+    void showLoading(int percent);
+    void loadEnded();
     bool writeForClose(QString* error);
     FileStatus writePhraseFile();
     // The rows in a recovery file; its path, or empty when none could be written.
@@ -110,6 +140,10 @@ private:
     void tableMatchesFile();
     // Closed with its table saved: the next window may take the rows over.
     bool closedWithTable_ = false;
+    PhraseLoad* load_ = nullptr;  // a file being read on a worker thread
+    bool loadingTable_ = false;   // that file is the phrase file
+    // Closed while its table loads: it goes once the rows are there.
+    bool closeWhenLoaded_ = false;
 };
 
 // Where the phrase table is kept between runs.

@@ -3,11 +3,6 @@
 #include "platform/ListBox.h"
 #include "platform/TextFiles.h"
 
-namespace {
-// About eight million rows of ordinary phrases.
-constexpr qint64 MaxPhraseFileBytes = 256 * 1024 * 1024;
-}  // namespace
-
 FileResult<DecodedText> readPhraseFile(const QString& path) { return readTextFile(path, MaxPhraseFileBytes); }
 
 TextCells parsePhraseCells(QString text) {

@@ -10,6 +10,9 @@
 
 class ListBoxModel;
 
+// About eight million rows of ordinary phrases.
+constexpr qint64 MaxPhraseFileBytes = 256 * 1024 * 1024;
+
 // The decoded text of a phrase or import file (see readTextFile). Only
 // regular files are read; files far larger than any phrase table (a video
 // picked by mistake) are refused instead of filling the memory.

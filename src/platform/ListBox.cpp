@@ -62,18 +62,77 @@ namespace {
 constexpr quint64 TextSpace = quint64(1) << 32;
 }  // namespace
 
-const ListBoxModel::Block& ListBoxModel::blockOf(quint32 start) const {
+const ListBoxRows::Block& ListBoxRows::blockOf(const std::vector<Block>& blocks, quint32 start) {
     // Few blocks: most often one or two.
-    auto it = std::upper_bound(blocks_.begin(), blocks_.end(), quint64(start),
-                               [](quint64 s, const Block& b) { return s < b.base; });
+    const auto it = std::upper_bound(blocks.begin(), blocks.end(), quint64(start),
+                                     [](quint64 s, const Block& b) { return s < b.base; });
     return *(it - 1);
 }
 
-QStringView ListBoxModel::view(Span span) const {
+QStringView ListBoxRows::view(const std::vector<Block>& blocks, Span span) {
     if (span.length == 0)
         return u"";
-    const Block& b = blockOf(span.start);
-    return QStringView(b.text.constData() + (span.start - b.base), qsizetype(span.length));
+    const Block& b = blockOf(blocks, span.from);
+    return QStringView(b.text.constData() + (span.from - b.base), qsizetype(span.length));
+}
+
+QStringView ListBoxRows::cellView(int row, int column) const {
+    return view(blocks_, cells_[size_t(row) * size_t(columns_) + size_t(column)]);
+}
+
+QStringView ListBoxModel::view(Span span) const { return ListBoxRows::view(blocks_, span); }
+
+const ListBoxModel::Block& ListBoxModel::blockOf(quint32 start) const { return ListBoxRows::blockOf(blocks_, start); }
+
+ListBoxRows ListBoxRows::joined(const TextCells& first, int firstColumns, const TextCells& rest,
+                                int restColumns) {
+    ListBoxRows out;
+    if (firstColumns <= 0 || restColumns < 0)
+        return out;
+    const size_t rows = first.cells.size() / size_t(firstColumns);
+    const quint64 restBase = quint64(first.text.size());
+    if (rest.cells.size() < rows * size_t(restColumns) || restBase + quint64(rest.text.size()) >= TextSpace)
+        return out;
+    out.columns_ = firstColumns + restColumns;
+    if (!first.text.isEmpty())
+        out.blocks_.push_back({0, first.text});
+    if (!rest.text.isEmpty())
+        out.blocks_.push_back({restBase, rest.text});
+    out.cells_.reserve(rows * size_t(out.columns_));
+    for (size_t r = 0; r < rows; ++r) {
+        for (int c = 0; c < firstColumns; ++c)
+            out.cells_.push_back(first.cells[r * size_t(firstColumns) + size_t(c)]);
+        for (int c = 0; c < restColumns; ++c) {
+            const TextCells::Range x = rest.cells[r * size_t(restColumns) + size_t(c)];
+            out.cells_.push_back(x.length ? Span{quint32(restBase + x.from), x.length} : Span{});
+        }
+    }
+    return out;
+}
+
+void ListBoxModel::setRows(ListBoxRows&& rows) {
+    if (rows.columns_ != columns_)
+        return;
+    beginResetModel();
+    cells_ = std::move(rows.cells_);
+    blocks_ = std::move(rows.blocks_);
+    rows = {};
+    lastBlockGrows_ = false;
+    unusedText_ = 0;
+    endResetModel();
+    sortedRows_ = 0;
+    editedRows_.clear();
+}
+
+ListBoxRows ListBoxModel::snapshot() const {
+    // The last block stops growing: appending to text the snapshot shares
+    // would copy all of it.
+    lastBlockGrows_ = false;
+    ListBoxRows rows;
+    rows.columns_ = columns_;
+    rows.cells_ = cells_;
+    rows.blocks_ = blocks_;
+    return rows;
 }
 
 qint64 ListBoxModel::addBlock(const QString& text) {
@@ -200,12 +259,28 @@ void ListBoxModel::appendRows(TextCells&& cells) {
             qFatal("list box text beyond 4 G characters");
     }
     beginInsertRows({}, rows(), rows() + added - 1);
-    makeRoom(size_t(added));
-    for (size_t i = 0; i < size_t(added) * columns_; ++i) {
-        const TextCells::Range r = cells.cells[i];
-        cells_.push_back(r.length ? Span{quint32(quint64(base) + r.from), r.length} : Span{});
+    if (cells_.empty() && base == 0) {
+        // The ranges are the cells' spans: a million rows come without a copy.
+        cells.cells.resize(size_t(added) * size_t(columns_));
+        cells_ = std::move(cells.cells);
+    } else {
+        makeRoom(size_t(added));
+        for (size_t i = 0; i < size_t(added) * columns_; ++i) {
+            const TextCells::Range r = cells.cells[i];
+            cells_.push_back(r.length ? Span{quint32(quint64(base) + r.from), r.length} : Span{});
+        }
     }
     endInsertRows();
+}
+
+void ListBoxModel::setSortedRows(TextCells&& cells, int column, bool ascending, const TextOrder& order) {
+    clear();
+    appendRows(std::move(cells));
+    sortOrder_ = &order;
+    sortColumn_ = column;
+    sortAscending_ = ascending;
+    sortedRows_ = rows();
+    editedRows_.clear();
 }
 
 void ListBoxModel::appendRowsOf(const ListBoxModel& source, int sourceColumns, TextCells&& rest) {
@@ -248,9 +323,9 @@ void ListBoxModel::appendRowsOf(const ListBoxModel& source, int sourceColumns, T
                 cells_.push_back({});
                 continue;
             }
-            const Block& b = source.blockOf(s.start);
+            const Block& b = source.blockOf(s.from);
             const qint64 base = bases[size_t(&b - source.blocks_.data())];
-            cells_.push_back({quint32(quint64(base) + (s.start - b.base)), s.length});
+            cells_.push_back({quint32(quint64(base) + (s.from - b.base)), s.length});
         }
         for (int c = 0; c < restColumns; ++c) {
             const TextCells::Range x = rest.cells[size_t(r) * restColumns + c];
@@ -579,6 +654,11 @@ void ListBox::AddRows(std::vector<QString>&& cells) {
 void ListBox::AddRows(TextCells&& cells) {
     cells.cells.resize(cells.cells.size() - cells.cells.size() % size_t(model_->columns()));
     model_->appendRows(std::move(cells));
+}
+
+void ListBox::SetSortedRows(TextCells&& cells) {
+    cells.cells.resize(cells.cells.size() - cells.cells.size() % size_t(model_->columns()));
+    model_->setSortedRows(std::move(cells), sortedColumn_, sortAscending_, TextOrder::standard());
 }
 
 void ListBox::RemoveRow(int row) {

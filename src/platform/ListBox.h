@@ -10,13 +10,45 @@
 // without a string each: cell i is text.mid(cells[i].from, cells[i].length).
 struct TextCells {
     struct Range {
-        quint32 from;
-        quint32 length;
+        quint32 from = 0;
+        quint32 length = 0;
     };
     QString text;
     std::vector<Range> cells;
 
     void add(QStringView cell);  // appends the cell's text to `text`
+};
+
+class ListBoxModel;
+
+// The cells of a model as they were at one moment. It shares the model's
+// text, stays valid whatever the model does next, and may be read on any
+// thread (a load on a worker thread compares with the rows it adds to).
+class ListBoxRows {
+public:
+    int rows() const { return columns_ ? int(cells_.size() / size_t(columns_)) : 0; }
+    QStringView cellView(int row, int column) const;
+
+    // Rows made elsewhere for a model to take whole (ListBoxModel::setRows):
+    // each row the cells of a row of `first`, then those of a row of `rest`.
+    // The texts are shared, not copied. Empty if they do not fit a model.
+    static ListBoxRows joined(const TextCells& first, int firstColumns, const TextCells& rest, int restColumns);
+
+private:
+    friend class ListBoxModel;
+    // A cell's text: `length` characters from `from` in the model's text
+    // space, in which each block covers [base, base + size).
+    using Span = TextCells::Range;
+    struct Block {
+        quint64 base;
+        QString text;
+    };
+    static const Block& blockOf(const std::vector<Block>& blocks, quint32 start);
+    static QStringView view(const std::vector<Block>& blocks, Span span);
+
+    int columns_ = 0;
+    std::vector<Span> cells_;
+    std::vector<Block> blocks_;
 };
 
 // Rows of text cells, fast and compact with a million rows. Cell texts live
@@ -50,6 +82,14 @@ public:
     void appendRows(std::vector<QString>&& cells);
     // Appends cells.cells.size() / columns() rows; the text is kept, not copied.
     void appendRows(TextCells&& cells);
+    // Fills a model without rows with `cells`, which are already in the
+    // order sortRows(column, ascending, order) gives them (sorted on
+    // another thread): the next such sort has nothing to do.
+    void setSortedRows(TextCells&& cells, int column, bool ascending, const TextOrder& order);
+    // The rows as they are now, to be read elsewhere.
+    ListBoxRows snapshot() const;
+    // Replaces the rows by `rows` (of as many columns), without a copy.
+    void setRows(ListBoxRows&& rows);
     // Appends one row per row of `source`: its first `sourceColumns` cells,
     // sharing their text, then the cells of `rest` (the other columns).
     void appendRowsOf(const ListBoxModel& source, int sourceColumns, TextCells&& rest);
@@ -66,16 +106,8 @@ public:
     quint64 changes() const { return changes_; }
 
 private:
-    // A cell's text: `length` characters from `start` in the model's text
-    // space, in which each block covers [base, base + size).
-    struct Span {
-        quint32 start = 0;
-        quint32 length = 0;
-    };
-    struct Block {
-        quint64 base;
-        QString text;
-    };
+    using Span = ListBoxRows::Span;
+    using Block = ListBoxRows::Block;
 
     QStringView view(Span span) const;
     const Block& blockOf(quint32 start) const;
@@ -136,6 +168,8 @@ public:
     // Appends many rows at once: `cells` holds ColumnCount() texts per row.
     void AddRows(std::vector<QString>&& cells);
     void AddRows(TextCells&& cells);
+    // Replaces the rows by `cells`, already in the order Sort() puts them.
+    void SetSortedRows(TextCells&& cells);
     void RemoveRow(int row);
     // Removes many rows at once (any order).
     void RemoveRows(std::vector<int> rows);

@@ -423,8 +423,8 @@ void Window2::Event_Open() {
         WeakCardsFirst->setChecked(true);
     else
         StepThrough->setChecked(true);
-    if (Text->isChecked() && phraseTableEmpty())
-        reportNoPhrases();
+    if (Text->isChecked())
+        checkPhrasesForText();
 
     const QString& rgb = prefModule.RGBcolor;
     Module1.myColor = QColor(colorComponent(rgb, 1), colorComponent(rgb, 2), colorComponent(rgb, 3));
@@ -471,6 +471,14 @@ void Window2::Slider2_ValueChanged() {
 
 bool Window2::phraseTableEmpty() const { return implicitInstance<Maintenance>().Wordwell->ListCount() == 0; }
 
+void Window2::checkPhrasesForText() {
+    // A large phrase file may still be loading: its rows are counted once they are there.
+    implicitInstance<Maintenance>().whenTableReady(this, [this] {
+        if (Text->isChecked() && phraseTableEmpty())
+            reportNoPhrases();
+    });
+}
+
 void Window2::reportNoPhrases() {
     platform().dialogs->msgBox(tr(NoPhrasesMessage));
     FlashTimer->setMode(Timer::ModeOff);
@@ -478,8 +486,7 @@ void Window2::reportNoPhrases() {
 }
 
 void Window2::Text_Action() {
-    if (phraseTableEmpty())
-        reportNoPhrases();
+    checkPhrasesForText();
     PictureFlashTimer->setMode(Timer::ModeOff);
     Module1.PictureTextMode = CardKind::Text;
     // A preview of the current phrase; it stays until something hides it.

@@ -116,6 +116,8 @@ private:
     void Slider2_Open();
     void FontSize_Open();
     bool phraseTableEmpty() const;
+    // Text cards with an empty table: the user is told and the table shown.
+    void checkPhrasesForText();
     Timer* flashTimerOf(CardKind kind) const;
     void showColor();
 };

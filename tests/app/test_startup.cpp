@@ -14,6 +14,7 @@
 #include "platform/TextFiles.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
+#include "support/ManyPhrases.h"
 #include "support/ProgramState.h"
 #include "support/TestMain.h"
 
@@ -148,6 +149,83 @@ private Q_SLOTS:
         QVERIFY(implicitInstance<Window1>().isVisible());
         QVERIFY(!fake->dialogs.messages.isEmpty());
         QVERIFY(fake->dialogs.messages[0].startsWith("Your phrases could not be read from "));
+    }
+
+    // A large phrase file loads on a worker thread: the Control Panel is
+    // there at once and says how far the load is, Start waits for the
+    // flash list, and a Setup window opened meanwhile still holds it back.
+    void largePhraseFileLoadsWhileTheControlPanelAnswers() {
+        constexpr int rows = 50'000;
+        QDir().mkpath(fake->folders.prefs);
+        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", manyPhrases(rows)));
+        App().Event_Open();
+        Window1& panel = implicitInstance<Window1>();
+        Maintenance& table = implicitInstance<Maintenance>();
+        QVERIFY(panel.isVisible());
+        QVERIFY(!table.tableReady());
+        QVERIFY(!panel.MyRun->isEnabled());
+        QVERIFY2(panel.RunStatus->text().startsWith("Loading phrases… "), qPrintable(panel.RunStatus->text()));
+        QCOMPARE(panel.Phrases->ListCount(), 0);
+        panel.Setup->click();
+        QTRY_VERIFY_WITH_TIMEOUT(table.tableReady(), 60000);
+        QVERIFY(!panel.MyRun->isEnabled());  // Setup is still open
+        QCOMPARE(panel.RunStatus->text(), QString());
+        QCOMPARE(table.Wordwell->ListCount(), rows);
+        QCOMPARE(panel.Phrases->ListCount(), rows);
+        QCOMPARE(Module1.LastN, rows - 1);
+        // The flash list, made on the worker thread too: the table's rows in
+        // its order, each with a key.
+        const ListBoxModel& flash = *panel.Phrases->listModel();
+        const ListBoxModel& sorted = *table.Wordwell->listModel();
+        for (int r = 0; r < rows; ++r) {
+            if (r > 0)
+                QVERIFY(TextOrder::standard().compare(sorted.cellView(r - 1, 0), sorted.cellView(r, 0)) <= 0);
+            QCOMPARE(flash.cellView(r, 0), sorted.cellView(r, 0));
+            QCOMPARE(flash.cellView(r, 1), sorted.cellView(r, 1));
+            bool number = false;
+            const int key = flash.cellView(r, 2).toInt(&number);
+            QVERIFY(number && key >= RandomKeyMin && key <= RandomKeyMax);
+        }
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        implicitInstance<Window2>().Win2Close->click();
+        QVERIFY(panel.MyRun->isEnabled());
+        panel.MyRun->click();
+        QVERIFY(panel.runInProgress());
+    }
+
+    // The Setup window's word about an empty table waits for the rows; so
+    // does the Phrase Maintenance window it promises.
+    void largePhraseFileWithoutRowsIsToldOnceLoaded() {
+        QDir().mkpath(fake->folders.prefs);
+        // Reading ends at the first empty line: no rows.
+        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", "\n" + manyPhrases(50'000)));
+        App().Event_Open();
+        Maintenance& table = implicitInstance<Maintenance>();
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        QVERIFY(!table.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(table.tableReady(), 60000);
+        QCOMPARE(
+            fake->dialogs.messages,
+            QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that "
+                        "you can add phrases."});
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.Top(), 47);
+        QVERIFY(implicitInstance<Window1>().MyRun->isEnabled());
+    }
+
+    // Quitting before the rows are there leaves the phrase file as it was.
+    void quitWhilePhrasesLoadKeepsThePhraseFile() {
+        const QByteArray phrases = manyPhrases(50'000);
+        QDir().mkpath(fake->folders.prefs);
+        const QString path = fake->folders.prefs + "/recallophrases.txt";
+        QVERIFY(writeTextFile(path, phrases));
+        App().Event_Open();
+        QVERIFY(!implicitInstance<Maintenance>().tableReady());
+        implicitInstance<Maintenance>().saveAtQuit();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), phrases);
+        QVERIFY(fake->dialogs.messages.isEmpty());
     }
 
     void settingsThatCannotBeSavedAreReported() {

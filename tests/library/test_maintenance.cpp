@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include "app/App.h"
@@ -10,6 +11,8 @@
 #include "library/Maintenance.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
+#include "library/PhraseFile.h"
+#include "support/ManyPhrases.h"
 #include "support/ProgramState.h"
 #include "support/SmallTmpfs.h"
 #include "support/TestMain.h"
@@ -832,6 +835,133 @@ private Q_SLOTS:
         line->insert("x\ty");
         QCOMPARE(line->text(), QString("x y"));
         delete editor;
+    }
+
+    // While a large file is read on a worker thread the window's controls
+    // wait and it shows how far the load is.
+    static void checkLoading(Maintenance& w, bool loading) {
+        for (QWidget* control : std::initializer_list<QWidget*>{w.NewWord, w.NewAnswer, w.Wordwell, w.DeleteWord,
+                                                                w.AddWord, w.AddFile, w.SaveFile, w.ClearTable,
+                                                                w.UseDefaultList})
+            QCOMPARE(control->isEnabled(), !loading);
+        QCOMPARE(w.Count->text().startsWith("Loading phrases… "), loading);
+        QCOMPARE(w.loading(), loading);
+    }
+
+    // Sorted on the worker thread, the table is the one a load and sort at
+    // once gives: the same rows, each answer with its phrase, in order.
+    void largePhraseFileLoadsInTheBackground() {
+        constexpr int rows = 50'000;
+        const QByteArray bytes = manyPhrases(rows);
+        Maintenance& w = windowWithFile(bytes);
+        checkLoading(w, true);
+        QVERIFY(!w.tableReady());
+        QTRY_VERIFY_WITH_TIMEOUT(w.tableReady(), 60000);
+        checkLoading(w, false);
+        QCOMPARE(w.NumWords->text(), QString("50,000"));
+
+        ListBoxModel atOnce(2);
+        atOnce.appendRows(parsePhraseCells(decodeText(bytes).text));
+        atOnce.sortRows(0, true);
+        const ListBoxModel& table = *w.Wordwell->listModel();
+        QCOMPARE(table.rows(), rows);
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(table.cellView(r, 0), atOnce.cellView(r, 0));
+            QCOMPARE(table.cellView(r, 1), atOnce.cellView(r, 1));
+        }
+        // Nothing left to sort, nothing to save.
+        const quint64 changes = table.changes();
+        w.SortTable_Action();
+        QCOMPARE(table.changes(), changes);
+        QVERIFY(!w.tableChanged());
+        QVERIFY(fake->dialogs.messages.isEmpty());
+
+        // The flash list made with the rows is not the one for rows changed since.
+        w.NewWord->setText("added");
+        w.NewAnswer->setText("one");
+        w.AddWord->click();
+        QVERIFY(w.close());
+        const ListBox& flash = *implicitInstance<Window1>().Phrases;
+        QCOMPARE(flash.ListCount(), rows + 1);
+        bool found = false;
+        for (int r = 0; r < flash.ListCount() && !found; ++r)
+            found = flash.Cell(r, 0) == u"added" && flash.Cell(r, 1) == u"one";
+        QVERIFY(found);
+    }
+
+    // Closed before its rows are there, the window goes once they are:
+    // nothing is saved over the file, and the flash list gets the rows.
+    void closingWhileTheTableLoadsWaitsForTheRows() {
+        const QByteArray bytes = manyPhrases(50'000);
+        QPointer<Maintenance> w = &windowWithFile(bytes);
+        w->Show();
+        QVERIFY(!w->close());
+        QVERIFY(!w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 60000);
+        QCOMPARE(fileBytes(phraseFilePath()), bytes);
+        QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 50'000);
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        // Shown again meanwhile, it stays.
+        forgetKeptPhraseTable();
+        w = &window();
+        QVERIFY(!w->close());
+        w->Show();
+        QTRY_VERIFY_WITH_TIMEOUT(w->tableReady(), 60000);
+        QCoreApplication::processEvents();
+        QVERIFY(w && w->isVisible());
+    }
+
+    // Large files to import, and any file appended to a large table, are
+    // read on a worker thread; duplicates are still found.
+    void largeImportsLoadInTheBackground_data() {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<int>("tableRows");
+        QTest::addColumn<int>("fileRows");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("load a large file") << false << 0 << 50'000 << 50'000;
+        QTest::newRow("append a large file") << true << 0 << 50'000 << 50'030;
+        QTest::newRow("append a small file to a large table") << true << 50'000 << 0 << 50'001;
+    }
+    void largeImportsLoadInTheBackground() {
+        QFETCH(bool, append);
+        QFETCH(int, tableRows);
+        QFETCH(int, fileRows);
+        QFETCH(int, rowsAfter);
+        Maintenance& w = tableRows ? windowWithFile(manyPhrases(tableRows)) : window();
+        QTRY_VERIFY_WITH_TIMEOUT(w.tableReady(), 60000);
+        const QString import = fake->folders.startupDocuments + "/import.txt";
+        // The small file repeats a row of the large table.
+        writeBytes(import, fileRows ? manyPhrases(fileRows) : QByteArray("ete 000001\tanswer 000001\nnew\tone\n"));
+        fake->dialogs.openFileAnswers = {import};
+        if (append)
+            w.AppendPhrases_Action();
+        else
+            w.AddFile->click();
+        checkLoading(w, true);
+        QVERIFY(w.tableReady());  // the table's rows stay meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(!w.loading(), 60000);
+        checkLoading(w, false);
+        QCOMPARE(w.Wordwell->ListCount(), rowsAfter);
+        QCOMPARE(w.NumWords->text(), QLocale(QLocale::English).toString(rowsAfter));
+        QCOMPARE(fake->dialogs.messages.size(), append ? 1 : 0);
+        if (append && tableRows)
+            QVERIFY2(fake->dialogs.messages[0].endsWith("Left out, because the table already had them: 1."),
+                     qPrintable(fake->dialogs.messages[0]));
+    }
+
+    // Closing the window gives up an import under way: the table and the
+    // phrase file stay as they were.
+    void closingGivesUpAnImport() {
+        Maintenance& w = windowWithFile("a\t1\n");
+        const QString import = fake->folders.startupDocuments + "/import.txt";
+        writeBytes(import, manyPhrases(50'000));
+        fake->dialogs.openFileAnswers = {import};
+        w.AddFile->click();
+        QVERIFY(w.loading());
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("a\t1\n"));
+        QCOMPARE(rowsOf(*window().Wordwell), (Rows{{"a", "1"}}));
+        QVERIFY(fake->dialogs.messages.isEmpty());
     }
 
     void editedCellsAreSavedAtClose() {
