@@ -399,6 +399,7 @@ TextCells::Range keyTextRange(unsigned key) {
     }
     return {from + (key - first) * digits, digits};
 }
+
 // A random scramble key for each of `rows` rows: the flash list's third
 // column. The phrases and answers share the table's text; only the keys are
 // new. A list with more rows than there are keys refers to one text of
@@ -536,19 +537,21 @@ void Maintenance::startLoad(bool table, PhraseLoad::Work work, std::function<voi
     });
 }
 
-void Maintenance::showLoading(int percent) {
+void Maintenance::setEditingEnabled(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{NewWord, NewAnswer, Wordwell, DeleteWord, AddWord,
                                                             AddFile, SaveFile, ClearTable, UseDefaultList})
-        control->setEnabled(false);
+        control->setEnabled(enabled);
+}
+
+void Maintenance::showLoading(int percent) {
+    setEditingEnabled(false);
     Count->setText(tr("Loading phrases… %1%").arg(percent));
     if (loadingTable_)
         Q_EMIT tableLoading(percent);
 }
 
 void Maintenance::loadEnded() {
-    for (QWidget* control : std::initializer_list<QWidget*>{NewWord, NewAnswer, Wordwell, DeleteWord, AddWord,
-                                                            AddFile, SaveFile, ClearTable, UseDefaultList})
-        control->setEnabled(true);
+    setEditingEnabled(true);
     Count->clear();
     loadingTable_ = false;
 }

@@ -123,6 +123,8 @@ private:
     void startLoad(bool table, PhraseLoad::Work work, std::function<void(PhraseRowsResult)> done);
     void showLoading(int percent);
     void loadEnded();
+    // The controls that change the table; they wait while a file loads.
+    void setEditingEnabled(bool enabled);
     bool writeForClose(QString* error);
     FileStatus writePhraseFile();
     // The rows in a recovery file; its path, or empty when none could be written.

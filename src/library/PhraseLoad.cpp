@@ -1,5 +1,7 @@
 #include "library/PhraseLoad.h"
 
+#include <malloc.h>
+
 #include <QFileInfo>
 
 #include "library/PhraseFile.h"
@@ -101,6 +103,9 @@ PhraseLoad::PhraseLoad(Work work, QObject* parent)
     : QObject(parent), progress_(std::make_unique<Progress>(this)) {
     thread_ = std::thread([this, work = std::move(work)] {
         auto result = std::make_unique<PhraseRowsResult>(work(*progress_));
+        // What the load needed only while it ran goes back to the system
+        // here, not on the GUI thread.
+        malloc_trim(0);
         QMetaObject::invokeMethod(
             this,
             [this, done = std::shared_ptr<PhraseRowsResult>(std::move(result))]() mutable {
