@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
@@ -188,10 +189,52 @@ BENCHMARK_CAPTURE(LoadTableAndFlashList, imported_unsorted, Shuffled)
 BENCHMARK_CAPTURE(LoadTableAndFlashList, unsorted_with_accents, Accents)
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The longest the GUI thread is kept from its events while start-up loads
-// the phrase file: the hidden window made, a large file read and sorted on
-// a worker thread, then the table and the flash list filled. A 1 ms timer
-// notes the gaps between its firings. Wall milliseconds.
+// The longest the GUI thread is kept from its events: a 1 ms timer notes
+// the gaps between its firings. Wall time.
+class GuiPauses {
+public:
+    GuiPauses() {
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.setInterval(1);
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        tick_.start();
+    }
+    // Runs the event loop until `done`; the time it took, in milliseconds.
+    template <class Done>
+    double runUntil(Done&& done) {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 end = clock_.nsecsElapsed();
+        // The tick after the last step notes its gap.
+        while (last_ < end)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return double(end) / 1e6;
+    }
+    double longestMs() const { return double(longest_) / 1e6; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer tick_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+// What earlier steps left for the event loop, and the free memory that
+// making a data file left for malloc to sort, are not what is measured.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+}
+
+// The longest pause of the GUI thread while start-up loads the phrase file:
+// the hidden window made, a large file read and sorted on a worker thread,
+// then the table and the flash list filled.
 void LongestGuiPauseDuringLoad(benchmark::State& state, Kind kind) {
     const int rows = int(state.range(0));
     double longestMs = 0;
@@ -202,39 +245,17 @@ void LongestGuiPauseDuringLoad(benchmark::State& state, Kind kind) {
         state.PauseTiming();
         discardInstance<Maintenance>();
         usePhraseFile(rows, kind);
-        // What earlier steps left for the event loop, and the free memory
-        // that making the data file left for malloc to sort, are not the load's.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        malloc_trim(0);
+        settle();
         state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        tick.start();
+        GuiPauses pauses;
         Maintenance& w = implicitInstance<Maintenance>();
         bool filled = false;
         w.whenTableReady(&w, [&] {
             w.CopyToListBox();
             filled = true;
         });
-        while (!filled)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const qint64 done = clock.nsecsElapsed();
-        // The tick after the last step notes its gap.
-        while (last < done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        longestMs = std::max(longestMs, double(longest) / 1e6);
-        loadMs += double(done) / 1e6;
+        loadMs += pauses.runUntil([&] { return filled; });
+        longestMs = std::max(longestMs, pauses.longestMs());
         if (implicitInstance<Window1>().Phrases->ListCount() != rows)
             state.SkipWithError("rows missing");
     }
@@ -245,6 +266,48 @@ BENCHMARK_CAPTURE(LongestGuiPauseDuringLoad, saved_sorted, Sorted)
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(LongestGuiPauseDuringLoad, unsorted_with_accents, Accents)
     ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file dialog picks `picked`; nothing else is shown.
+class PickingDialogs final : public Dialogs {
+public:
+    void msgBox(const QString&) override {}
+    int msgBoxButtons(const QString&, int, const QString&) override { return MsgBox::Ok; }
+    Button messageDialog(const MessageDialogOptions&) override { return Button::Action; }
+    bool selectColor(QColor&, const QString&) override { return false; }
+    QString getOpenFile(const QString&, const QString&) override { return picked; }
+    QString getSaveFile(const QString&, const QString&) override { return {}; }
+    bool printDialog(QPrinter&) override { return false; }
+    QString picked;
+};
+
+// The longest pause of the GUI thread while "Load File" reads a file in no
+// order into the shown window, and the user then clicks a row, which sorts.
+void LongestGuiPauseImportAndClick(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    PickingDialogs picking;
+    Dialogs* const before = std::exchange(platform().dialogs, &picking);
+    picking.picked = phraseData(rows, Accents);
+    double longestMs = 0;
+    loadedWindow(10'000, Sorted);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Maintenance& w = loadedWindow(10'000, Sorted);
+        settle();
+        state.ResumeTiming();
+        GuiPauses pauses;
+        w.AddFile->click();
+        pauses.runUntil([&] { return !w.loading(); });
+        w.Wordwell->Selected(0, true);
+        pauses.runUntil([] { return true; });
+        longestMs = std::max(longestMs, pauses.longestMs());
+        // Duplicates in the made-up file are left out.
+        if (w.Wordwell->ListCount() < rows * 9 / 10)
+            state.SkipWithError("rows missing");
+    }
+    platform().dialogs = before;
+    state.counters["longest_pause_ms"] = longestMs;
+}
+BENCHMARK(LongestGuiPauseImportAndClick)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Heap bytes in use, small and large (mapped) blocks alike.
 size_t heapInUse() {

@@ -596,7 +596,10 @@ void Maintenance::importFile(bool append) {
             existing = std::make_shared<const ListBoxRows>(Wordwell->listModel()->snapshot());
         startLoad(
             false,
-            [path, existing](LoadProgress& progress) { return readImportRows(path, existing.get(), &progress); },
+            [path, existing](LoadProgress& progress) {
+                const TextOrder order;
+                return readImportRows(path, existing.get(), &progress, &order);
+            },
             std::move(read));
         return;
     }
@@ -613,6 +616,8 @@ void Maintenance::importRead(const QString& path, bool append, PhraseRowsResult 
     if (!append)
         Wordwell->DeleteAllRows();
     Wordwell->AddRows(std::move(rows->cells));
+    if (rows->sortOrder)
+        Wordwell->SetKnownSortOrder(std::move(*rows->sortOrder));
     Count->clear();
     showCount();
     Wordwell->viewport()->update();

@@ -59,7 +59,8 @@ PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, Lo
     return rows;
 }
 
-PhraseRowsResult readImportRows(const QString& path, const ListBoxRows* existing, LoadProgress* progress) {
+PhraseRowsResult readImportRows(const QString& path, const ListBoxRows* existing, LoadProgress* progress,
+                                const TextOrder* sortBy) {
     FileResult<DecodedText> text = readPhraseFile(path);
     if (!text)
         return PhraseRowsResult::failure(text.error());
@@ -77,8 +78,25 @@ PhraseRowsResult readImportRows(const QString& path, const ListBoxRows* existing
     if (cancelled(progress))
         return cancelledLoad();
     ImportedRows imported = parseImport(text->text, keys);
+    PhraseRows rows{std::move(imported.cells), text->convertedFrom, imported.report, {}, {}};
+    if (sortBy) {
+        // The sort that the next click in the table makes would otherwise
+        // keep the GUI thread for seconds.
+        reach(progress, 70);
+        if (cancelled(progress))
+            return cancelledLoad();
+        const int before = existing ? existing->rows() : 0;
+        const std::vector<TextCells::Range>& added = rows.cells.cells;
+        std::vector<QStringView> phrases;
+        phrases.reserve(size_t(before) + added.size() / 2);
+        for (int r = 0; r < before; ++r)
+            phrases.push_back(existing->cellView(r, 0));
+        for (size_t i = 0; i + 1 < added.size(); i += 2)
+            phrases.emplace_back(rows.cells.text.constData() + added[i].from, qsizetype(added[i].length));
+        rows.sortOrder = sortBy->stableSortOrder(phrases, true);
+    }
     reach(progress, 100);
-    return PhraseRows{std::move(imported.cells), text->convertedFrom, imported.report};
+    return rows;
 }
 
 // Shared by the thread and the object: the thread posts its news to the

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "library/PhraseImport.h"
@@ -31,6 +32,9 @@ struct PhraseRows {
     // The flash list of a phrase file's rows, made on the worker thread
     // too; empty when the rows are to be copied on the GUI thread.
     ListBoxRows flashList;
+    // For an import: the order in which the table's sort puts the table's
+    // rows with these after them (empty when in order). None when not asked.
+    std::optional<std::vector<int>> sortOrder;
 };
 using PhraseRowsResult = FileResult<PhraseRows>;
 
@@ -46,9 +50,10 @@ public:
 // `order` (each thread needs its own: a collator is not shared).
 PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, LoadProgress* progress = nullptr);
 // The rows of a file to import; with `existing` (the table they are added
-// to), rows already there are left out.
+// to), rows already there are left out. With `sortBy`, the sort order of
+// the table's rows and these is worked out too.
 PhraseRowsResult readImportRows(const QString& path, const ListBoxRows* existing,
-                                LoadProgress* progress = nullptr);
+                                LoadProgress* progress = nullptr, const TextOrder* sortBy = nullptr);
 
 // One load on a worker thread. It reports on the thread that made it.
 // Deleting it cancels the load and waits for the thread.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace {
 // Up to this many added or edited rows are put in place one by one; more
@@ -428,13 +429,24 @@ void ListBoxModel::sortRows(int column, bool ascending, const TextOrder& order) 
     editedRows_.clear();
 }
 
+void ListBoxModel::setKnownSortOrder(std::vector<int> sorted, int column, bool ascending, const TextOrder& order) {
+    knownOrder_ = {true, changes_, column, ascending, &order, std::move(sorted)};
+}
+
 void ListBoxModel::sortAll(int column, bool ascending, const TextOrder& order) {
     const int n = rows();
-    std::vector<QStringView> texts;
-    texts.reserve(size_t(n));
-    for (int r = 0; r < n; ++r)
-        texts.push_back(cellView(r, column));
-    const std::vector<int> sorted = order.stableSortOrder(texts, ascending);
+    KnownOrder known = std::exchange(knownOrder_, {});
+    std::vector<int> sorted;
+    if (known.valid && known.changes == changes_ && known.column == column && known.ascending == ascending &&
+        known.order == &order && (known.rows.empty() || known.rows.size() == size_t(n))) {
+        sorted = std::move(known.rows);
+    } else {
+        std::vector<QStringView> texts;
+        texts.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            texts.push_back(cellView(r, column));
+        sorted = order.stableSortOrder(texts, ascending);
+    }
     if (!sorted.empty())
         permuteRows(sorted);
 }
@@ -654,6 +666,10 @@ void ListBox::AddRows(std::vector<QString>&& cells) {
 void ListBox::AddRows(TextCells&& cells) {
     cells.cells.resize(cells.cells.size() - cells.cells.size() % size_t(model_->columns()));
     model_->appendRows(std::move(cells));
+}
+
+void ListBox::SetKnownSortOrder(std::vector<int> sorted) {
+    model_->setKnownSortOrder(std::move(sorted), sortedColumn_, sortAscending_, TextOrder::standard());
 }
 
 void ListBox::SetSortedRows(TextCells&& cells) {

@@ -86,6 +86,11 @@ public:
     // order sortRows(column, ascending, order) gives them (sorted on
     // another thread): the next such sort has nothing to do.
     void setSortedRows(TextCells&& cells, int column, bool ascending, const TextOrder& order);
+    // The order in which sortRows(column, ascending, order) puts the rows
+    // as they are now, worked out elsewhere (empty: they are in order). The
+    // next such sort takes it instead of comparing texts, unless the rows
+    // change first.
+    void setKnownSortOrder(std::vector<int> sorted, int column, bool ascending, const TextOrder& order);
     // The rows as they are now, to be read elsewhere.
     ListBoxRows snapshot() const;
     // Replaces the rows by `rows` (of as many columns), without a copy.
@@ -145,6 +150,16 @@ private:
     bool sortAscending_ = true;
     int sortedRows_ = 0;
     std::vector<int> editedRows_;
+
+    struct KnownOrder {
+        bool valid = false;
+        quint64 changes = 0;  // the rows it is for: as they were after that many changes
+        int column = -1;
+        bool ascending = true;
+        const TextOrder* order = nullptr;
+        std::vector<int> rows;
+    };
+    KnownOrder knownOrder_;
 };
 
 // The program's list box: a table view over ListBoxModel with the list
@@ -170,6 +185,8 @@ public:
     void AddRows(TextCells&& cells);
     // Replaces the rows by `cells`, already in the order Sort() puts them.
     void SetSortedRows(TextCells&& cells);
+    // The order Sort() will put the rows in, worked out elsewhere.
+    void SetKnownSortOrder(std::vector<int> sorted);
     void RemoveRow(int row);
     // Removes many rows at once (any order).
     void RemoveRows(std::vector<int> rows);

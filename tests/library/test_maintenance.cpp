@@ -944,6 +944,18 @@ private Q_SLOTS:
         QCOMPARE(w.Wordwell->ListCount(), rowsAfter);
         QCOMPARE(w.NumWords->text(), QLocale(QLocale::English).toString(rowsAfter));
         QCOMPARE(fake->dialogs.messages.size(), append ? 1 : 0);
+        // The sort that a click makes, worked out with the load: every row in
+        // order, each answer with its phrase.
+        w.Wordwell->Selected(0, true);
+        const ListBoxModel& table = *w.Wordwell->listModel();
+        QCOMPARE(table.rows(), rowsAfter);
+        for (int r = 0; r < rowsAfter; ++r) {
+            if (r > 0)
+                QVERIFY(TextOrder::standard().compare(table.cellView(r - 1, 0), table.cellView(r, 0)) <= 0);
+            const QStringView answer = table.cellView(r, 1);
+            if (answer.startsWith(u"answer "))
+                QCOMPARE(table.cellView(r, 0).right(6), answer.right(6));
+        }
         if (append && tableRows)
             QVERIFY2(fake->dialogs.messages[0].endsWith("Left out, because the table already had them: 1."),
                      qPrintable(fake->dialogs.messages[0]));

@@ -183,6 +183,41 @@ private Q_SLOTS:
         QCOMPARE(layout.count(), 1);
     }
 
+    // An order worked out elsewhere serves the next sort only for the rows
+    // it was worked out for.
+    void aKnownOrderServesOnlyTheRowsItIsFor_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("none") << "" << true;
+        QTest::newRow("a cell edited") << "edit" << false;
+        QTest::newRow("a row added") << "add" << false;
+        QTest::newRow("another direction") << "descending" << false;
+    }
+    void aKnownOrderServesOnlyTheRowsItIsFor() {
+        QFETCH(QString, change);
+        QFETCH(bool, used);
+        ListBox list(2);
+        for (const QString t : {"c", "a", "d", "b"})
+            list.AddRow(t);
+        // A made-up order, so that its use shows.
+        list.SetKnownSortOrder({3, 2, 1, 0});
+        if (change == u"edit")
+            list.Cell(0, 0, "e");
+        else if (change == u"add")
+            list.AddRow("f");
+        else if (change == u"descending")
+            list.SortAscending(false);
+        list.Sort();
+        const QStringList expected = used                  ? QStringList{"b", "d", "a", "c"}
+                                     : change == u"edit"    ? QStringList{"a", "b", "d", "e"}
+                                     : change == u"add"     ? QStringList{"a", "b", "c", "d", "f"}
+                                                            : QStringList{"d", "c", "b", "a"};
+        QCOMPARE(column0(*list.listModel()), expected);
+        // It serves once.
+        list.Sort();
+        QCOMPARE(column0(*list.listModel()), expected);
+    }
+
     void selectionAndCurrentRowFollowTheirRows() {
         ListBox list(2);
         list.MultipleSelection(true);
