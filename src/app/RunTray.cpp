@@ -36,7 +36,9 @@ void RunTray::followSetting() {
     TrayIcon* tray = platform().tray;
     if (!tray)
         return;
-    const bool show = prefModule.ShowTrayIcon && tray->isAvailable();
+    // Qt docks the icon once a tray is there: a panel that starts after the
+    // program (as at login) still gets it.
+    const bool show = prefModule.ShowTrayIcon;
     if (show == shown_)
         return;
     shown_ = show;
@@ -55,10 +57,10 @@ bool RunTray::eventFilter(QObject* watched, QEvent* event) {
 
 QString RunTray::toolTip() const {
     QString state;
-    if (!panel_.runInProgress())
-        state = tr("Recallo: stopped");
-    else if (!panel_.RunStatus->text().isEmpty())
+    if (!panel_.RunStatus->text().isEmpty())
         state = tr("Recallo: %1").arg(panel_.RunStatus->text());
+    else if (!panel_.runInProgress())
+        state = tr("Recallo: stopped");
     else if (panel_.Auto->isChecked() && panel_.PauseContinue->text() == Window1::tr("Continue"))
         state = tr("Recallo: paused");
     else

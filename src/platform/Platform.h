@@ -150,8 +150,8 @@ public:
         std::function<void()> action;
     };
     virtual ~TrayIcon() = default;
-    // True when the desktop has a system tray now.
-    virtual bool isAvailable() = 0;
+    // A visible icon shows in the desktop's system tray, also in one that
+    // starts later; without a tray nothing shows.
     virtual void setVisible(bool visible) = 0;
     virtual void setToolTip(const QString& text) = 0;
     // The menu's items, in order; they replace the previous ones.

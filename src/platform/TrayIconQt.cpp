@@ -11,8 +11,6 @@ namespace {
 
 class QtTrayIcon final : public TrayIcon {
 public:
-    bool isAvailable() override { return QSystemTrayIcon::isSystemTrayAvailable(); }
-
     void setVisible(bool visible) override {
         if (!visible && !icon_)
             return;

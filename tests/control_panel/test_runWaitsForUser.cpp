@@ -287,7 +287,6 @@ private Q_SLOTS:
     // ---- The tray icon ----
 
     void trayMenuWorksTheRun() {
-        tray().available = true;
         f.restart();
         QVERIFY(tray().visible);
         QVERIFY(tray().item("Start") && tray().item("Start")->enabled);
@@ -332,28 +331,34 @@ private Q_SLOTS:
     }
 
     void trayIconFollowsItsSetting_data() {
-        QTest::addColumn<bool>("available");
         QTest::addColumn<bool>("setting");
-        QTest::addColumn<bool>("visible");
-        QTest::newRow("no tray") << false << true << false;
-        QTest::newRow("tray") << true << true << true;
-        QTest::newRow("tray, icon not wanted") << true << false << false;
+        QTest::newRow("icon wanted") << true;
+        QTest::newRow("icon not wanted") << false;
     }
     void trayIconFollowsItsSetting() {
-        QFETCH(bool, available);
         QFETCH(bool, setting);
-        QFETCH(bool, visible);
-        tray().available = available;
         prefModule.ShowTrayIcon = setting;
         QVERIFY(prefModule.savePrefs());
         discardProgramWindows();
+        tray().items.clear();
         f.start();
-        QCOMPARE(tray().visible, visible);
-        QCOMPARE(tray().items.isEmpty(), !visible);
-        // Changed in Setup, it takes effect at once where there is a tray.
+        QCOMPARE(tray().visible, setting);
+        QCOMPARE(tray().items.isEmpty(), !setting);
+        // Changed in Setup, it takes effect at once.
         w2().ShowTrayIcon->setChecked(!setting);
         QCOMPARE(prefModule.ShowTrayIcon, !setting);
-        QCOMPARE(tray().visible, available && !setting);
+        QCOMPARE(tray().visible, !setting);
+    }
+
+    // While a large phrase file loads, the tray says so and offers no Start.
+    void trayTellsOfALoadingPhraseFile() {
+        f.restart();
+        w1().phrasesLoading(40);
+        QCOMPARE(tray().toolTip, QStringLiteral("Recallo: Loading phrases… 40%"));
+        QVERIFY(!tray().item("Start")->enabled);
+        w1().phrasesLoaded();
+        QCOMPARE(tray().toolTip, QStringLiteral("Recallo: stopped"));
+        QVERIFY(tray().item("Start")->enabled);
     }
 };
 

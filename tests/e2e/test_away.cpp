@@ -123,24 +123,34 @@ private Q_SLOTS:
         presentation.waitForFinished();
     }
 
-    // The tray icon appears in the tray, and its menu's first item starts
+    // The tray icon appears in the tray, also in one that starts after the
+    // program (as a panel may at login), and its menu's first item starts
     // a run and then stops it.
+    void trayMenuStartsAndStopsARun_data() {
+        QTest::addColumn<bool>("trayFirst");
+        QTest::newRow("tray started first") << true;
+        QTest::newRow("tray started after the program") << false;
+    }
     void trayMenuStartsAndStopsARun() {
+        QFETCH(bool, trayFirst);
         if (runTool("sh", {"-c", "command -v trayer"}).isEmpty())
             QSKIP("trayer is not installed");
         if (!testDesktopHasWindowManager() && testDesktop() != QLatin1String("bare"))
             QSKIP("one desktop without a window manager does");
+        if (!trayFirst)
+            start(prefs());
         tray = std::make_unique<QProcess>();
         tray->start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "64",
                                "--height", "32", "--tint", "0x000000", "--transparent", "false"});
         const QString trayWindow = waitForWindow("^panel$");
         QVERIFY2(!trayWindow.isEmpty(), "the tray did not appear");
         const QRect trayArea = windowGeometry(trayWindow);
-        const QImage emptyTray = grabScreen().copy(trayArea);
-
-        start(prefs());
-        QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(trayArea) != emptyTray; }, 10000),
-                 "no icon in the tray");
+        if (trayFirst) {
+            const QImage emptyTray = grabScreen().copy(trayArea);
+            start(prefs());
+            QVERIFY2(QTest::qWaitFor([&] { return grabScreen().copy(trayArea) != emptyTray; }, 10000),
+                     "no icon in the tray");
+        }
         // The icon is our window docked inside the tray's.
         QRect icon;
         QVERIFY2(

@@ -110,7 +110,6 @@ public:
 // A tray that records the icon's state; a test picks menu items by their text.
 class FakeTrayIcon final : public TrayIcon {
 public:
-    bool isAvailable() override { return available; }
     void setVisible(bool on) override { visible = on; }
     void setToolTip(const QString& text) override { toolTip = text; }
     void setItems(const QList<Item>& list) override { items = list; }
@@ -133,7 +132,6 @@ public:
         return true;
     }
 
-    bool available = false;  // most tests run without a tray
     bool visible = false;
     QString toolTip;
     QList<Item> items;
