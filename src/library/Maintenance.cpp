@@ -364,7 +364,9 @@ void Maintenance::Wordwell_Open() {
 
 void Maintenance::Event_Open() {
     getPlistDictionary();
-    showCount();
+    // Not counted before the rows are there.
+    if (tableReady() || Wordwell->ListCount() > 0)
+        showCount();
     Wordwell->SortedColumn(0);
     Wordwell->SortAscending(true);
 }

@@ -856,6 +856,7 @@ private Q_SLOTS:
         Maintenance& w = windowWithFile(bytes);
         checkLoading(w, true);
         QVERIFY(!w.tableReady());
+        QCOMPARE(w.NumWords->text(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(w.tableReady(), 60000);
         checkLoading(w, false);
         QCOMPARE(w.NumWords->text(), QString("50,000"));
