@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -21,12 +22,17 @@ QLocale collationLocale(const QLocale& locale) {
     return locale;
 }
 
+QCollator makeCollator(const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+    return collator;
+}
+
 }  // namespace
 
-TextOrder::TextOrder(const QLocale& locale) : collator_(collationLocale(locale)) {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    collator_.setNumericMode(false);
-    collator_.setIgnorePunctuation(false);
+TextOrder::TextOrder(const QLocale& locale) : collator_(makeCollator(collationLocale(locale))) {
 
     // Rank the ASCII characters as the collator orders them on their own.
     // A character that the collator ignores leaves a text equal to itself
@@ -220,22 +226,73 @@ void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int
         rows[i] = int(entries[i].row);
 }
 
-void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows,
-                                     int dir) const {
-    if (rows.size() < 2)
-        return;
+namespace {
+
+// Below this many rows a second thread does not pay for itself.
+constexpr size_t SharedKeysFrom = 10000;
+
+// One share of a sort on collator keys: its rows in order, and their keys.
+struct KeyedRows {
+    std::vector<int> rows;
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (int r : rows)
-        keys.push_back(collator_.sortKey(texts[size_t(r)].toString()));
-    std::vector<int> slots(rows.size());
+};
+
+KeyedRows sortOnKeys(const QCollator& collator, const std::vector<QStringView>& texts, const int* rows,
+                     size_t count, int dir) {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const QStringView text = texts[size_t(rows[i])];
+        keys.push_back(collator.sortKey(QString::fromRawData(text.data(), text.size())));
+    }
+    std::vector<int> slots(count);
     std::iota(slots.begin(), slots.end(), 0);
     std::sort(slots.begin(), slots.end(), [&](int a, int b) {
         const int c = dir * keys[size_t(a)].compare(keys[size_t(b)]);
         return c != 0 ? c < 0 : a < b;
     });
-    std::vector<int> sorted(rows.size());
-    for (size_t i = 0; i < slots.size(); ++i)
-        sorted[i] = rows[size_t(slots[i])];
-    rows = std::move(sorted);
+    KeyedRows sorted;
+    sorted.rows.reserve(count);
+    sorted.keys.reserve(count);
+    for (int s : slots) {
+        sorted.rows.push_back(rows[s]);
+        sorted.keys.push_back(std::move(keys[size_t(s)]));
+    }
+    return sorted;
+}
+
+}  // namespace
+
+// ICU's sort keys are most of a large sort's time, so a large sort makes
+// them in two shares at once, each with a collator of its own (a collator
+// is not to be shared between threads), and merges the two.
+void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows,
+                                     int dir) const {
+    if (rows.size() < 2)
+        return;
+    if (rows.size() < SharedKeysFrom || std::thread::hardware_concurrency() < 2) {
+        rows = sortOnKeys(collator_, texts, rows.data(), rows.size(), dir).rows;
+        return;
+    }
+    const size_t half = rows.size() / 2;
+    KeyedRows second;
+    std::thread helper([&, collator = makeCollator(collator_.locale())] {
+        second = sortOnKeys(collator, texts, rows.data() + half, rows.size() - half, dir);
+    });
+    const KeyedRows first = sortOnKeys(collator_, texts, rows.data(), half, dir);
+    helper.join();
+    // Rows of the first share come before equal rows of the second.
+    size_t a = 0;
+    size_t b = 0;
+    size_t out = 0;
+    while (a < first.rows.size() && b < second.rows.size()) {
+        if (dir * second.keys[b].compare(first.keys[a]) < 0)
+            rows[out++] = second.rows[b++];
+        else
+            rows[out++] = first.rows[a++];
+    }
+    while (a < first.rows.size())
+        rows[out++] = first.rows[a++];
+    while (b < second.rows.size())
+        rows[out++] = second.rows[b++];
 }

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <numeric>
 #include <random>
 
 #include "platform/ListBox.h"
@@ -105,6 +106,23 @@ private Q_SLOTS:
         for (int i : sorted)
             inOrder.push_back(texts[size_t(i)]);
         QVERIFY(order.stableSortOrder(views(inOrder), true).empty());
+    }
+
+    // A large sort makes its keys in two shares at once: equal texts still
+    // keep the order of their rows, as one stable sort keeps them.
+    void aLargeSortIsOneStableSort() {
+        TextOrder order{QLocale(QStringLiteral("en_US"))};
+        order.setAsciiKeysAllowed(false);
+        const std::vector<QString> texts = randomTexts(25000, 11, true);
+        for (bool ascending : {true, false}) {
+            std::vector<int> expected(texts.size());
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                const int c = order.compare(texts[size_t(a)], texts[size_t(b)]);
+                return ascending ? c < 0 : c > 0;
+            });
+            QVERIFY(order.stableSortOrder(views(texts), ascending) == expected);
+        }
     }
 
     // Rows added, edited or removed after a sort are put in place without a
