@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <numeric>
 #include <thread>
 
@@ -276,11 +277,17 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
     }
     const size_t half = rows.size() / 2;
     KeyedRows second;
-    std::thread helper([&, collator = makeCollator(collator_.locale())] {
+    std::promise<void> secondSorted;
+    std::promise<void> merged;
+    // Each thread frees the keys it made, the two at once.
+    std::thread helper([&, collator = makeCollator(collator_.locale()), done = merged.get_future()] {
         second = sortOnKeys(collator, texts, rows.data() + half, rows.size() - half, dir);
+        secondSorted.set_value();
+        done.wait();
+        second = {};
     });
-    const KeyedRows first = sortOnKeys(collator_, texts, rows.data(), half, dir);
-    helper.join();
+    KeyedRows first = sortOnKeys(collator_, texts, rows.data(), half, dir);
+    secondSorted.get_future().wait();
     // Rows of the first share come before equal rows of the second.
     size_t a = 0;
     size_t b = 0;
@@ -295,4 +302,7 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
         rows[out++] = first.rows[a++];
     while (b < second.rows.size())
         rows[out++] = second.rows[b++];
+    merged.set_value();
+    first = {};
+    helper.join();
 }
