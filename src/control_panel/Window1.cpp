@@ -669,10 +669,14 @@ void Window1::Scramble_Action() {
         const auto n = std::clamp<qsizetype>(Module1.NumPictures, 0, Module1.Pictures.size());
         std::shuffle(Module1.Pictures.begin(), Module1.Pictures.begin() + n, pictureShuffle);
     } else if (Module1.PictureTextMode == CardKind::Text) {
-        implicitInstance<Maintenance>().CopyToListBox();
-        Phrases->SortedColumn(RandomKeyColumn);
-        Phrases->SortAscending(true);
-        Phrases->Sort();
+        // While a large phrase file loads, the flash list is made once it is there.
+        Maintenance& phrases = implicitInstance<Maintenance>();
+        phrases.whenTableReady(this, [this, &phrases] {
+            phrases.CopyToListBox();
+            Phrases->SortedColumn(RandomKeyColumn);
+            Phrases->SortAscending(true);
+            Phrases->Sort();
+        });
     }
     showOrderCaptions(true);
 }
@@ -681,9 +685,11 @@ void Window1::Sort_Action() {
     if (Module1.PictureTextMode == CardKind::Picture) {
         App().getListOfImageFiles();
     } else if (Module1.PictureTextMode == CardKind::Text) {
-        Phrases->SortedColumn(PhraseColumn);
-        Phrases->SortAscending(true);
-        Phrases->Sort();
+        implicitInstance<Maintenance>().whenTableReady(this, [this] {
+            Phrases->SortedColumn(PhraseColumn);
+            Phrases->SortAscending(true);
+            Phrases->Sort();
+        });
     }
     showOrderCaptions(false);
 }

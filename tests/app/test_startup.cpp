@@ -213,6 +213,41 @@ private Q_SLOTS:
         QVERIFY(implicitInstance<Window1>().MyRun->isEnabled());
     }
 
+    // Scramble or Sort chosen while the rows load puts the flash list in
+    // that order once they are there; the last choice holds.
+    void anOrderChosenWhilePhrasesLoadIsKept_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("scrambled");
+        QTest::newRow("Scramble") << QStringList{"Scramble"} << true;
+        QTest::newRow("Scramble, then Sort") << QStringList{"Scramble", "Sort"} << false;
+        QTest::newRow("Sort, then Scramble") << QStringList{"Sort", "Scramble"} << true;
+    }
+
+    void anOrderChosenWhilePhrasesLoadIsKept() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, scrambled);
+        constexpr int rows = 50'000;
+        QDir().mkpath(fake->folders.prefs);
+        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", manyPhrases(rows)));
+        App().Event_Open();
+        Window1& panel = implicitInstance<Window1>();
+        QVERIFY(!implicitInstance<Maintenance>().tableReady());
+        for (const QString& button : clicks)
+            (button == "Sort" ? panel.Sort : panel.Scramble)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(implicitInstance<Maintenance>().tableReady(), 60000);
+        QCOMPARE(panel.Scramble->text(), scrambled ? QString("Scrambled") : QString("Scramble"));
+        const ListBoxModel& flash = *panel.Phrases->listModel();
+        QCOMPARE(flash.rows(), rows);
+        const auto inOrderOf = [&flash](int column) {
+            for (int r = 1; r < flash.rows(); ++r)
+                if (TextOrder::standard().compare(flash.cellView(r - 1, column), flash.cellView(r, column)) > 0)
+                    return false;
+            return true;
+        };
+        QCOMPARE(inOrderOf(2), scrambled);  // the random keys
+        QCOMPARE(inOrderOf(0), !scrambled);
+    }
+
     // Quitting before the rows are there leaves the phrase file as it was.
     void quitWhilePhrasesLoadKeepsThePhraseFile() {
         const QByteArray phrases = manyPhrases(50'000);
