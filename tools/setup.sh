@@ -7,7 +7,7 @@ build_dir=${1:-$here/build}
 build_type=${2:-Release}
 shift 2 || true
 
-packages=(qt6-base-dev qt6-base-private-dev libx11-dev cmake g++ make libbenchmark-dev
+packages=(qt6-base-dev qt6-base-private-dev libx11-dev libicu-dev cmake g++ make libbenchmark-dev
           qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-charts-dev libqt6opengl6-dev
           xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils fonts-dejavu-core
           openbox xfwm4 xfconf dbus wmctrl libxss-dev trayer

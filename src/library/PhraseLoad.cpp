@@ -32,7 +32,7 @@ PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, Lo
     reach(progress, 40);
     if (cancelled(progress))
         return cancelledLoad();
-    PhraseRows rows{parsePhraseCells(std::move(text->text)), text->convertedFrom, {}};
+    PhraseRows rows{parsePhraseCells(std::move(text->text)), text->convertedFrom, {}, {}, {}};
     reach(progress, 55);
     if (cancelled(progress))
         return cancelledLoad();

@@ -1,9 +1,9 @@
 #include "platform/TextOrder.h"
 
+#include <unicode/ucol.h>
+
 #include <algorithm>
 #include <cstring>
-#include <future>
-#include <numeric>
 #include <thread>
 
 namespace {
@@ -23,37 +23,51 @@ QLocale collationLocale(const QLocale& locale) {
     return locale;
 }
 
-QCollator makeCollator(const QLocale& locale) {
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    collator.setIgnorePunctuation(false);
-    return collator;
-}
+const UChar* utf16(QStringView text) { return reinterpret_cast<const UChar*>(text.utf16()); }
 
 }  // namespace
 
-TextOrder::TextOrder(const QLocale& locale) : collator_(makeCollator(collationLocale(locale))) {
+TextOrder::TextOrder(const QLocale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = collationLocale(locale).bcp47Name().replace('-', '_').toLatin1();
+    collator_.reset(ucol_open(name.constData(), &status));
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        collator_.reset(ucol_open("", &status));  // the rules common to all languages
+    }
+    if (U_FAILURE(status))
+        qFatal("No collation rules: %s", u_errorName(status));
+    // Accents count, letter case does not; blanks and punctuation sort as
+    // characters of their own, numbers by their digits ("10" before "9").
+    UCollator* collator = collator_.get();
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
 
     // Rank the ASCII characters as the collator orders them on their own.
     // A character that the collator ignores leaves a text equal to itself
-    // without it (an empty text cannot show that: it sorts before all).
+    // without it.
     std::vector<char16_t> ranked;
     for (char16_t c = 0; c < 128; ++c) {
         const char16_t withIt[] = {u'a', c};
-        if (collator_.compare(QStringView(withIt, 2), u"a") != 0)
+        if (collatorCompare(QStringView(withIt, 2), u"a") != 0)
             ranked.push_back(c);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [this](char16_t a, char16_t b) {
-        return collator_.compare(QStringView(&a, 1), QStringView(&b, 1)) < 0;
+        return collatorCompare(QStringView(&a, 1), QStringView(&b, 1)) < 0;
     });
     std::uint8_t rank = 0;
     for (size_t i = 0; i < ranked.size(); ++i) {
-        if (i == 0 || collator_.compare(QStringView(&ranked[i - 1], 1), QStringView(&ranked[i], 1)) != 0)
+        if (i == 0 || collatorCompare(QStringView(&ranked[i - 1], 1), QStringView(&ranked[i], 1)) != 0)
             ++rank;
         rank_[ranked[i]] = rank;
     }
 }
+
+TextOrder::~TextOrder() = default;
+
+void TextOrder::CloseCollator::operator()(UCollator* collator) const { ucol_close(collator); }
 
 const TextOrder& TextOrder::standard() {
     static const TextOrder order;
@@ -67,11 +81,7 @@ int TextOrder::compare(QStringView a, QStringView b) const {
 }
 
 int TextOrder::collatorCompare(QStringView a, QStringView b) const {
-    // The collator puts an empty text before every other, even one of only
-    // ignored characters, which its sort keys call equal; the keys decide.
-    if (a.isEmpty() || b.isEmpty())
-        return sign(collator_.sortKey(a.toString()).compare(collator_.sortKey(b.toString())));
-    return sign(collator_.compare(a, b));
+    return int(ucol_strcoll(collator_.get(), utf16(a), int32_t(a.size()), utf16(b), int32_t(b.size())));
 }
 
 int TextOrder::compareAscii(QStringView a, QStringView b) const {
@@ -132,15 +142,86 @@ bool TextOrder::checkAsciiKeys() const {
 
 namespace {
 
-// A text's place in an ASCII sort: the ranks of its first sixteen counting
-// characters packed into two numbers (zeros after the end, below every
-// rank, so a shorter text comes first), and where the rest of its ranks are.
-struct AsciiSortEntry {
+// Below this many rows a second thread does not pay for itself.
+constexpr size_t SharedKeysFrom = 10000;
+
+// A text's place in a sort on byte keys: the first sixteen bytes of its
+// key packed into two numbers (zeros after the end, below every key byte,
+// so a key that begins a longer one comes first), and where its key is.
+struct PackedKey {
     std::uint64_t head[2];
     std::uint32_t row;
-    std::uint32_t length;  // ranks in all
-    size_t rest;           // start of its ranks in the buffer
+    std::uint32_t length;
+    size_t from;
 };
+
+// The keys of some rows. Key bytes are never zero.
+struct KeyBlock {
+    std::vector<PackedKey> keys;
+    std::vector<std::uint8_t> bytes;  // every key, one after another
+
+    // The key of `row`: the bytes from `from` to the end.
+    void add(std::uint32_t row, size_t from) {
+        PackedKey key{{0, 0}, row, std::uint32_t(bytes.size() - from), from};
+        for (std::uint32_t i = 0; i < key.length && i < 16; ++i)
+            key.head[i / 8] |= std::uint64_t(bytes[from + i]) << (8 * (7 - i % 8));
+        keys.push_back(key);
+    }
+    // Sorts the keys; equal keys keep the order of their rows.
+    void sort(int dir);
+    void rowsInto(std::vector<int>& rows) const {
+        for (size_t i = 0; i < keys.size(); ++i)
+            rows[i] = int(keys[i].row);
+    }
+};
+
+int compareKeys(const PackedKey& a, const KeyBlock& aBlock, const PackedKey& b, const KeyBlock& bBlock) {
+    if (a.head[0] != b.head[0])
+        return a.head[0] < b.head[0] ? -1 : 1;
+    if (a.head[1] != b.head[1])
+        return a.head[1] < b.head[1] ? -1 : 1;
+    if (a.length > 16 && b.length > 16) {
+        const size_t common = std::min(a.length, b.length) - 16;
+        if (const int c = std::memcmp(&aBlock.bytes[a.from + 16], &bBlock.bytes[b.from + 16], common))
+            return sign(c);
+    }
+    return (a.length > b.length) - (a.length < b.length);
+}
+
+void KeyBlock::sort(int dir) {
+    std::sort(keys.begin(), keys.end(), [&](const PackedKey& a, const PackedKey& b) {
+        const int c = dir * compareKeys(a, *this, b, *this);
+        return c != 0 ? c < 0 : a.row < b.row;
+    });
+}
+
+// The collator's sort keys of `count` rows from `rows`, sorted.
+KeyBlock sortedCollatorKeys(const UCollator* collator, const std::vector<QStringView>& texts, const int* rows,
+                            size_t count, int dir) {
+    KeyBlock block;
+    block.keys.reserve(count);
+    block.bytes.reserve(count * 32);
+    for (size_t i = 0; i < count; ++i) {
+        const QStringView text = texts[size_t(rows[i])];
+        const size_t from = block.bytes.size();
+        // Room for most keys; ICU says how much a longer one needs.
+        size_t room = size_t(text.size()) * 4 + 16;
+        for (;;) {
+            block.bytes.resize(from + room);
+            const int32_t length = ucol_getSortKey(collator, utf16(text), int32_t(text.size()),
+                                                   block.bytes.data() + from, int32_t(room));
+            if (length > 0 && size_t(length) > room) {
+                room = size_t(length);
+                continue;
+            }
+            block.bytes.resize(from + size_t(std::max(length - 1, 0)));  // without its closing zero
+            break;
+        }
+        block.add(std::uint32_t(rows[i]), from);
+    }
+    block.sort(dir);
+    return block;
+}
 
 }  // namespace
 
@@ -184,125 +265,54 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
 // Sorts `rows` (ascending) of plain-ASCII texts by their ranks; equal texts
 // keep the order of their rows.
 void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const {
+    KeyBlock block;
     size_t total = 0;
     for (int r : rows)
         total += size_t(texts[size_t(r)].size());
-    std::vector<std::uint8_t> ranks(total);
-    std::vector<AsciiSortEntry> entries(rows.size());
-    size_t used = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        AsciiSortEntry& e = entries[i];
-        e.row = std::uint32_t(rows[i]);
-        e.rest = used;
-        e.head[0] = e.head[1] = 0;
-        std::uint32_t length = 0;
-        for (QChar c : texts[size_t(rows[i])]) {
-            const std::uint8_t r = rank_[c.unicode()];
-            if (r == 0)
-                continue;
-            if (length < 16)
-                e.head[length / 8] |= std::uint64_t(r) << (8 * (7 - length % 8));
-            ranks[used++] = r;
-            ++length;
+    block.bytes.reserve(total);
+    block.keys.reserve(rows.size());
+    for (int r : rows) {
+        const size_t from = block.bytes.size();
+        for (QChar c : texts[size_t(r)]) {
+            if (const std::uint8_t rank = rank_[c.unicode()])
+                block.bytes.push_back(rank);
         }
-        e.length = length;
+        block.add(std::uint32_t(r), from);
     }
-    const auto compare = [&ranks](const AsciiSortEntry& a, const AsciiSortEntry& b) {
-        if (a.head[0] != b.head[0])
-            return a.head[0] < b.head[0] ? -1 : 1;
-        if (a.head[1] != b.head[1])
-            return a.head[1] < b.head[1] ? -1 : 1;
-        if (a.length > 16 && b.length > 16) {
-            const size_t common = std::min(a.length, b.length) - 16;
-            if (const int c = std::memcmp(&ranks[a.rest + 16], &ranks[b.rest + 16], common))
-                return sign(c);
-        }
-        return (a.length > b.length) - (a.length < b.length);
-    };
-    std::sort(entries.begin(), entries.end(), [&](const AsciiSortEntry& a, const AsciiSortEntry& b) {
-        const int c = dir * compare(a, b);
-        return c != 0 ? c < 0 : a.row < b.row;
-    });
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i] = int(entries[i].row);
+    block.sort(dir);
+    block.rowsInto(rows);
 }
 
-namespace {
-
-// Below this many rows a second thread does not pay for itself.
-constexpr size_t SharedKeysFrom = 10000;
-
-// One share of a sort on collator keys: its rows in order, and their keys.
-struct KeyedRows {
-    std::vector<int> rows;
-    std::vector<QCollatorSortKey> keys;
-};
-
-KeyedRows sortOnKeys(const QCollator& collator, const std::vector<QStringView>& texts, const int* rows,
-                     size_t count, int dir) {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const QStringView text = texts[size_t(rows[i])];
-        keys.push_back(collator.sortKey(QString::fromRawData(text.data(), text.size())));
-    }
-    std::vector<int> slots(count);
-    std::iota(slots.begin(), slots.end(), 0);
-    std::sort(slots.begin(), slots.end(), [&](int a, int b) {
-        const int c = dir * keys[size_t(a)].compare(keys[size_t(b)]);
-        return c != 0 ? c < 0 : a < b;
-    });
-    KeyedRows sorted;
-    sorted.rows.reserve(count);
-    sorted.keys.reserve(count);
-    for (int s : slots) {
-        sorted.rows.push_back(rows[s]);
-        sorted.keys.push_back(std::move(keys[size_t(s)]));
-    }
-    return sorted;
-}
-
-}  // namespace
-
-// ICU's sort keys are most of a large sort's time, so a large sort makes
-// them in two shares at once, each with a collator of its own (a collator
-// is not to be shared between threads), and merges the two.
+// A large sort makes its keys in two halves at once, the second with a
+// clone of the collator (a collator is not to be shared between threads),
+// and merges the two.
 void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows,
                                      int dir) const {
     if (rows.size() < 2)
         return;
-    if (rows.size() < SharedKeysFrom || std::thread::hardware_concurrency() < 2) {
-        rows = sortOnKeys(collator_, texts, rows.data(), rows.size(), dir).rows;
+    UErrorCode status = U_ZERO_ERROR;
+    const Collator clone(rows.size() >= SharedKeysFrom && std::thread::hardware_concurrency() >= 2
+                             ? ucol_clone(collator_.get(), &status)
+                             : nullptr);
+    if (!clone || U_FAILURE(status)) {
+        sortedCollatorKeys(collator_.get(), texts, rows.data(), rows.size(), dir).rowsInto(rows);
         return;
     }
     const size_t half = rows.size() / 2;
-    KeyedRows second;
-    std::promise<void> secondSorted;
-    std::promise<void> merged;
-    // Each thread frees the keys it made, the two at once.
-    std::thread helper([&, collator = makeCollator(collator_.locale()), done = merged.get_future()] {
-        second = sortOnKeys(collator, texts, rows.data() + half, rows.size() - half, dir);
-        secondSorted.set_value();
-        done.wait();
-        second = {};
+    KeyBlock second;
+    std::thread helper([&] {
+        second = sortedCollatorKeys(clone.get(), texts, rows.data() + half, rows.size() - half, dir);
     });
-    KeyedRows first = sortOnKeys(collator_, texts, rows.data(), half, dir);
-    secondSorted.get_future().wait();
-    // Rows of the first share come before equal rows of the second.
-    size_t a = 0;
-    size_t b = 0;
-    size_t out = 0;
-    while (a < first.rows.size() && b < second.rows.size()) {
-        if (dir * second.keys[b].compare(first.keys[a]) < 0)
-            rows[out++] = second.rows[b++];
-        else
-            rows[out++] = first.rows[a++];
-    }
-    while (a < first.rows.size())
-        rows[out++] = first.rows[a++];
-    while (b < second.rows.size())
-        rows[out++] = second.rows[b++];
-    merged.set_value();
-    first = {};
+    const KeyBlock first = sortedCollatorKeys(collator_.get(), texts, rows.data(), half, dir);
     helper.join();
+    // Rows of the first half come before equal rows of the second.
+    auto a = first.keys.begin();
+    auto b = second.keys.begin();
+    auto out = rows.begin();
+    while (a != first.keys.end() && b != second.keys.end())
+        *out++ = int(dir * compareKeys(*b, second, *a, first) < 0 ? (b++)->row : (a++)->row);
+    for (; a != first.keys.end(); ++a)
+        *out++ = int(a->row);
+    for (; b != second.keys.end(); ++b)
+        *out++ = int(b->row);
 }

@@ -1,9 +1,12 @@
 #pragma once
-#include <QCollator>
+#include <QLocale>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct UCollator;
 
 // The order of text sorts: alphabetical as a person expects, letter case
 // ignored, accented letters beside their base letters, by the rules of the
@@ -11,6 +14,9 @@
 class TextOrder {
 public:
     explicit TextOrder(const QLocale& locale = QLocale());
+    ~TextOrder();
+    TextOrder(const TextOrder&) = delete;
+    TextOrder& operator=(const TextOrder&) = delete;
     // The order of the list boxes' sorts.
     static const TextOrder& standard();
 
@@ -36,7 +42,13 @@ private:
     void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
     void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
 
-    QCollator collator_;
+    struct CloseCollator {
+        void operator()(UCollator* collator) const;
+    };
+    using Collator = std::unique_ptr<UCollator, CloseCollator>;
+    // ICU's own collator: its sort keys are bytes that pack into one block.
+    // A thread of its own needs a clone.
+    Collator collator_;
     // Collation rank of each ASCII character; 0 for characters that the
     // collator ignores, equal ranks for letters that differ only in case.
     std::array<std::uint8_t, 128> rank_{};

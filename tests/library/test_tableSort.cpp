@@ -108,12 +108,15 @@ private Q_SLOTS:
         QVERIFY(order.stableSortOrder(views(inOrder), true).empty());
     }
 
-    // A large sort makes its keys in two shares at once: equal texts still
+    // A large sort makes its keys in two halves at once: equal texts still
     // keep the order of their rows, as one stable sort keeps them.
     void aLargeSortIsOneStableSort() {
         TextOrder order{QLocale(QStringLiteral("en_US"))};
         order.setAsciiKeysAllowed(false);
-        const std::vector<QString> texts = randomTexts(25000, 11, true);
+        std::vector<QString> texts = randomTexts(25000, 11, true);
+        // Keys longer than most: this one character sorts as eighteen.
+        for (size_t i = 0; i < texts.size(); i += 7)
+            texts[i].insert(texts[i].size() / 2, QChar(0xFDFA));
         for (bool ascending : {true, false}) {
             std::vector<int> expected(texts.size());
             std::iota(expected.begin(), expected.end(), 0);
