@@ -1,3 +1,4 @@
+#include <QCollator>
 #include <QSignalSpy>
 #include <numeric>
 #include <random>
@@ -106,6 +107,32 @@ private Q_SLOTS:
         for (int i : sorted)
             inOrder.push_back(texts[size_t(i)]);
         QVERIFY(order.stableSortOrder(views(inOrder), true).empty());
+    }
+
+    // The order is Qt's collator's, set up as the table's sorts always were:
+    // phrase files saved by earlier builds are still in order.
+    void theOrderIsQtsCollators_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en_US", "C", "de_DE", "tr_TR", "da_DK", "cs_CZ", "sv_SE", "fr_FR"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    void theOrderIsQtsCollators() {
+        QFETCH(QString, locale);
+        const QLocale language(locale);
+        TextOrder order{language};
+        order.setAsciiKeysAllowed(false);
+        QCollator collator(language.language() == QLocale::C ? QLocale(QLocale::English) : language);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QString> texts = randomTexts(12000, 99, true);
+        for (size_t i = 0; i < texts.size(); i += 3)
+            texts[i] += QStringLiteral("æøœçČšľ").mid(int(i % 7), 1);
+        std::vector<int> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return collator.sortKey(texts[size_t(a)]).compare(collator.sortKey(texts[size_t(b)])) < 0;
+        });
+        QVERIFY(order.stableSortOrder(views(texts), true) == expected);
     }
 
     // A large sort makes its keys in two halves at once: equal texts still
