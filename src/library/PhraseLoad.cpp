@@ -18,6 +18,12 @@ bool cancelled(const LoadProgress* progress) { return progress && progress->canc
 // Nobody reads it: the load's owner has gone.
 PhraseRowsResult cancelledLoad() { return PhraseRowsResult::failure(QStringLiteral("cancelled")); }
 
+// The phrase of each row of `rows` (phrase, answer, phrase, answer, ...).
+void addPhrases(const TextCells& rows, std::vector<QStringView>& phrases) {
+    for (size_t i = 0; i + 1 < rows.cells.size(); i += 2)
+        phrases.emplace_back(rows.text.constData() + rows.cells[i].from, qsizetype(rows.cells[i].length));
+}
+
 }  // namespace
 
 bool loadsInBackground(const QString& path) {
@@ -39,11 +45,9 @@ PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, Lo
 
     // Sorted here, the rows cost the table nothing to sort again.
     std::vector<TextCells::Range>& cells = rows.cells.cells;
-    const size_t n = cells.size() / 2;
     std::vector<QStringView> phrases;
-    phrases.reserve(n);
-    for (size_t r = 0; r < n; ++r)
-        phrases.emplace_back(rows.cells.text.constData() + cells[2 * r].from, qsizetype(cells[2 * r].length));
+    phrases.reserve(cells.size() / 2);
+    addPhrases(rows.cells, phrases);
     const std::vector<int> sorted = order.stableSortOrder(phrases, true);
     phrases = {};
     if (!sorted.empty()) {
@@ -86,13 +90,11 @@ PhraseRowsResult readImportRows(const QString& path, const ListBoxRows* existing
         if (cancelled(progress))
             return cancelledLoad();
         const int before = existing ? existing->rows() : 0;
-        const std::vector<TextCells::Range>& added = rows.cells.cells;
         std::vector<QStringView> phrases;
-        phrases.reserve(size_t(before) + added.size() / 2);
+        phrases.reserve(size_t(before) + rows.cells.cells.size() / 2);
         for (int r = 0; r < before; ++r)
             phrases.push_back(existing->cellView(r, 0));
-        for (size_t i = 0; i + 1 < added.size(); i += 2)
-            phrases.emplace_back(rows.cells.text.constData() + added[i].from, qsizetype(added[i].length));
+        addPhrases(rows.cells, phrases);
         rows.sortOrder = sortBy->stableSortOrder(phrases, true);
     }
     reach(progress, 100);

@@ -37,6 +37,15 @@ std::vector<QString> randomTexts(size_t count, unsigned seed, bool accents = fal
 
 std::vector<QStringView> views(const std::vector<QString>& texts) { return {texts.begin(), texts.end()}; }
 
+// The order in which one stable sort by `before` puts indices 0 to count - 1.
+template <class Before>
+std::vector<int> stableOrder(size_t count, Before before) {
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), before);
+    return order;
+}
+
 }  // namespace
 
 // The order of list sorts and the shortcuts that must not change it.
@@ -127,9 +136,7 @@ private Q_SLOTS:
         std::vector<QString> texts = randomTexts(12000, 99, true);
         for (size_t i = 0; i < texts.size(); i += 3)
             texts[i] += QStringLiteral("æøœçČšľ").mid(int(i % 7), 1);
-        std::vector<int> expected(texts.size());
-        std::iota(expected.begin(), expected.end(), 0);
-        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const std::vector<int> expected = stableOrder(texts.size(), [&](int a, int b) {
             return collator.sortKey(texts[size_t(a)]).compare(collator.sortKey(texts[size_t(b)])) < 0;
         });
         QVERIFY(order.stableSortOrder(views(texts), true) == expected);
@@ -145,9 +152,7 @@ private Q_SLOTS:
         for (size_t i = 0; i < texts.size(); i += 7)
             texts[i].insert(texts[i].size() / 2, QChar(0xFDFA));
         for (bool ascending : {true, false}) {
-            std::vector<int> expected(texts.size());
-            std::iota(expected.begin(), expected.end(), 0);
-            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const std::vector<int> expected = stableOrder(texts.size(), [&](int a, int b) {
                 const int c = order.compare(texts[size_t(a)], texts[size_t(b)]);
                 return ascending ? c < 0 : c > 0;
             });
