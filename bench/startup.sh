@@ -5,10 +5,12 @@
 # each with a fresh HOME and no session bus, on its own Xvfb without a
 # window manager. Prints the medians and the ratios to the floor.
 #
-#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-s WxH] [-i IDLE_SECONDS] [-p PHRASE_FILE] [-r PROGRAM]
+#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-s WxH] [-i IDLE_SECONDS] [-p PHRASE_FILE] [-c CARDS_FILE] [-r PROGRAM]
 #
 # -p starts the program with that file as its phrase table (say a saved
 # table of a million rows); the floor is still the empty window.
+# -c adds a third launch each round, the program with that file as its
+# card memory (cards.tsv), and its ratio to the program without one.
 # -r measures another build of the program (an older one, to compare).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,14 +19,16 @@ runs=10
 screen=1440x900
 idle=5
 phrases=
+cards=
 program=
-while getopts "b:n:s:i:p:r:" opt; do
+while getopts "b:n:s:i:p:c:r:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     n) runs=$OPTARG ;;
     s) screen=$OPTARG ;;
     i) idle=$OPTARG ;;
     p) phrases=$(realpath "$OPTARG") ;;
+    c) cards=$(realpath "$OPTARG") ;;
     r) program=$(realpath "$OPTARG") ;;
     *) exit 2 ;;
   esac
@@ -37,10 +41,13 @@ done
 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$((200 + RANDOM % 500))
-Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+# A display number the server picks itself is one no other server holds.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 launch() {  # name title program...
@@ -48,9 +55,14 @@ launch() {  # name title program...
   local home; home=$(mktemp -d "$work/home.XXXX")
   mkdir -p "$home/.config/recallo" "$home/Documents" "$home/run"
   chmod 700 "$home/run"
-  [ -n "$phrases" ] && [ "$name" = recallo ] && cp "$phrases" "$home/.config/recallo/recallophrases.txt"
+  [ -n "$phrases" ] && [ "$name" != empty ] && cp "$phrases" "$home/.config/recallo/recallophrases.txt"
+  if [ "$name" = recallo_cards ]; then
+    mkdir -p "$home/.local/share/recallo"
+    cp "$cards" "$home/.local/share/recallo/cards.tsv"
+  fi
   local line
   line=$(env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+         XDG_DATA_HOME="$home/.local/share" \
          XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb "$probe" "$title" "$idle" "$@")
   echo "$name $line" >>"$work/results"
   echo "$name $line"
@@ -62,7 +74,9 @@ for i in $(seq "$runs"); do
   if [ $((i % 2)) -eq 1 ]; then
     launch empty Empty "$build/bench/empty_window"
     launch recallo Recallo "$program"
+    [ -z "$cards" ] || launch recallo_cards Recallo "$program"
   else
+    [ -z "$cards" ] || launch recallo_cards Recallo "$program"
     launch recallo Recallo "$program"
     launch empty Empty "$build/bench/empty_window"
   fi
@@ -78,10 +92,16 @@ for line in open(sys.argv[1]):
         rows.setdefault(name, {}).setdefault(k, []).append(float(v))
 print(f"\nscreen {sys.argv[2]}, {sys.argv[3]} interleaved launches each" +
       (f", phrase file {sys.argv[4]}" if sys.argv[4] else "") + "; medians")
-print(f"{'measure':24} {'empty window':>14} {'recallo':>12} {'ratio':>8}")
+cards = "recallo_cards" in rows
+print(f"{'measure':24} {'empty window':>14} {'recallo':>12} {'ratio':>8}" +
+      (f" {'with cards':>12} {'to recallo':>10}" if cards else ""))
 for key in rows["empty"]:
     e = statistics.median(rows["empty"][key])
     r = statistics.median(rows["recallo"][key])
     ratio = f"{r / e:.2f}" if e else "-"
-    print(f"{key:24} {e:14.2f} {r:12.2f} {ratio:>8}")
+    line = f"{key:24} {e:14.2f} {r:12.2f} {ratio:>8}"
+    if cards:
+        c = statistics.median(rows["recallo_cards"][key])
+        line += f" {c:12.2f} {(f'{c / r:.2f}' if r else '-'):>10}"
+    print(line)
 PY

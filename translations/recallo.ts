@@ -42,6 +42,10 @@ The Recallo artwork team</source>
         <source>Your settings could not be saved in “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>When Recallo last quit, your changes to the phrases could not be saved, neither in “%1” nor in a recovery file, and were lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -170,17 +174,23 @@ The phrase table is left as it was.</source>
     <message>
         <source>Your phrases could not be saved in “%1”: %2
 
-Do you want to save them in another file? Otherwise they are kept in a recovery file, and Recallo tells you where when it next starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your phrases could not be saved in “%1”: %2
-
 Do you want to save them in another file? Otherwise the Phrase Maintenance window stays open with your phrases.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading phrases… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+They could not be kept in a recovery file either. Do you want to save them in another file? Otherwise your changes to them are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+Do you want to save them in another file? Otherwise they are kept in “%3”, and Recallo tells you where when it next starts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,19 +422,31 @@ Do you want to save them in another file? Otherwise the Phrase Maintenance windo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your card statistics in “%1” could not be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your card statistics in “%1” have damaged lines; Recallo skipped them and kept the rest (lines skipped: %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your score history in “%1” could not be read: %2</source>
+        <source>Your score history in “%1” has damaged lines; Recallo skipped them and kept the other runs (lines skipped: %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your score history in “%1” has damaged lines; Recallo skipped them and kept the other runs (lines skipped: %2).</source>
+        <source>Recallo moved it to “%1”, where it stays as it was, and starts a new file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo leaves it as it is and writes nothing to it until it can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your card statistics in “%1” could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file as it was is kept in “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your score history in “%1” could not be read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -46,6 +46,10 @@ Das Recallo-Grafikteam</translation>
         <source>Your settings could not be saved in “%1”: %2</source>
         <translation>Ihre Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>When Recallo last quit, your changes to the phrases could not be saved, neither in “%1” nor in a recovery file, and were lost.</source>
+        <translation>Als Recallo zuletzt beendet wurde, konnten Ihre Änderungen an den Phrasen weder in „%1“ noch in einer Wiederherstellungsdatei gespeichert werden und sind verloren gegangen.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -188,16 +192,24 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls bleibt die Phrase
         <translation>„%1“ ist kein UTF-8-Text; die Datei wurde als %2 gelesen. Sobald sich die Phrasen ändern, werden sie als UTF-8 gespeichert.</translation>
     </message>
     <message>
-        <source>Your phrases could not be saved in “%1”: %2
-
-Do you want to save them in another file? Otherwise they are kept in a recovery file, and Recallo tells you where when it next starts.</source>
-        <translation>Ihre Phrasen konnten nicht in „%1“ gespeichert werden: %2
-
-Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in einer Wiederherstellungsdatei aufbewahrt, und Recallo sagt Ihnen beim nächsten Start, wo sie liegt.</translation>
-    </message>
-    <message>
         <source>Loading phrases… %1%</source>
         <translation>Phrasen werden geladen … %1 %</translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+They could not be kept in a recovery file either. Do you want to save them in another file? Otherwise your changes to them are lost.</source>
+        <translation>Ihre Phrasen konnten nicht in „%1“ gespeichert werden: %2
+
+Auch eine Wiederherstellungsdatei konnte nicht geschrieben werden. Möchten Sie sie in einer anderen Datei speichern? Andernfalls gehen Ihre Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Your phrases could not be saved in “%1”: %2
+
+Do you want to save them in another file? Otherwise they are kept in “%3”, and Recallo tells you where when it next starts.</source>
+        <translation>Ihre Phrasen konnten nicht in „%1“ gespeichert werden: %2
+
+Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „%3“ aufbewahrt, und Recallo sagt Ihnen beim nächsten Start, wo sie liegen.</translation>
     </message>
 </context>
 <context>
@@ -428,20 +440,32 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in ein
         <translation>Was Recallo über Ihre Karten gelernt hat, konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>Your card statistics in “%1” could not be read: %2</source>
-        <translation>Ihre Kartenstatistik in „%1“ konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>Your card statistics in “%1” have damaged lines; Recallo skipped them and kept the rest (lines skipped: %2).</source>
         <translation>Ihre Kartenstatistik in „%1“ enthält beschädigte Zeilen; Recallo hat sie übersprungen und den Rest behalten (übersprungene Zeilen: %2).</translation>
     </message>
     <message>
-        <source>Your score history in “%1” could not be read: %2</source>
-        <translation>Ihr Lernverlauf in „%1“ konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>Your score history in “%1” has damaged lines; Recallo skipped them and kept the other runs (lines skipped: %2).</source>
         <translation>Ihr Lernverlauf in „%1“ enthält beschädigte Zeilen; Recallo hat sie übersprungen und die übrigen Durchgänge behalten (übersprungene Zeilen: %2).</translation>
+    </message>
+    <message>
+        <source>Recallo moved it to “%1”, where it stays as it was, and starts a new file.</source>
+        <translation>Recallo hat die Datei nach „%1“ verschoben, wo sie unverändert bleibt, und beginnt eine neue.</translation>
+    </message>
+    <message>
+        <source>Recallo leaves it as it is and writes nothing to it until it can be read.</source>
+        <translation>Recallo lässt die Datei, wie sie ist, und schreibt nichts hinein, bis sie gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Your card statistics in “%1” could not be read: %2.</source>
+        <translation>Ihre Kartenstatistik in „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept in “%1”.</source>
+        <translation>Die Datei, wie sie war, wird in „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your score history in “%1” could not be read: %2.</source>
+        <translation>Ihr Lernverlauf in „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 
 #include "app/CardScreen.h"
@@ -141,12 +142,18 @@ void App::Event_Open() {
     if (tableAskedFor)
         phrases.Show();
     tellAboutRecoveredPhrases();
-    for (const QString& problem : studyLog().problems())
-        platform().dialogs->msgBox(problem);
+    // The data files are read once the Control Panel is up; what went wrong
+    // with them is told when they are read.
+    QTimer::singleShot(0, this, [] { studyLog().startLoading(); });
     tellAboutWaylandOnce();
 }
 
 void App::tellAboutRecoveredPhrases() {
+    if (phraseChangesWereLost())
+        platform().dialogs->msgBox(QCoreApplication::translate(
+            "App", "When Recallo last quit, your changes to the phrases could not be saved, neither in “%1” "
+                   "nor in a recovery file, and were lost.")
+                                       .arg(QDir::toNativeSeparators(phraseFilePath())));
     for (const QString& path : recoveredPhraseFiles()) {
         platform().dialogs->msgBox(
             QCoreApplication::translate("App",
@@ -308,5 +315,8 @@ void App::watchTerminationSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    // Started under nohup, the program outlives its terminal as asked.
+    struct sigaction inherited = {};
+    if (sigaction(SIGHUP, nullptr, &inherited) != 0 || inherited.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &action, nullptr);
 }

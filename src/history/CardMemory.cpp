@@ -146,7 +146,8 @@ DataRead<CardEntry> CardMemory::parse(QStringView text) {
         CardEntry entry;
         std::optional<QString> card;
         std::optional<int> shown, missed, box;
-        if (f.size() == CardFields) {
+        // Columns a later version adds after these are left to it.
+        if (f.size() >= CardFields) {
             entry.kind = cardKindFromWord(f[0].toString());
             card = unescaped(f[1]);
             shown = number(f[2], 0, std::numeric_limits<int>::max());

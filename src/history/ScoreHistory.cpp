@@ -4,14 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "history/DataFile.h"
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 
 namespace {
 
-const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");  // as parseDataFileTime reads it
 constexpr int HistoryFields = 8;
 
 QString dataFile(const QString& name) {
@@ -43,8 +45,26 @@ QString cardMemoryFilePath() { return dataFile(QStringLiteral("cards.tsv")); }
 QString dataFileTime(const QDateTime& time) { return time.toLocalTime().toString(TimeFormat); }
 
 QDateTime parseDataFileTime(QStringView text) {
-    QDateTime time = QDateTime::fromString(text.toString(), TimeFormat);
-    return time.isValid() ? time : QDateTime();
+    // Exactly "yyyy-MM-dd HH:mm:ss": read by hand, since a format parse per
+    // line costs seconds in a file of a million cards.
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':')
+        return {};
+    bool digits = true;
+    const auto field = [&](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            digits = digits && c >= u'0' && c <= u'9';
+            value = value * 10 + int(c - u'0');
+        }
+        return value;
+    };
+    const QDate date(field(0, 4), field(5, 2), field(8, 2));
+    const QTime time(field(11, 2), field(14, 2), field(17, 2));
+    if (!digits || !date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 QString historyHeader() {
@@ -60,7 +80,8 @@ QString historyLine(const RunRecord& run) {
 
 std::optional<RunRecord> parseHistoryLine(QStringView line) {
     const QList<QStringView> fields = line.split(u'\t');
-    if (fields.size() != HistoryFields)
+    // Columns a later version adds after these are left to it.
+    if (fields.size() < HistoryFields)
         return std::nullopt;
     RunRecord run;
     run.end = parseDataFileTime(fields[0]);
@@ -84,14 +105,21 @@ std::optional<RunRecord> parseHistoryLine(QStringView line) {
 
 FileResult<DataRead<RunRecord>> readHistory(const QString& path) {
     using Result = FileResult<DataRead<RunRecord>>;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()))
         return DataRead<RunRecord>{};
-    const FileResult<DecodedText> text = readTextFile(path);
-    if (!text)
-        return Result::failure(text.error());
+    const FileResult<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
+        return Result::failure(bytes.error());
+    const DataText text = decodeDataText(*bytes);
+    DataRead<RunRecord> read = parseHistory(text.text);
+    read.damagedLines += text.badLines;
+    return read;
+}
+
+DataRead<RunRecord> parseHistory(QStringView text) {
     DataRead<RunRecord> read;
     const QString header = historyHeader();
-    forEachTextLine(text->text, [&](QStringView line) {
+    forEachTextLine(text, [&](QStringView line) {
         if (line.isEmpty() || line == header)
             return;
         if (const std::optional<RunRecord> run = parseHistoryLine(line))
@@ -109,6 +137,11 @@ FileStatus appendRun(const QString& path, const RunRecord& run) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return FileStatus::failure(file.errorString());
+    // A pipe would swallow the line.
+    struct stat info = {};
+    if (::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode))
+        return FileStatus::failure(
+            QCoreApplication::translate("TextFiles", "it is not an ordinary file (a device, a pipe or a socket)"));
     QByteArray out;
     if (file.size() == 0) {
         appendUtf8(out, historyHeader());

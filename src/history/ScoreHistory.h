@@ -41,8 +41,12 @@ QString historyHeader();
 QString historyLine(const RunRecord& run);
 std::optional<RunRecord> parseHistoryLine(QStringView line);
 
-// The runs of the history file at `path`; a missing file is an empty history.
+// The runs of the history file at `path`; a missing file is an empty
+// history. Lines that are not UTF-8 count as damaged, like lines that do not
+// parse.
 FileResult<DataRead<RunRecord>> readHistory(const QString& path);
+// The runs of the history file's text.
+DataRead<RunRecord> parseHistory(QStringView text);
 
 // Appends `run` to the history file at `path` (made, with its header, when
 // missing) and puts it on the disk before returning. Earlier lines are never

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/Module1.h"
+#include "history/DataFile.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -80,7 +83,9 @@ void StudyLog::finishRun() {
     // Without a data folder nothing is kept.
     if (platform().folders->dataFolder().isEmpty())
         return;
-    if (Module1.MyRight + Module1.MyWrong > 0) {
+    // A file that could not be read is not written to (the user was told).
+    load();
+    if (Module1.MyRight + Module1.MyWrong > 0 && historyWritable_) {
         const RunRecord run{end,    kind_,          mode_,           order_,
                             shown_, Module1.MyRight, Module1.MyWrong, Module1.MyScore};
         const QString path = historyFilePath();
@@ -88,7 +93,7 @@ void StudyLog::finishRun() {
             platform().dialogs->msgBox(
                 QCoreApplication::translate("StudyLog", "This run could not be added to your score history in “%1”: %2").arg(shownPath(path), appended.error()));
     }
-    if (kind_ == CardKind::None || shown_ == 0)
+    if (kind_ == CardKind::None || shown_ == 0 || !cardsWritable_)
         return;
     // Cards no longer in the lists fade out; with no lists to go by, none do.
     if (const QStringList current = currentCards_ ? currentCards_() : QStringList(); !current.isEmpty())
@@ -100,26 +105,142 @@ void StudyLog::finishRun() {
             QCoreApplication::translate("StudyLog", "What Recallo learnt of your cards could not be saved in “%1”: %2").arg(shownPath(path), written.error()));
 }
 
-void StudyLog::load() {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    const QString path = cardMemoryFilePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    const FileResult<DecodedText> text = readTextFile(path);
-    if (!text) {
-        loadProblems_ << QCoreApplication::translate("StudyLog", "Your card statistics in “%1” could not be read: %2").arg(shownPath(path), text.error());
+// What the data files held, read on the worker thread.
+struct StudyLog::Loaded {
+    CardMemory memory;
+    QStringList problems;
+    bool cardsWritable = true;
+    bool historyWritable = true;
+};
+
+namespace {
+
+// What the user is told of a data file that could not be read: `unreadable`
+// names the file and the reason.
+QString unreadableProblem(const QString& unreadable, const DataFileRead& read) {
+    if (!read.movedTo.isEmpty())
+        return unreadable + u' ' +
+               QCoreApplication::translate("StudyLog", "Recallo moved it to “%1”, where it stays as it was, and "
+                                                       "starts a new file.")
+                   .arg(shownPath(read.movedTo));
+    return unreadable + u' ' +
+           QCoreApplication::translate("StudyLog", "Recallo leaves it as it is and writes nothing to it until it "
+                                                   "can be read.");
+}
+
+void readCardMemory(const QString& path, StudyLog::Loaded& into, const std::atomic<bool>& cancel) {
+    const DataFileRead file = readDataFile(path, DefaultMaxTextFileBytes, &cancel);
+    if (!file.unreadable.isEmpty()) {
+        into.cardsWritable = file.writable;
+        into.problems << unreadableProblem(
+            QCoreApplication::translate("StudyLog", "Your card statistics in “%1” could not be read: %2.")
+                .arg(shownPath(path), file.unreadable),
+            file);
         return;
     }
-    const DataRead<CardEntry> read = CardMemory::parse(text->text);
+    if (cancel)
+        return;
+    const DataRead<CardEntry> read = CardMemory::parse(file.text.text);
     for (const CardEntry& entry : read.entries)
-        memory_.add(entry);
-    if (read.damagedLines > 0)
-        loadProblems_ << QCoreApplication::translate("StudyLog", "Your card statistics in “%1” have damaged lines; Recallo skipped them and kept "
-                            "the rest (lines skipped: %2).")
+        into.memory.add(entry);
+    const int damaged = read.damagedLines + file.text.badLines;
+    if (damaged == 0)
+        return;
+    // The next save writes the good lines only: the file as it is now stays
+    // beside it.
+    QString problem = QCoreApplication::translate("StudyLog", "Your card statistics in “%1” have damaged lines; "
+                                                              "Recallo skipped them and kept the rest (lines skipped: %2).")
+                          .arg(shownPath(path))
+                          .arg(damaged);
+    const QString copy = keepDataFileCopy(path, QStringLiteral("damaged"));
+    if (!copy.isEmpty())
+        problem += u' ' + QCoreApplication::translate("StudyLog", "The file as it was is kept in “%1”.")
+                              .arg(shownPath(copy));
+    else
+        into.cardsWritable = false;
+    into.problems << problem;
+}
+
+void readScoreHistory(const QString& path, StudyLog::Loaded& into, const std::atomic<bool>& cancel) {
+    const DataFileRead file = readDataFile(path, DefaultMaxTextFileBytes, &cancel);
+    if (!file.unreadable.isEmpty()) {
+        into.historyWritable = file.writable;
+        into.problems << unreadableProblem(
+            QCoreApplication::translate("StudyLog", "Your score history in “%1” could not be read: %2.")
+                .arg(shownPath(path), file.unreadable),
+            file);
+        return;
+    }
+    if (cancel)
+        return;
+    // Runs are only ever added after what is there: damaged lines stay in the file.
+    const int damaged = parseHistory(file.text.text).damagedLines + file.text.badLines;
+    if (damaged > 0)
+        into.problems << QCoreApplication::translate("StudyLog", "Your score history in “%1” has damaged lines; "
+                                                                 "Recallo skipped them and kept the other runs (lines skipped: %2).")
                              .arg(shownPath(path))
-                             .arg(read.damagedLines);
+                             .arg(damaged);
+}
+
+}  // namespace
+
+StudyLog::StudyLog() = default;
+
+StudyLog::~StudyLog() {
+    cancel_ = true;
+    if (reader_.joinable())
+        reader_.join();
+}
+
+void StudyLog::startLoading() {
+    if (load_ != Load::NotYet)
+        return;
+    load_ = Load::Reading;
+    // Paths and folders come from the GUI thread's platform.
+    const QString cards = cardMemoryFilePath();
+    const QString history = historyFilePath();
+    read_ = std::make_unique<Loaded>();
+    news_ = std::make_unique<QObject>();
+    reader_ = std::thread([this, cards, history, into = read_.get(), news = news_.get()] {
+        // Behind the windows on a busy machine: nothing waits for it.
+        ::setpriority(PRIO_PROCESS, pid_t(::gettid()), 10);
+        readCardMemory(cards, *into, cancel_);
+        readScoreHistory(history, *into, cancel_);
+        QMetaObject::invokeMethod(news, [this] {
+            finishLoading();
+            for (const QString& problem : std::as_const(loadProblems_))
+                platform().dialogs->msgBox(problem);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void StudyLog::finishLoading() {
+    if (load_ != Load::Reading)
+        return;
+    reader_.join();
+    take(*read_);
+    read_.reset();
+}
+
+void StudyLog::take(Loaded& loaded) {
+    memory_ = std::move(loaded.memory);
+    loadProblems_ = std::move(loaded.problems);
+    cardsWritable_ = loaded.cardsWritable;
+    historyWritable_ = loaded.historyWritable;
+    load_ = Load::Done;
+}
+
+void StudyLog::load() {
+    if (load_ == Load::Reading) {
+        finishLoading();
+        return;
+    }
+    if (load_ == Load::Done)
+        return;
+    Loaded loaded;
+    readCardMemory(cardMemoryFilePath(), loaded, cancel_);
+    readScoreHistory(historyFilePath(), loaded, cancel_);
+    take(loaded);
 }
 
 CardMemory& StudyLog::memory() {
@@ -129,15 +250,5 @@ CardMemory& StudyLog::memory() {
 
 QStringList StudyLog::problems() {
     load();
-    QStringList found = loadProblems_;
-    const QString path = historyFilePath();
-    const FileResult<DataRead<RunRecord>> history = readHistory(path);
-    if (!history)
-        found << QCoreApplication::translate("StudyLog", "Your score history in “%1” could not be read: %2").arg(shownPath(path), history.error());
-    else if (history->damagedLines > 0)
-        found << QCoreApplication::translate("StudyLog", "Your score history in “%1” has damaged lines; Recallo skipped them and kept the other "
-                    "runs (lines skipped: %2).")
-                     .arg(shownPath(path))
-                     .arg(history->damagedLines);
-    return found;
+    return loadProblems_;
 }

@@ -3,8 +3,12 @@
 // how they were answered. At the end of a run it appends the run to the
 // history (when it scored a card) and saves what it learnt of each card.
 #include <QDateTime>
+#include <QObject>
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include "app/Modes.h"
 #include "history/CardMemory.h"
@@ -29,11 +33,24 @@ public:
     // a card, and the card memory is saved. Failures are told the user.
     void finishRun();
 
-    // The card memory, read from its file on first use.
+    // Reads the data files on a worker thread, so that a large card memory
+    // holds up nothing at start-up; what went wrong is told once it is read.
+    void startLoading();
+    bool loaded() const { return load_ == Load::Done; }
+    // The card memory, read from its file on first use (waiting for the
+    // worker when it is reading it).
     CardMemory& memory();
-    // What the user should hear about the data files at start-up (damaged
-    // lines skipped, a file that cannot be read); empty when all is well.
+    // What the user should hear about the data files (damaged lines
+    // skipped, a file that could not be read); empty when all is well.
     QStringList problems();
+
+    // What the data files held, as the reader found them.
+    struct Loaded;
+
+    StudyLog();
+    ~StudyLog();
+    StudyLog(const StudyLog&) = delete;
+    StudyLog& operator=(const StudyLog&) = delete;
 
     // The clock, for tests; the real one when empty.
     std::function<QDateTime()> clock;
@@ -42,6 +59,8 @@ private:
     QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
     QString cardOnScreen() const;
     void load();
+    void finishLoading();
+    void take(Loaded& loaded);
     void learnPendingRight();
 
     bool running_ = false;
@@ -53,9 +72,19 @@ private:
     // into the memory before the next miss and at the end of the run.
     QStringList pendingRight_;
     std::function<QStringList()> currentCards_;
-    bool loaded_ = false;
+
+    enum class Load { NotYet, Reading, Done };
+    Load load_ = Load::NotYet;
+    std::thread reader_;
+    std::atomic<bool> cancel_{false};
+    std::unique_ptr<Loaded> read_;
+    // Receives the worker's news; gone with the log, and the news with it.
+    std::unique_ptr<QObject> news_;
     CardMemory memory_;
     QStringList loadProblems_;
+    // False when a file could not be read nor moved aside: nothing is written there.
+    bool cardsWritable_ = true;
+    bool historyWritable_ = true;
 };
 
 StudyLog& studyLog();

@@ -205,6 +205,31 @@ QStringList recoveryFolders() {
 }
 }  // namespace
 
+namespace {
+constexpr auto LostMarkName = "recallophrases-lost";
+
+// Where a quit that lost the phrases leaves word of it: a full disk may
+// still take an empty file, and the runtime folder is in memory.
+QStringList lostMarkFolders() {
+    return recoveryFolders() << QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+void markPhraseChangesLost() {
+    for (const QString& folder : lostMarkFolders()) {
+        QFile mark(QDir(folder).filePath(QString::fromLatin1(LostMarkName)));
+        if (!folder.isEmpty() && mark.open(QIODevice::WriteOnly))
+            return;
+    }
+}
+}  // namespace
+
+bool phraseChangesWereLost() {
+    bool lost = false;
+    for (const QString& folder : lostMarkFolders())
+        lost = (!folder.isEmpty() && QFile::remove(QDir(folder).filePath(QString::fromLatin1(LostMarkName)))) || lost;
+    return lost;
+}
+
 QStringList recoveredPhraseFiles() {
     QStringList told;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -792,15 +817,29 @@ void Maintenance::saveAtQuit() {
     QString error;
     if (writeForClose(&error))
         return;
+    // The question promises a recovery file only once there is one.
+    const QString recovery = keepInRecoveryFile();
     const QString question =
-        tr("Your phrases could not be saved in “%1”: %2\n\n"
-           "Do you want to save them in another file? Otherwise they are kept in a recovery file, "
-           "and Recallo tells you where when it next starts.")
-            .arg(QDir::toNativeSeparators(phraseFilePath()), error);
-    if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData())
+        recovery.isEmpty()
+            ? tr("Your phrases could not be saved in “%1”: %2\n\n"
+                 "They could not be kept in a recovery file either. Do you want to save them in another "
+                 "file? Otherwise your changes to them are lost.")
+                  .arg(QDir::toNativeSeparators(phraseFilePath()), error)
+            : tr("Your phrases could not be saved in “%1”: %2\n\n"
+                 "Do you want to save them in another file? Otherwise they are kept in “%3”, "
+                 "and Recallo tells you where when it next starts.")
+                  .arg(QDir::toNativeSeparators(phraseFilePath()), error, QDir::toNativeSeparators(recovery));
+    if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok && saveFileData()) {
+        if (!recovery.isEmpty() && QFile::remove(recovery))
+            recoveryFile_.clear();
         return;
-    if (keepInRecoveryFile().isEmpty())
-        qWarning("Recallo: the phrases could not be saved anywhere: %s", qPrintable(error));
+    }
+    if (recovery.isEmpty()) {
+        qWarning("Recallo: your changes to the phrases were lost: they could be saved neither in %s (%s) "
+                 "nor in a recovery file",
+                 qPrintable(phraseFilePath()), qPrintable(error));
+        markPhraseChangesLost();
+    }
 }
 
 QString Maintenance::keepInRecoveryFile() {

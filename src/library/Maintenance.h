@@ -77,8 +77,10 @@ public:
 
     // Saves the table as the program quits (the flash list is not rebuilt:
     // nothing flashes any more). A table that cannot be written to the
-    // phrase file is offered another file once; declined, it is kept in a
-    // recovery file that the next start tells the user about.
+    // phrase file goes into a recovery file that the next start tells the
+    // user about, and is offered another file once. When not even the
+    // recovery file can be written, the question says the changes will be
+    // lost; lost, the next start says so.
     void saveAtQuit();
 
     void UseDefaultList_Action();
@@ -154,6 +156,9 @@ QString phraseFilePath();
 // Recovery files left by earlier quits that could not write the phrase
 // file. Each is renamed so that it is reported only once; the new paths.
 QStringList recoveredPhraseFiles();
+// Whether an earlier quit lost changes to the phrases that could be saved
+// nowhere; told once.
+bool phraseChangesWereLost();
 
 // The phrase table outlives its window: closed and shown again, the window
 // finds the rows it had, and reads the phrase file again only when the file

@@ -8,34 +8,35 @@ FileResult<DecodedText> readPhraseFile(const QString& path) { return readTextFil
 TextCells parsePhraseCells(QString text) {
     TextCells cells;
     const QChar* base = text.constData();
-    // Room for the rows that are read: up to the first empty line, which a
-    // count of line ends alone would not see (a file of line ends).
+    // Room for the rows: empty lines make none, which a count of line ends
+    // alone would not see (a file of line ends).
     size_t rows = 0;
-    forEachTextLine(text, [&rows](QStringView line) { return !line.isEmpty() && ++rows; });
+    forEachTextLine(text, [&rows](QStringView line) { rows += !line.isEmpty(); });
     cells.cells.reserve(2 * rows);
     qsizetype used = 0;
     const auto range = [base](QStringView part) {
         return TextCells::Range{quint32(part.data() - base), quint32(part.size())};
     };
+    // An empty line is skipped, not an end: rows a hand or another program
+    // put after one are the user's too, and the table is written back whole.
     forEachTextLine(text, [&](QStringView line) {
         if (line.isEmpty())
-            return false;
+            return;
         const qsizetype tab = line.indexOf(u'\t');
         if (tab < 0) {
             cells.cells.push_back(range(line));
             cells.cells.push_back({0, 0});
             used = line.data() + line.size() - base;
-            return true;
+            return;
         }
         const QStringView rest = line.sliced(tab + 1);
         const qsizetype secondTab = rest.indexOf(u'\t');
         cells.cells.push_back(range(line.first(tab)));
         cells.cells.push_back(range(secondTab < 0 ? rest : rest.first(secondTab)));
         used = line.data() + line.size() - base;
-        return true;
     });
     // The cells point into the text: it is kept, not copied, unless most of
-    // it lies after the rows (text after an empty line is not read).
+    // it lies after the rows (a file of line ends).
     if (used < text.size() / 2) {
         text.truncate(used);
         text.squeeze();

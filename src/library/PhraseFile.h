@@ -19,7 +19,7 @@ constexpr qint64 MaxPhraseFileBytes = 256 * 1024 * 1024;
 FileResult<DecodedText> readPhraseFile(const QString& path);
 
 // The rows of decoded phrase-file text, two cells (phrase, answer) per row.
-// Reading ends at the first empty line; a line without TAB is a phrase with
+// Empty lines are skipped; a line without TAB is a phrase with
 // an empty answer; text after a second TAB is dropped; nothing is trimmed.
 std::vector<QString> parsePhraseText(QStringView text);
 // The same rows as ranges of `text`, which the result keeps: no string per cell.

@@ -233,10 +233,10 @@ ImportedRows parseImport(const QString& text, const QSet<QString>& existing) {
             break;
         }
         default:
-            // The phrase file's own rules: up to the first empty line, cut at TABs.
+            // The phrase file's own rules: empty lines skipped, cut at TABs.
             forEachTextLine(text, [&](QStringView line) {
                 if (line.isEmpty())
-                    return false;
+                    return true;
                 const qsizetype tab = line.indexOf(u'\t');
                 const QStringView phrase = tab < 0 ? line : line.first(tab);
                 QStringView answer = tab < 0 ? QStringView() : line.sliced(tab + 1);

@@ -48,8 +48,10 @@ PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, Lo
     std::vector<QStringView> phrases;
     phrases.reserve(cells.size() / 2);
     addPhrases(rows.cells, phrases);
-    const std::vector<int> sorted = order.stableSortOrder(phrases, true);
+    const std::vector<int> sorted = order.stableSortOrder(phrases, true, [progress] { return cancelled(progress); });
     phrases = {};
+    if (cancelled(progress))
+        return cancelledLoad();
     if (!sorted.empty()) {
         std::vector<TextCells::Range> inOrder;
         inOrder.reserve(cells.size());
@@ -95,7 +97,9 @@ PhraseRowsResult readImportRows(const QString& path, const ListBoxRows* existing
         for (int r = 0; r < before; ++r)
             phrases.push_back(existing->cellView(r, 0));
         addPhrases(rows.cells, phrases);
-        rows.sortOrder = sortBy->stableSortOrder(phrases, true);
+        rows.sortOrder = sortBy->stableSortOrder(phrases, true, [progress] { return cancelled(progress); });
+        if (cancelled(progress))
+            return cancelledLoad();
     }
     reach(progress, 100);
     return rows;

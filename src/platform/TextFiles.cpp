@@ -134,13 +134,18 @@ FileStatus openRegularFile(QFile& file, qint64 maxBytes) {
     return Written{};
 }
 
-FileResult<DecodedText> readTextFile(const QString& path, qint64 maxBytes) {
+FileResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
     qint64 size = 0;
     const FileResult<int> fd = openRegular(path, maxBytes, &size);
     if (!fd)
-        return FileResult<DecodedText>::failure(fd.error());
-    const FileResult<QByteArray> bytes = readAll(*fd, size, maxBytes);
+        return FileResult<QByteArray>::failure(fd.error());
+    FileResult<QByteArray> bytes = readAll(*fd, size, maxBytes);
     ::close(*fd);
+    return bytes;
+}
+
+FileResult<DecodedText> readTextFile(const QString& path, qint64 maxBytes) {
+    const FileResult<QByteArray> bytes = readFileBytes(path, maxBytes);
     if (!bytes)
         return FileResult<DecodedText>::failure(bytes.error());
     return decodeText(*bytes);

@@ -65,6 +65,9 @@ DecodedText decodeText(QByteArrayView bytes, const QByteArray& localeCodeset = {
 // forever, a device never ends), so are files over `maxBytes`.
 FileResult<DecodedText> readTextFile(const QString& path, qint64 maxBytes = DefaultMaxTextFileBytes);
 
+// The bytes of a regular file, by the same rules, not decoded.
+FileResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes = DefaultMaxTextFileBytes);
+
 // The file's lines by splitTextLines.
 FileResult<QStringList> readTextLines(const QString& path);
 

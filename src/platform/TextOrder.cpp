@@ -3,6 +3,7 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -140,6 +141,35 @@ bool TextOrder::checkAsciiKeys() const {
     return true;
 }
 
+// Counts the steps of one sort and asks its caller, every few thousand,
+// whether it is still wanted; once not, the sort unwinds by throwing
+// Stopped, which stableSortOrder catches. Shared by the sort's threads.
+class TextOrder::Steps {
+public:
+    struct Stopped {};
+    explicit Steps(const Cancelled& cancelled) : cancelled_(cancelled) {}
+    void step() {
+        if (!cancelled_ || ++count_ % Every != 0)
+            return;
+        if (stopped_.load(std::memory_order_relaxed) || cancelled_())
+            stop();
+    }
+    [[noreturn]] void stop() {
+        stopped_ = true;
+        throw Stopped{};
+    }
+    bool stopped() const { return stopped_.load(); }
+
+private:
+    static constexpr unsigned Every = 4096;
+    const Cancelled& cancelled_;
+    // Each thread counts on its own; a miscount only moves the next question.
+    static thread_local unsigned count_;
+    std::atomic<bool> stopped_{false};
+};
+
+thread_local unsigned TextOrder::Steps::count_ = 0;
+
 namespace {
 
 // Below this many rows a second thread does not pay for itself.
@@ -168,7 +198,8 @@ struct KeyBlock {
         keys.push_back(key);
     }
     // Sorts the keys; equal keys keep the order of their rows.
-    void sort(int dir);
+    template <class Steps>
+    void sort(int dir, Steps& steps);
     void rowsInto(std::vector<int>& rows) const {
         for (size_t i = 0; i < keys.size(); ++i)
             rows[i] = int(keys[i].row);
@@ -188,20 +219,24 @@ int compareKeys(const PackedKey& a, const KeyBlock& aBlock, const PackedKey& b, 
     return (a.length > b.length) - (a.length < b.length);
 }
 
-void KeyBlock::sort(int dir) {
+template <class Steps>
+void KeyBlock::sort(int dir, Steps& steps) {
     std::sort(keys.begin(), keys.end(), [&](const PackedKey& a, const PackedKey& b) {
+        steps.step();
         const int c = dir * compareKeys(a, *this, b, *this);
         return c != 0 ? c < 0 : a.row < b.row;
     });
 }
 
 // The collator's sort keys of `count` rows from `rows`, sorted.
+template <class Steps>
 KeyBlock sortedCollatorKeys(const UCollator* collator, const std::vector<QStringView>& texts, const int* rows,
-                            size_t count, int dir) {
+                            size_t count, int dir, Steps& steps) {
     KeyBlock block;
     block.keys.reserve(count);
     block.bytes.reserve(count * 32);
     for (size_t i = 0; i < count; ++i) {
+        steps.step();
         const QStringView text = texts[size_t(rows[i])];
         const size_t from = block.bytes.size();
         // Room for most keys; ICU says how much a longer one needs.
@@ -219,21 +254,33 @@ KeyBlock sortedCollatorKeys(const UCollator* collator, const std::vector<QString
         }
         block.add(std::uint32_t(rows[i]), from);
     }
-    block.sort(dir);
+    block.sort(dir, steps);
     return block;
 }
 
 }  // namespace
 
-std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& texts, bool ascending) const {
+std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& texts, bool ascending,
+                                           const Cancelled& cancelled) const {
     const size_t n = texts.size();
     if (n < 2)
         return {};
+    Steps steps(cancelled);
+    try {
+        return stableSortOrder(texts, ascending, steps);
+    } catch (const Steps::Stopped&) {
+        return {};
+    }
+}
+
+std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& texts, bool ascending,
+                                           Steps& steps) const {
+    const size_t n = texts.size();
     const int dir = ascending ? 1 : -1;
     const bool asciiKeys = n >= AsciiKeysFrom && asciiKeysUsable();
     // Tables are mostly saved sorted: look before sorting.
     bool sorted = true;
-    for (size_t i = 1; i < n && sorted; ++i)
+    for (size_t i = 1; i < n && sorted; ++i, steps.step())
         sorted =
             dir * (asciiKeys ? compare(texts[i - 1], texts[i]) : collatorCompare(texts[i - 1], texts[i])) <=
             0;
@@ -246,8 +293,8 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
     std::vector<int> other;
     for (size_t i = 0; i < n; ++i)
         (asciiKeys && isAscii(texts[i]) ? ascii : other).push_back(int(i));
-    sortAscii(texts, ascii, dir);
-    sortWithCollatorKeys(texts, other, dir);
+    sortAscii(texts, ascii, dir, steps);
+    sortWithCollatorKeys(texts, other, dir, steps);
     if (other.empty())
         return ascii;
     if (ascii.empty())
@@ -256,6 +303,7 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
     order.reserve(n);
     std::merge(ascii.begin(), ascii.end(), other.begin(), other.end(), std::back_inserter(order),
                [&](int a, int b) {
+                   steps.step();
                    const int c = dir * collatorCompare(texts[size_t(a)], texts[size_t(b)]);
                    return c != 0 ? c < 0 : a < b;
                });
@@ -264,7 +312,8 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
 
 // Sorts `rows` (ascending) of plain-ASCII texts by their ranks; equal texts
 // keep the order of their rows.
-void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const {
+void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir,
+                          Steps& steps) const {
     KeyBlock block;
     size_t total = 0;
     for (int r : rows)
@@ -272,6 +321,7 @@ void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int
     block.bytes.reserve(total);
     block.keys.reserve(rows.size());
     for (int r : rows) {
+        steps.step();
         const size_t from = block.bytes.size();
         for (QChar c : texts[size_t(r)]) {
             if (const std::uint8_t rank = rank_[c.unicode()])
@@ -279,15 +329,15 @@ void TextOrder::sortAscii(const std::vector<QStringView>& texts, std::vector<int
         }
         block.add(std::uint32_t(r), from);
     }
-    block.sort(dir);
+    block.sort(dir, steps);
     block.rowsInto(rows);
 }
 
 // A large sort makes its keys in two halves at once, the second with a
 // clone of the collator (a collator is not to be shared between threads),
 // and merges the two.
-void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows,
-                                     int dir) const {
+void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir,
+                                     Steps& steps) const {
     if (rows.size() < 2)
         return;
     UErrorCode status = U_ZERO_ERROR;
@@ -295,16 +345,28 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
                              ? ucol_clone(collator_.get(), &status)
                              : nullptr);
     if (!clone || U_FAILURE(status)) {
-        sortedCollatorKeys(collator_.get(), texts, rows.data(), rows.size(), dir).rowsInto(rows);
+        sortedCollatorKeys(collator_.get(), texts, rows.data(), rows.size(), dir, steps).rowsInto(rows);
         return;
     }
     const size_t half = rows.size() / 2;
     KeyBlock second;
     std::thread helper([&] {
-        second = sortedCollatorKeys(clone.get(), texts, rows.data() + half, rows.size() - half, dir);
+        try {
+            second = sortedCollatorKeys(clone.get(), texts, rows.data() + half, rows.size() - half, dir, steps);
+        } catch (const Steps::Stopped&) {
+            // The other half sees it at its next step.
+        }
     });
-    const KeyBlock first = sortedCollatorKeys(collator_.get(), texts, rows.data(), half, dir);
+    KeyBlock first;
+    try {
+        first = sortedCollatorKeys(collator_.get(), texts, rows.data(), half, dir, steps);
+    } catch (const Steps::Stopped&) {
+        helper.join();
+        throw;
+    }
     helper.join();
+    if (steps.stopped())
+        steps.stop();
     // Rows of the first half come before equal rows of the second.
     auto a = first.keys.begin();
     auto b = second.keys.begin();

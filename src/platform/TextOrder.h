@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,11 @@ public:
 
     // The order in which a stable sort puts `texts`: entry i is the index in
     // `texts` of the i-th text. Empty when `texts` are already in that order.
-    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending) const;
+    // A sort on a worker thread asks `cancelled` every few thousand steps and
+    // gives up (returning nothing) once it says so.
+    using Cancelled = std::function<bool()>;
+    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending,
+                                     const Cancelled& cancelled = {}) const;
 
     // Whether texts of plain ASCII use cheap sort keys of their own. They
     // give exactly the locale's order; a locale with its own rules for ASCII
@@ -39,8 +44,11 @@ private:
     bool checkAsciiKeys() const;
     int compareAscii(QStringView a, QStringView b) const;
     int collatorCompare(QStringView a, QStringView b) const;
-    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
-    void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir) const;
+    class Steps;
+    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending, Steps& steps) const;
+    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir, Steps& steps) const;
+    void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir,
+                              Steps& steps) const;
 
     struct CloseCollator {
         void operator()(UCollator* collator) const;

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <csignal>
+#include <functional>
 
 #include "app/App.h"
 #include "app/ImplicitInstance.h"
@@ -84,6 +85,20 @@ class QuitTest : public QObject {
         for (int r = 0; r < phrases.Wordwell->ListCount(); ++r)
             rows << phrases.Wordwell->Cell(r, 0) + "\t" + phrases.Wordwell->Cell(r, 1);
         return rows;
+    }
+
+    // The program starts again after a quit, on the same folders, once
+    // `meanwhile` has run.
+    void startAgain(const std::function<void()>& meanwhile = {}) {
+        discardProgramWindows();
+        Module1 = {};
+        prefModule = {};
+        App().quitState = {};
+        platform().dialogs = &fake->dialogs;
+        if (meanwhile)
+            meanwhile();
+        fake->dialogs.messages.clear();
+        App().Event_Open();
     }
 
 private Q_SLOTS:
@@ -208,6 +223,36 @@ private Q_SLOTS:
         QCOMPARE(child.exitCode(), 128 + signal);
     }
 
+    // Started under nohup, the program keeps the terminal's hang-up ignored;
+    // otherwise a hang-up quits it like any other request.
+    void anInheritedIgnoredHangUpStaysIgnored_data() {
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("under nohup") << true;
+        QTest::newRow("from a terminal") << false;
+    }
+
+    void anInheritedIgnoredHangUpStaysIgnored() {
+        QFETCH(bool, ignored);
+        if (qEnvironmentVariableIsSet("RECALLO_HANGUP_CHECK")) {
+            // The application object of this process was made under the parent's disposition.
+            struct sigaction now = {};
+            QCOMPARE(::sigaction(SIGHUP, nullptr, &now), 0);
+            QCOMPARE(now.sa_handler == SIG_IGN, ignored);
+            QVERIFY(now.sa_handler != SIG_DFL);
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RECALLO_HANGUP_CHECK", "1");
+        child.setProcessEnvironment(env);
+        child.setChildProcessModifier([ignored] { ::signal(SIGHUP, ignored ? SIG_IGN : SIG_DFL); });
+        // QTest's own crash handler would take the signal over.
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"-nocrashhandler", QString("anInheritedIgnoredHangUpStaysIgnored:%1").arg(QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+    }
+
     void aCancelledSessionEndKeepsTheProgramWorking() {
         prepare(Table::Normal);
         App().saveForSessionEnd();
@@ -219,6 +264,57 @@ private Q_SLOTS:
         QVERIFY(fake->dialogs.messages.contains(NoPhrases));
         QVERIFY(fileLines(preferencesFilePath()).contains("#MyFontSize Down One"));
         QCOMPARE(fileLines(phraseFilePath()).size(), 30);
+    }
+
+    // A full disk takes neither the phrase file nor a recovery file: the
+    // question promises none, and the next start says the changes were lost.
+    void changesSavedNowhereAreToldLost_data() {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("close box") << Way::CloseBox;
+        QTest::newRow("signal") << Way::Signal;
+        QTest::newRow("session end") << Way::SessionEnd;
+    }
+
+    void changesSavedNowhereAreToldLost() {
+        QFETCH(Way, way);
+        prepare(Table::Normal);
+        const QByteArray before = readTextFile(phraseFilePath()).value_or({}).text.toUtf8();
+        fake->dialogs.messages.clear();
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        {
+            const WriteFaultForTesting full(WriteStage::Flush);
+            quitBy(way);
+        }
+        QStringList shown = fake->dialogs.messages;
+        if (way == Way::CloseBox) {
+            QVERIFY(!shown.isEmpty() && shown.takeFirst().startsWith("Your settings could not be saved in "));
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].contains("could not be kept in a recovery file either"), qPrintable(shown[0]));
+            QVERIFY2(shown[0].contains("lost"), qPrintable(shown[0]));
+        } else {
+            QCOMPARE(shown, QStringList());
+        }
+        QVERIFY(!QFile::exists(beside()) && !QFile::exists(inDataFolder()));
+        QCOMPARE(readTextFile(phraseFilePath()).value_or({}).text.toUtf8(), before);
+
+        startAgain();
+        const QString told = fake->dialogs.messages.value(0);
+        QVERIFY2(told.startsWith("When Recallo last quit, your changes to the phrases could not be saved"),
+                 qPrintable(told));
+        startAgain();
+        QVERIFY(fake->dialogs.messages.isEmpty());
+    }
+
+    // A recovery file that could be written is named in the question.
+    void theQuestionNamesTheRecoveryFile() {
+        prepare(Table::Unsavable);
+        fake->dialogs.messages.clear();
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        quitBy(Way::CloseBox);
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY2(fake->dialogs.messages[0].contains(QDir::toNativeSeparators(beside())),
+                 qPrintable(fake->dialogs.messages[0]));
+        QVERIFY(QFile::exists(beside()));
     }
 
     void theNextStartSaysWhereThePhrasesWereKept_data() {
@@ -233,17 +329,12 @@ private Q_SLOTS:
         App().quitApplication(App::QuitBy::NoPerson);
 
         // The next start, with the preferences folder usable again.
-        discardProgramWindows();
-        Module1 = {};
-        prefModule = {};
-        App().quitState = {};
-        platform().dialogs = &fake->dialogs;
-        if (table == Table::NoPreferencesFolder)
-            QFile::remove(fake->folders.prefs);
-        else
-            QDir(phraseFilePath()).removeRecursively();
-        fake->dialogs.messages.clear();
-        App().Event_Open();
+        startAgain([&] {
+            if (table == Table::NoPreferencesFolder)
+                QFile::remove(fake->folders.prefs);
+            else
+                QDir(phraseFilePath()).removeRecursively();
+        });
         const QString told = fake->dialogs.messages.value(0);
         QVERIFY2(told.startsWith("When Recallo last quit, your phrases could not be saved in "), qPrintable(told));
         const qsizetype from = told.indexOf("They were kept in “") + 19;

@@ -197,8 +197,8 @@ private Q_SLOTS:
     // does the Phrase Maintenance window it promises.
     void largePhraseFileWithoutRowsIsToldOnceLoaded() {
         QDir().mkpath(fake->folders.prefs);
-        // Reading ends at the first empty line: no rows.
-        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", "\n" + manyPhrases(50'000)));
+        // Large enough to load on the worker, and nothing but empty lines.
+        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", QByteArray(3 << 20, '\n')));
         App().Event_Open();
         Maintenance& table = implicitInstance<Maintenance>();
         QVERIFY(fake->dialogs.messages.isEmpty());

@@ -1,5 +1,7 @@
 #include <QFile>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "control_panel/RunFixture.h"
 #include "history/CardMemory.h"
@@ -48,6 +50,14 @@ class HistoryTest : public QObject {
         Module1.RandomSeqMode = order;
         (manual ? w1().Manual : w1().Auto)->setChecked(true);
         w1().KeepScore->setChecked(keepScore);
+    }
+
+    // Start-up on the files as they are, once the data files are read and
+    // what was wrong with them told.
+    void startWithDataFiles() {
+        f.start();
+        QTRY_VERIFY(studyLog().loaded());
+        QCoreApplication::sendPostedEvents();
     }
 
     static RunRecord run(int shown, int correct, int incorrect, int percent) {
@@ -194,7 +204,7 @@ private Q_SLOTS:
         f.finish();
         f.fake = std::make_unique<FreshProgram>();
         writeFile(historyFilePath(), content);
-        f.start();
+        startWithDataFiles();
         QVERIFY(w1().isVisible());
         const QStringList told = f.fake->dialogs.messages;
         if (damaged == 0) {
@@ -216,6 +226,117 @@ private Q_SLOTS:
         QCOMPARE(read->damagedLines, damaged);
     }
 
+    // Whatever is found at the place of a data file, the user is told,
+    // nothing readable is lost, and the runs after it are kept.
+    void dataFilesSurviveWhatIsFoundThere_data() {
+        QTest::addColumn<QString>("file");  // "history" or "cards"
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("told");  // part of the message; empty: none
+        for (const QString file : {"history", "cards"}) {
+            const auto row = [&](const char* found, const char* told) {
+                QTest::addRow("%s: %s", qPrintable(file), found) << file << QString(found) << QString(told);
+            };
+            row("too large", "could not be read");
+            row("no permission", "could not be read");
+            row("a folder", "could not be read");
+            row("a pipe", "could not be read");
+            row("a bad byte", "lines skipped: 1");
+            row("a line cut short", "lines skipped: 1");
+            row("a line with the columns of a later version", "");
+        }
+    }
+
+    void dataFilesSurviveWhatIsFoundThere() {
+        QFETCH(QString, file);
+        QFETCH(QString, found);
+        QFETCH(QString, told);
+        if (found == "no permission" && ::geteuid() == 0)
+            QSKIP("root reads every file");
+        const bool history = file == "history";
+        const QString goodLine = history ? "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t80"
+                                         : "Text\tcafé\t3\t1\t1\t2026-12-01 09:00:00";
+        const QByteArray header = (history ? historyHeader() : QString("cards\tcard\tshown\tmissed\tbox\tlast seen"))
+                                      .toUtf8();
+        QByteArray odd;
+        if (found == "a bad byte")
+            odd = history ? "2026-12-02 09:30:05\tText\tManual\tRandom\t5\t4\t1\t8\xff\n"
+                          : "Text\tna\xefve\t3\t1\t1\t2026-12-01 09:00:00\n";
+        else if (found == "a line cut short")
+            odd = history ? "2026-12-02 09:30:05\tText\tMan\n" : "Text\tZ\t3\n";
+        else if (found == "a line with the columns of a later version")
+            odd = (goodLine + "\tlater\tcolumns\n").toUtf8();
+        const QByteArray content = header + '\n' + goodLine.toUtf8() + '\n' + odd + goodLine.toUtf8() + '\n';
+
+        f.finish();
+        f.fake = std::make_unique<FreshProgram>();
+        const QString path = history ? historyFilePath() : cardMemoryFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (found == "too large") {
+            writeFile(path, content);
+            QVERIFY(::truncate(QFile::encodeName(path).constData(), DefaultMaxTextFileBytes + 1) == 0);
+        } else if (found == "a folder") {
+            QVERIFY(QDir().mkpath(path + "/inside"));
+        } else if (found == "a pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            writeFile(path, content);
+            if (found == "no permission")
+                QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        const bool wasFolder = QFileInfo(path).isDir();
+        const qint64 size = QFileInfo(path).size();
+        startWithDataFiles();
+
+        const QStringList messages = f.fake->dialogs.messages;
+        if (told.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(told) && messages[0].contains(QDir::toNativeSeparators(path)),
+                     qPrintable(messages[0]));
+        }
+        // What could not be read went aside whole, and the message says where.
+        QString aside;
+        if (told == "could not be read") {
+            const qsizetype from = messages[0].indexOf("moved it to “") + 13;
+            QVERIFY2(from >= 13, qPrintable(messages[0]));
+            aside = messages[0].mid(from, messages[0].indexOf("”", from) - from);
+            const QFileInfo moved(aside);
+            QCOMPARE(moved.isDir(), wasFolder);
+            QCOMPARE(moved.size(), size);
+            QVERIFY(!QFileInfo::exists(path));
+        }
+
+        // A run after it writes both files.
+        f.setPhrases({{"A", "a"}, {"café", "c"}});
+        useRun(true, true);
+        press({"run", "next", "next", "run"});
+        QCOMPARE(f.fake->dialogs.messages, messages);
+        QVERIFY(readHistory(historyFilePath()));
+        if (history) {
+            const QByteArray now = fileBytes(historyFilePath());
+            if (aside.isEmpty())
+                QVERIFY(now.startsWith(content));
+            else
+                QVERIFY(now.startsWith(historyHeader().toUtf8() + '\n'));
+            const int earlier = aside.isEmpty() ? (told.isEmpty() ? 3 : 2) : 0;
+            QCOMPARE(readHistory(historyFilePath())->entries.size(), earlier + 1);
+        } else {
+            resetStudyLog();
+            const auto cafe = studyLog().memory().find(CardKind::Text, "café");
+            QVERIFY(cafe);
+            // Three times before, once in this run, unless the old file went aside.
+            QCOMPARE(cafe->shown, aside.isEmpty() ? 4 : 1);
+            QCOMPARE(studyLog().problems(), QStringList());
+            if (!told.isEmpty() && aside.isEmpty()) {
+                // The damaged file as it was is kept beside.
+                const qsizetype from = messages[0].indexOf("is kept in “") + 12;
+                QVERIFY2(from >= 12, qPrintable(messages[0]));
+                QCOMPARE(fileBytes(messages[0].mid(from, messages[0].indexOf("”", from) - from)), content);
+            }
+        }
+    }
+
     void historyLinesRoundTrip() {
         for (const RunRecord& r : {run(1, 1, 0, 100), RunRecord{QDateTime(QDate(2027, 1, 2), QTime(23, 59, 59)),
                                                                CardKind::Picture, FlashMode::Auto,
@@ -231,7 +352,8 @@ private Q_SLOTS:
     }
 
     void aHistoryThatCannotBeWrittenIsTold() {
-        // A folder where the file should be.
+        // A folder where the file should be, once the files were read.
+        studyLog().memory();
         QDir().mkpath(historyFilePath());
         useRun(true, true);
         press({"run", "next", "run"});
@@ -294,11 +416,25 @@ private Q_SLOTS:
         f.finish();
         f.fake = std::make_unique<FreshProgram>();
         writeFile(cardMemoryFilePath(), content);
-        f.start();
+        startWithDataFiles();
         QCOMPARE(f.fake->dialogs.messages.size(), 1);
         QVERIFY(f.fake->dialogs.messages[0].contains(QStringLiteral("lines skipped: 4")));
         QCOMPARE(studyLog().memory().size(), 1);
         QCOMPARE(studyLog().memory().find(CardKind::Text, "A")->shown, 3);
+
+        // Started again before a run wrote the file: the copy kept the first
+        // time is named again, and no second one is made.
+        const QString told = f.fake->dialogs.messages[0];
+        resetStudyLog();
+        f.fake->dialogs.messages.clear();
+        discardProgramWindows();
+        startWithDataFiles();
+        QCOMPARE(f.fake->dialogs.messages, QStringList{told});
+        const QStringList kept =
+            QFileInfo(cardMemoryFilePath()).dir().entryList({"cards-damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(told.contains(kept[0]), qPrintable(told));
+        QCOMPARE(fileBytes(QFileInfo(cardMemoryFilePath()).dir().filePath(kept[0])), content);
     }
 
     // Cards that left the table are forgotten after a while; cards still

@@ -150,8 +150,8 @@ private Q_SLOTS:
     void readingRules_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<Rows>("rows");
-        QTest::newRow("an empty third line ends the reading")
-            << QByteArray("a\t1\nb\t2\n\nc\t3\n") << Rows{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("an empty line is skipped, the rows after it are read")
+            << QByteArray("a\t1\nb\t2\n\nc\t3\n\n\n") << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}};
         QTest::newRow("line without TAB") << QByteArray("Mets\n") << Rows{{"Mets", ""}};
         QTest::newRow("three fields: the third is dropped") << QByteArray("a\tb\tc\n") << Rows{{"a", "b"}};
         QTest::newRow("blanks around the TAB are kept") << QByteArray(" a \t b \n") << Rows{{" a ", " b "}};
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << QByteArray("a\t1\r\nb\t2\r\n") << Rows{{"a", "1"}, {"b", "2"}};
         QTest::newRow("mixed line ends, no final one")
             << QByteArray("a\t1\r\nb\t2\rc\t3\nd\t4") << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
-        QTest::newRow("two CRs make an empty line") << QByteArray("a\t1\r\rb\t2\r") << Rows{{"a", "1"}};
+        QTest::newRow("two CRs make an empty line") << QByteArray("a\t1\r\rb\t2\r") << Rows{{"a", "1"}, {"b", "2"}};
         QTest::newRow("byte-order mark skipped") << QByteArray(
                                                         "\xEF\xBB\xBF"
                                                         "a\t1\n")
@@ -176,7 +176,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 text") << QByteArray("\xC3\xA9t\xC3\xA9\tsummer \xE2\x98\x80\n")
                                     << Rows{{QString::fromUtf8("été"), QString::fromUtf8("summer ☀")}};
         QTest::newRow("empty file") << QByteArray() << Rows{};
-        QTest::newRow("empty first line") << QByteArray("\na\t1\n") << Rows{};
+        QTest::newRow("empty first line") << QByteArray("\na\t1\n") << Rows{{"a", "1"}};
+        QTest::newRow("only empty lines") << QByteArray("\n\r\n\r") << Rows{};
         QTest::newRow("loading sorts on the phrase")
             << QByteArray("b\t1\nA\t2\nc\t3\n") << Rows{{"A", "2"}, {"b", "1"}, {"c", "3"}};
     }
@@ -237,6 +238,30 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(phraseFilePath()), defaultFile());
         QCOMPARE(implicitInstance<Window1>().Phrases->ListCount(), 30);
         QCOMPARE(Module1.LastN, 29);
+    }
+
+    // Rows after an empty line are read like the others: closing the window
+    // unchanged leaves the file alone, and a save keeps every row.
+    void rowsAfterAnEmptyLineOutliveClosingAndSaving_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty first line") << QByteArray("\nalpha\tbeta\ngamma\tdelta\n");
+        QTest::newRow("empty line in the middle") << QByteArray("alpha\tbeta\n\r\n\ngamma\tdelta\n");
+    }
+
+    void rowsAfterAnEmptyLineOutliveClosingAndSaving() {
+        QFETCH(QByteArray, file);
+        const Rows rows{{"alpha", "beta"}, {"gamma", "delta"}};
+        QCOMPARE(rowsOf(*windowWithFile(file).Wordwell), rows);
+        QVERIFY(window().close());
+        QVERIFY(fake->dialogs.messages.isEmpty());
+        QCOMPARE(fileBytes(phraseFilePath()), file);
+
+        Maintenance& w = window();
+        w.NewWord->setText("beta");
+        w.NewAnswer->setText("2");
+        w.AddWord->click();
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("alpha\tbeta\nbeta\t2\ngamma\tdelta\n"));
     }
 
     void closingSavesAndRefreshesTheFlashList() {

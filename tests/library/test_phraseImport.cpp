@@ -57,8 +57,9 @@ private Q_SLOTS:
                   semicolons = int(ImportReport::Format::Semicolons), notes = int(ImportReport::Format::Notes);
 
         QTest::newRow("tabs: the phrase file's rules")
-            << QByteArray("Hund\tdog\textra\n\"quoted\"\t x \nno tab\n\nafter the empty line\tlost\n") << tabs
-            << Rows{{"Hund", "dog"}, {"\"quoted\"", " x "}, {"no tab", ""}} << QList<int>{3, 0, 0, 0};
+            << QByteArray("Hund\tdog\textra\n\"quoted\"\t x \nno tab\n\nafter the empty line\tkept\n") << tabs
+            << Rows{{"Hund", "dog"}, {"\"quoted\"", " x "}, {"no tab", ""}, {"after the empty line", "kept"}}
+            << QList<int>{4, 0, 0, 0};
         QTest::newRow("tabs: too long, cut") << QByteArray(QByteArray(60, 'p') + "\t" + QByteArray(40, 'a') + "\n")
                                              << tabs << Rows{{QString(50, 'p'), QString(36, 'a')}}
                                              << QList<int>{1, 1, 0, 0};

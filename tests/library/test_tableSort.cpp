@@ -1,5 +1,6 @@
 #include <QCollator>
 #include <QSignalSpy>
+#include <atomic>
 #include <numeric>
 #include <random>
 
@@ -158,6 +159,37 @@ private Q_SLOTS:
             });
             QVERIFY(order.stableSortOrder(views(texts), ascending) == expected);
         }
+    }
+
+    // A sort that is no longer wanted stops at its next question, on both
+    // threads and on both kinds of keys; one that is still wanted gives the
+    // same order as one that is never asked.
+    void aCancelledSortStopsSoon_data() {
+        QTest::addColumn<bool>("asciiKeys");
+        QTest::addColumn<int>("answersBeforeStop");
+        QTest::newRow("collator keys, stopped at once") << false << 0;
+        QTest::newRow("collator keys, stopped while sorting") << false << 20;
+        QTest::newRow("ASCII keys, stopped while sorting") << true << 5;
+        QTest::newRow("never stopped") << false << -1;
+    }
+
+    void aCancelledSortStopsSoon() {
+        QFETCH(bool, asciiKeys);
+        QFETCH(int, answersBeforeStop);
+        TextOrder order{QLocale(QStringLiteral("en_US"))};
+        order.setAsciiKeysAllowed(asciiKeys);
+        const std::vector<QString> texts = randomTexts(60000, 5, !asciiKeys);
+        std::atomic<int> asked{0};
+        const std::vector<int> sorted = order.stableSortOrder(views(texts), true, [&] {
+            return answersBeforeStop >= 0 && asked++ >= answersBeforeStop;
+        });
+        if (answersBeforeStop < 0) {
+            QVERIFY(sorted == order.stableSortOrder(views(texts), true));
+            return;
+        }
+        QVERIFY(sorted.empty());
+        // Asked every few thousand steps: a handful of questions, not one per step.
+        QVERIFY2(asked <= answersBeforeStop + 2, qPrintable(QString::number(asked)));
     }
 
     // Rows added, edited or removed after a sort are put in place without a
