@@ -32,6 +32,9 @@
 #include <array>
 #include <cstdlib>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "history/CardMemory.h"
 #include "platform/Random.h"
@@ -109,6 +112,22 @@ double logLoss(double p, bool right) {
     return right ? -std::log(p) : -std::log(1 - p);
 }
 
+// The summed log loss of the predictions, and that of always predicting
+// the share of right answers among them.
+std::pair<double, double> lossAgainstMean(const std::vector<std::pair<double, bool>>& predictions) {
+    double share = 0;
+    for (const auto& [p, right] : predictions)
+        share += right ? 1 : 0;
+    share /= double(std::max<size_t>(predictions.size(), 1));
+    double model = 0;
+    double mean = 0;
+    for (const auto& [p, right] : predictions) {
+        model += logLoss(p, right);
+        mean += logLoss(share, right);
+    }
+    return {model, mean};
+}
+
 // One learner over the days, in one order; the learner's cards are drawn
 // from `seed`, the same for every order.
 Outcome simulate(Order order, unsigned seed) {
@@ -180,22 +199,10 @@ Outcome simulate(Order order, unsigned seed) {
     for (int i = 0; i < DeckSize; ++i)
         if (const auto predicted = memory.predictedRecall(CardKind::Text, flashList[i], start.addDays(Days)))
             test.emplace_back(*predicted, std::bernoulli_distribution(truth[size_t(i)].recall(day30))(answers));
-    double testShare = 0;
-    for (const auto& [p, right] : test)
-        testShare += right ? 1 : 0;
-    testShare /= std::max<size_t>(test.size(), 1);
-    for (const auto& [p, right] : test) {
-        out.testModelLoss += logLoss(p, right);
-        out.testBaselineLoss += logLoss(testShare, right);
-    }
+    std::tie(out.testModelLoss, out.testBaselineLoss) = lossAgainstMean(test);
     out.tested = long(test.size());
-    double share = 0;
-    for (const auto& [p, right] : predictions)
-        share += right ? 1 : 0;
-    share /= std::max<size_t>(predictions.size(), 1);
+    std::tie(out.modelLoss, out.baselineLoss) = lossAgainstMean(predictions);
     for (const auto& [p, right] : predictions) {
-        out.modelLoss += logLoss(p, right);
-        out.baselineLoss += logLoss(share, right);
         const size_t bin = size_t(std::clamp(int(p * 10), 0, 9));
         ++out.binCount[bin];
         out.binRight[bin] += right ? 1 : 0;

@@ -286,7 +286,9 @@ void Window1::startRun() {
 }
 
 void Window1::stopRun() {
+    // Away cards nobody answered for come off the score as the run ends.
     studyLog().finishRun();
+    showRightCount();
     MyRun->setText(tr("Start"));
     keyPollFollowsRun();
     Setup->setEnabled(true);
@@ -627,7 +629,11 @@ void Window1::askAboutAwayCards() {
     question.alternateVisible = true;
     // Closing the box is no answer: nobody said the cards were seen.
     log.settleAwayCards(platform().dialogs->messageDialog(question) == Dialogs::Button::Action);
-    if (!KeepScore->isChecked())
+    showRightCount();
+}
+
+void Window1::showRightCount() {
+    if (!KeepScore->isChecked() || Correct->text().isEmpty())
         return;
     Correct->setText(QString::number(Module1.MyRight));
     if (Module1.MyRight + Module1.MyWrong > 0)

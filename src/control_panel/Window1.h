@@ -142,6 +142,8 @@ private:
     void holdCardsShownSince(RunClock::time_point since);
     // Continue after an away pause: asks whether the cards shown meanwhile count.
     void askAboutAwayCards();
+    // The correct count and the score again, after cards came off it.
+    void showRightCount();
     RunClock::time_point cardShownAt_;
     std::deque<RunClock::time_point> countedCardsShownAt_;
 

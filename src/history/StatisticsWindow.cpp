@@ -40,6 +40,32 @@ void clearChart(QChart* chart) {
     }
 }
 
+// One series of bars, a count per category, counted on the left.
+void showBars(QChart* chart, const QString& name, const QColor& color, const QList<int>& counts,
+              const QStringList& categories) {
+    auto* set = new QBarSet(name);
+    set->setColor(color);
+    set->setBorderColor(color);
+    int most = 0;
+    for (int n : counts) {
+        *set << n;
+        most = std::max(most, n);
+    }
+    auto* bars = new QBarSeries;
+    bars->append(set);
+    chart->addSeries(bars);
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    auto* countAxis = new QValueAxis;
+    countAxis->setRange(0, std::max(most, 1));
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->applyNiceNumbers();
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    chart->addAxis(countAxis, Qt::AlignLeft);
+    bars->attachAxis(categoryAxis);
+    bars->attachAxis(countAxis);
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow()
@@ -175,32 +201,15 @@ void StatisticsWindow::showRuns(const QList<RunRecord>& runs) {
         cards[run.end.date()] += run.shown;
     const QDate lastDay = runs.last().end.date();
     QDate day = std::max(runs.first().end.date(), lastDay.addDays(-(DaysShown - 1)));
-    auto* set = new QBarSet(tr("Cards"));
-    set->setColor(cardsColor());
-    set->setBorderColor(cardsColor());
+    QList<int> counts;
     QStringList days;
-    int most = 0;
     const QLocale locale;
     for (; day <= lastDay; day = day.addDays(1)) {
         const auto found = cards.find(day);
-        const int n = found == cards.end() ? 0 : found->second;
-        *set << n;
-        most = std::max(most, n);
+        counts << (found == cards.end() ? 0 : found->second);
         days << locale.toString(day, QStringLiteral("d MMM"));
     }
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    perDay->addSeries(bars);
-    auto* dayAxis = new QBarCategoryAxis;
-    dayAxis->append(days);
-    auto* count = new QValueAxis;
-    count->setRange(0, std::max(most, 1));
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->applyNiceNumbers();
-    perDay->addAxis(dayAxis, Qt::AlignBottom);
-    perDay->addAxis(count, Qt::AlignLeft);
-    bars->attachAxis(dayAxis);
-    bars->attachAxis(count);
+    showBars(perDay, tr("Cards"), cardsColor(), counts, days);
 }
 
 void StatisticsWindow::showMissed(const QList<CardEntry>& cards, const QDateTime& now) {
@@ -248,29 +257,10 @@ void StatisticsWindow::showMemory(const CardMemory& memory, const QDateTime& now
     std::array<int, 10> bins{};
     for (double recall : memory.predictedRecalls(now))
         ++bins[size_t(std::clamp(int(recall * 10), 0, 9))];
-    auto* set = new QBarSet(tr("Cards"));
-    set->setColor(recallColor());
-    set->setBorderColor(recallColor());
     QStringList tenths;
-    int most = 0;
-    for (int i = 0; i < 10; ++i) {
-        *set << bins[size_t(i)];
-        most = std::max(most, bins[size_t(i)]);
+    for (int i = 0; i < 10; ++i)
         tenths << QStringLiteral("%1–%2%").arg(i * 10).arg(i * 10 + 10);
-    }
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    histogram->addSeries(bars);
-    auto* tenthAxis = new QBarCategoryAxis;
-    tenthAxis->append(tenths);
-    auto* cardAxis = new QValueAxis;
-    cardAxis->setRange(0, std::max(most, 1));
-    cardAxis->setLabelFormat(QStringLiteral("%d"));
-    cardAxis->applyNiceNumbers();
-    histogram->addAxis(tenthAxis, Qt::AlignBottom);
-    histogram->addAxis(cardAxis, Qt::AlignLeft);
-    bars->attachAxis(tenthAxis);
-    bars->attachAxis(cardAxis);
+    showBars(histogram, tr("Cards"), recallColor(), QList<int>(bins.begin(), bins.end()), tenths);
 
     // Predicted against actual recall, once there are answers enough to tell.
     const std::array<CalibrationBin, 10> calibration = memory.calibration();

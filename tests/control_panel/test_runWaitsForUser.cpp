@@ -259,6 +259,8 @@ private Q_SLOTS:
         else
             w1().MyRun->click();
         QVERIFY(f.fake->dialogs.dialogs.isEmpty());
+        if (!quit)
+            QCOMPARE(w1().Correct->text(), QStringLiteral("1"));
         const auto read = readHistory(historyFilePath());
         QVERIFY(read && read->entries.size() == 1);
         QCOMPARE(read->entries[0].correct, 1);
