@@ -410,6 +410,46 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
         <source>The history could not be exported to “%1”: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chance of recalling each card now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted and actual recall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recall now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No card has been scored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards likely forgotten by tomorrow: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StudyLog</name>
@@ -568,6 +608,26 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
     </message>
     <message>
         <source>Loading phrases… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards Shown While Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count the card shown while you were away as correct?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count the %1 cards shown while you were away as correct?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -428,6 +428,46 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <source>The history could not be exported to “%1”: %2</source>
         <translation>Der Verlauf konnte nicht nach „%1“ exportiert werden: %2</translation>
     </message>
+    <message>
+        <source>Chance of recalling each card now</source>
+        <translation>Wahrscheinlichkeit, jede Karte jetzt zu wissen</translation>
+    </message>
+    <message>
+        <source>Predicted and actual recall</source>
+        <translation>Vorhergesagtes und tatsächliches Wissen</translation>
+    </message>
+    <message>
+        <source>Recall now</source>
+        <translation>Jetzt gewusst</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Gedächtnis</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>No card has been scored yet.</source>
+        <translation>Noch keine Karte wurde bewertet.</translation>
+    </message>
+    <message>
+        <source>Cards likely forgotten by tomorrow: %1 of %2</source>
+        <translation>Bis morgen wahrscheinlich vergessene Karten: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation>Vorhergesagt</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
 </context>
 <context>
     <name>StudyLog</name>
@@ -587,6 +627,26 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>Loading phrases… %1%</source>
         <translation>Phrasen werden geladen … %1 %</translation>
+    </message>
+    <message>
+        <source>Cards Shown While Away</source>
+        <translation>Karten während Ihrer Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Count the card shown while you were away as correct?</source>
+        <translation>Die Karte, die gezeigt wurde, während Sie weg waren, als richtig zählen?</translation>
+    </message>
+    <message>
+        <source>Count the %1 cards shown while you were away as correct?</source>
+        <translation>Die %1 Karten, die gezeigt wurden, während Sie weg waren, als richtig zählen?</translation>
+    </message>
+    <message>
+        <source>Count them</source>
+        <translation>Zählen</translation>
+    </message>
+    <message>
+        <source>Leave them out</source>
+        <translation>Weglassen</translation>
     </message>
 </context>
 <context>

@@ -255,7 +255,8 @@ void Window1::startRun() {
     Module1.startRun(Module1.PictureTextMode, cardCounts());
     Module1.RankWeakCards = [this](CardList list, Random& random) {
         const CardKind kind = list == CardList::Pictures ? CardKind::Picture : CardKind::Text;
-        return weakFirstOrder(cardNames(kind), kind, studyLog().memory(), random.engine());
+        StudyLog& log = studyLog();
+        return weakFirstOrder(cardNames(kind), kind, log.memory(), log.now(), log.missedThisRun(), random.engine());
     };
     studyLog().runStarted(Module1.PictureTextMode, Manual->isChecked() ? FlashMode::Manual : FlashMode::Auto,
                           Module1.RandomSeqMode, [panel = QPointer<Window1>(this), kind = Module1.PictureTextMode] {
@@ -285,7 +286,9 @@ void Window1::startRun() {
 }
 
 void Window1::stopRun() {
+    // Away cards nobody answered for come off the score as the run ends.
     studyLog().finishRun();
+    showRightCount();
     MyRun->setText(tr("Start"));
     keyPollFollowsRun();
     Setup->setEnabled(true);
@@ -515,6 +518,7 @@ void Window1::pauseRun() {
 // One card at once, then the repeating timer again. Text cards come from the
 // phrase table itself; nothing is scored and no list is switched.
 void Window1::continueRun() {
+    askAboutAwayCards();
     PauseContinue->setText(tr("Pause"));
     cardShown();
     FlashScheduler& flashes = flashScheduler();
@@ -589,7 +593,7 @@ void Window1::holdRun(RunHold why, RunClock::time_point awaySince) {
             pauseRun();
         else if (heldFor_ == RunHold::None)
             return;  // the user paused it: it waits for the user's Continue
-        uncountCardsShownSince(awaySince);
+        holdCardsShownSince(awaySince);
     } else if (why != RunHold::FullScreen) {
         return;  // a manual run brings no card by itself
     }
@@ -599,16 +603,38 @@ void Window1::holdRun(RunHold why, RunClock::time_point awaySince) {
     Q_EMIT runChanged();
 }
 
-void Window1::uncountCardsShownSince(RunClock::time_point since) {
+// The cards counted since the user left stay counted until the user says
+// whether they were seen: whoever knows the deck gives no input either.
+void Window1::holdCardsShownSince(RunClock::time_point since) {
     int cards = 0;
     while (!countedCardsShownAt_.empty() && countedCardsShownAt_.back() >= since) {
         countedCardsShownAt_.pop_back();
         ++cards;
     }
+    studyLog().holdAwayCards(cards);
+}
+
+void Window1::askAboutAwayCards() {
+    StudyLog& log = studyLog();
+    const int cards = log.awayCards();
     if (cards == 0)
         return;
-    Module1.uncountCorrect(cards);
-    studyLog().takeBackRight(cards);
+    MessageDialogOptions question;
+    question.title = tr("Cards Shown While Away");
+    question.message = cards == 1 ? tr("Count the card shown while you were away as correct?")
+                                  : tr("Count the %1 cards shown while you were away as correct?").arg(cards);
+    question.icon = MessageDialogOptions::Question;
+    question.actionCaption = tr("Count them");
+    question.alternateCaption = tr("Leave them out");
+    question.alternateVisible = true;
+    // Closing the box is no answer: nobody said the cards were seen.
+    log.settleAwayCards(platform().dialogs->messageDialog(question) == Dialogs::Button::Action);
+    showRightCount();
+}
+
+void Window1::showRightCount() {
+    if (!KeepScore->isChecked() || Correct->text().isEmpty())
+        return;
     Correct->setText(QString::number(Module1.MyRight));
     if (Module1.MyRight + Module1.MyWrong > 0)
         showScore();

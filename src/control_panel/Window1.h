@@ -56,9 +56,9 @@ public:
 
     // The user cannot see cards now: an automatic run pauses (one the user
     // paused stays as it is), the card on screen goes without being counted,
-    // and RunStatus says why. Cards shown since `awaySince`, when the user
-    // left, are counted no more. A full-screen window also makes the arrow
-    // keys wait, in manual runs too.
+    // and RunStatus says why. Cards counted since `awaySince`, when the user
+    // left, stay counted until Continue asks whether they count. A
+    // full-screen window also makes the arrow keys wait, in manual runs too.
     void holdRun(RunHold why, RunClock::time_point awaySince = RunClock::time_point::max());
     // The user can see cards again: a run that holdRun paused continues.
     void releaseRun();
@@ -139,7 +139,11 @@ private:
     // When the card on screen came, and when each card counted correct came
     // (those of the last half hour, the longest time away).
     void cardShown() { cardShownAt_ = RunClock::now(); }
-    void uncountCardsShownSince(RunClock::time_point since);
+    void holdCardsShownSince(RunClock::time_point since);
+    // Continue after an away pause: asks whether the cards shown meanwhile count.
+    void askAboutAwayCards();
+    // The correct count and the score again, after cards came off it.
+    void showRightCount();
     RunClock::time_point cardShownAt_;
     std::deque<RunClock::time_point> countedCardsShownAt_;
 

@@ -1,6 +1,8 @@
 #include "history/CardMemory.h"
 
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/TextFiles.h"
@@ -8,9 +10,21 @@
 
 namespace {
 
-constexpr int CardFields = 6;
+// The columns of the file, by the names its header line gives them.
+const QStringList& columns() {
+    static const QStringList names{QStringLiteral("cards"),      QStringLiteral("card"),
+                                   QStringLiteral("shown"),      QStringLiteral("missed"),
+                                   QStringLiteral("stability"),  QStringLiteral("difficulty"),
+                                   QStringLiteral("last review"), QStringLiteral("last seen"),
+                                   QStringLiteral("recent")};
+    return names;
+}
+enum Column { Kind, Card, Shown, Missed, Stability, Difficulty, LastReview, LastSeen, Recent };
 
-QString header() { return QStringLiteral("cards\tcard\tshown\tmissed\tbox\tlast seen"); }
+QString header() { return columns().join(u'\t'); }
+
+// The file of earlier versions: a Leitner box (1 to 5) instead of the model.
+QString boxHeader() { return QStringLiteral("cards\tcard\tshown\tmissed\tbox\tlast seen"); }
 
 // Phrases may hold TABs and line ends (cells edited in place).
 QString escaped(const QString& text) {
@@ -57,6 +71,91 @@ std::optional<int> number(QStringView text, int low, int high) {
     return value;
 }
 
+std::optional<double> decimal(QStringView text, double low, double high) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value >= low && value <= high))
+        return std::nullopt;
+    return value;
+}
+
+QDateTime toTheSecond(const QDateTime& when) { return when.addMSecs(-when.time().msec()); }
+
+bool recentIsValid(QStringView recent) {
+    if (recent.size() > CardMemory::RecentKept)
+        return false;
+    return std::all_of(recent.begin(), recent.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'J') || (c >= u'a' && c <= u'j');
+    });
+}
+
+// A card of the boxed file as the model would roughly know it: a box
+// stands for the right answers in a row since the last miss.
+MemoryState fromBox(int box, int shown, int missed, const QDateTime& lastSeen) {
+    MemoryState state;
+    if (shown == 0 || !lastSeen.isValid())
+        return state;
+    static constexpr std::array<double, 5> boxDays{0, 2.3, 5, 10, 20};
+    state.stability = box == 1 ? RecallModel::initialStability(missed == 0) : boxDays[size_t(box - 1)];
+    const double easy = RecallModel::initialDifficulty(true);
+    const double hard = RecallModel::initialDifficulty(false);
+    state.difficulty = easy + (hard - easy) * std::min(1.0, double(missed) / shown);
+    state.lastReview = lastSeen;
+    return state;
+}
+
+// One line of the boxed file; nothing when it is damaged.
+std::optional<CardEntry> boxLine(const QList<QStringView>& f) {
+    if (f.size() != 6)
+        return std::nullopt;
+    CardEntry entry;
+    entry.kind = cardKindFromWord(f[0].toString());
+    const std::optional<QString> card = unescaped(f[1]);
+    const auto shown = number(f[2], 0, std::numeric_limits<int>::max());
+    const auto missed = number(f[3], 0, std::numeric_limits<int>::max());
+    const auto box = number(f[4], 1, 5);
+    entry.stats.lastSeen = parseDataFileTime(f[5]);
+    if (entry.kind == CardKind::None || !card || !shown || !missed || !box ||
+        (!f[5].isEmpty() && !entry.stats.lastSeen.isValid()))
+        return std::nullopt;
+    entry.card = *card;
+    entry.stats.shown = *shown;
+    entry.stats.missed = *missed;
+    entry.stats.memory = fromBox(*box, *shown, *missed, entry.stats.lastSeen);
+    return entry;
+}
+
+// One line of the file; nothing when it is damaged.
+std::optional<CardEntry> cardLine(const QList<QStringView>& f) {
+    // Columns a later version adds after these are left to it.
+    if (f.size() < columns().size())
+        return std::nullopt;
+    CardEntry entry;
+    entry.kind = cardKindFromWord(f[Kind].toString());
+    const std::optional<QString> card = unescaped(f[Card]);
+    const auto shown = number(f[Shown], 0, std::numeric_limits<int>::max());
+    const auto missed = number(f[Missed], 0, std::numeric_limits<int>::max());
+    entry.stats.lastSeen = parseDataFileTime(f[LastSeen]);
+    if (entry.kind == CardKind::None || !card || !shown || !missed ||
+        (!f[LastSeen].isEmpty() && !entry.stats.lastSeen.isValid()) || !recentIsValid(f[Recent]))
+        return std::nullopt;
+    // A card never scored has no model: all three cells empty.
+    const bool unscored = f[Stability].isEmpty() && f[Difficulty].isEmpty() && f[LastReview].isEmpty();
+    if (!unscored) {
+        const auto stability = decimal(f[Stability], RecallModel::MinStability, RecallModel::MaxStability);
+        const auto difficulty = decimal(f[Difficulty], 1, 10);
+        const QDateTime review = parseDataFileTime(f[LastReview]);
+        if (!stability || !difficulty || !review.isValid())
+            return std::nullopt;
+        entry.stats.memory = {*stability, *difficulty, review};
+    }
+    entry.card = *card;
+    entry.stats.shown = *shown;
+    entry.stats.missed = *missed;
+    entry.stats.recent = f[Recent].toString();
+    return entry;
+}
+
 }  // namespace
 
 std::optional<CardStats> CardMemory::find(CardKind kind, const QString& card) const {
@@ -71,17 +170,60 @@ void CardMemory::seen(CardKind kind, const QString& card, const QDateTime& when)
     CardStats& stats = cards(kind)[card];
     ++stats.shown;
     // To the second, as the file keeps it.
-    stats.lastSeen = when.addMSecs(-when.time().msec());
+    stats.lastSeen = toTheSecond(when);
 }
 
-void CardMemory::answered(CardKind kind, const QString& card, bool right) {
+void CardMemory::answered(CardKind kind, const QString& card, bool right, const QDateTime& when) {
     CardStats& stats = cards(kind)[card];
-    if (right) {
-        stats.box = std::min(stats.box + 1, TopBox);
-    } else {
+    const QDateTime at = toTheSecond(when);
+    if (!right)
         ++stats.missed;
-        stats.box = 1;
+    if (stats.memory.known()) {
+        const double predicted = RecallModel::recallAt(stats.memory, at);
+        const int tenth = std::clamp(int(predicted * 10), 0, 9);
+        stats.recent += QChar((right ? u'A' : u'a') + tenth);
+        if (stats.recent.size() > RecentKept)
+            stats.recent.remove(0, stats.recent.size() - RecentKept);
     }
+    stats.memory = RecallModel::afterExposure(stats.memory, at, right);
+}
+
+void CardMemory::restoreModel(CardKind kind, const QString& card, const MemoryState& memory,
+                              const QString& recent) {
+    const auto it = cards(kind).find(card);
+    if (it == cards(kind).end())
+        return;
+    it->memory = memory;
+    it->recent = recent;
+}
+
+std::optional<double> CardMemory::predictedRecall(CardKind kind, const QString& card, const QDateTime& now) const {
+    const auto it = cards(kind).constFind(card);
+    if (it == cards(kind).constEnd() || !it->memory.known())
+        return std::nullopt;
+    return RecallModel::recallAt(it->memory, now);
+}
+
+QList<double> CardMemory::predictedRecalls(const QDateTime& when) const {
+    QList<double> all;
+    for (CardKind kind : {CardKind::Text, CardKind::Picture})
+        for (const CardStats& stats : cards(kind))
+            if (stats.memory.known())
+                all.append(RecallModel::recallAt(stats.memory, when));
+    return all;
+}
+
+std::array<CalibrationBin, 10> CardMemory::calibration() const {
+    std::array<CalibrationBin, 10> bins{};
+    for (CardKind kind : {CardKind::Text, CardKind::Picture})
+        for (const CardStats& stats : cards(kind))
+            for (QChar c : stats.recent) {
+                const bool right = c.isUpper();
+                CalibrationBin& bin = bins[size_t(c.unicode() - (right ? u'A' : u'a'))];
+                ++bin.exposures;
+                bin.right += right ? 1 : 0;
+            }
+    return bins;
 }
 
 void CardMemory::forgetGone(CardKind kind, const QSet<QString>& current, const QDateTime& now) {
@@ -126,9 +268,13 @@ QByteArray CardMemory::fileBytes() const {
         names.sort();
         for (const QString& name : names) {
             const CardStats& s = cards(kind)[name];
+            const bool known = s.memory.known();
             appendUtf8(out, QStringList{wordOf(kind), escaped(name), QString::number(s.shown),
-                                        QString::number(s.missed), QString::number(s.box),
-                                        s.lastSeen.isValid() ? dataFileTime(s.lastSeen) : QString()}
+                                        QString::number(s.missed),
+                                        known ? QString::number(s.memory.stability, 'g', QLocale::FloatingPointShortest) : QString(),
+                                        known ? QString::number(s.memory.difficulty, 'g', QLocale::FloatingPointShortest) : QString(),
+                                        known ? dataFileTime(s.memory.lastReview) : QString(),
+                                        s.lastSeen.isValid() ? dataFileTime(s.lastSeen) : QString(), s.recent}
                                 .join(u'\t'));
             out += '\n';
         }
@@ -139,63 +285,53 @@ QByteArray CardMemory::fileBytes() const {
 DataRead<CardEntry> CardMemory::parse(QStringView text) {
     DataRead<CardEntry> read;
     const QString head = header();
+    const QString oldHead = boxHeader();
+    // A file of earlier versions is read as it is and written anew.
+    bool boxed = false;
     forEachTextLine(text, [&](QStringView line) {
-        if (line.isEmpty() || line == head)
+        if (line.isEmpty())
             return;
-        const QList<QStringView> f = line.split(u'\t');
-        CardEntry entry;
-        std::optional<QString> card;
-        std::optional<int> shown, missed, box;
-        // Columns a later version adds after these are left to it.
-        if (f.size() >= CardFields) {
-            entry.kind = cardKindFromWord(f[0].toString());
-            card = unescaped(f[1]);
-            shown = number(f[2], 0, std::numeric_limits<int>::max());
-            missed = number(f[3], 0, std::numeric_limits<int>::max());
-            box = number(f[4], 1, TopBox);
-            entry.stats.lastSeen = parseDataFileTime(f[5]);
+        if (line == head || line == oldHead) {
+            boxed = line == oldHead;
+            return;
         }
-        if (entry.kind == CardKind::None || !card || !shown || !missed || !box ||
-            (!f[5].isEmpty() && !entry.stats.lastSeen.isValid())) {
+        const QList<QStringView> fields = line.split(u'\t');
+        if (const std::optional<CardEntry> entry = boxed ? boxLine(fields) : cardLine(fields))
+            read.entries.append(*entry);
+        else
             ++read.damagedLines;
-            return;
-        }
-        entry.card = *card;
-        entry.stats.shown = *shown;
-        entry.stats.missed = *missed;
-        entry.stats.box = *box;
-        read.entries.append(entry);
     });
     return read;
 }
 
 std::vector<int> weakFirstOrder(const QStringList& cards, CardKind kind, const CardMemory& memory,
-                                std::mt19937& engine) {
-    struct Rank {
-        int box;
-        int missed;
-        qint64 day;  // of the last sighting; never seen ranks first
-    };
-    std::vector<Rank> ranks;
-    ranks.reserve(size_t(cards.size()));
-    for (const QString& card : cards) {
-        const CardStats stats = memory.find(kind, card).value_or(CardStats{});
-        ranks.push_back({stats.box, stats.missed,
-                         stats.lastSeen.isValid() ? stats.lastSeen.toLocalTime().date().toJulianDay()
-                                                  : std::numeric_limits<qint64>::min()});
+                                const QDateTime& now, const QSet<QString>& missedFirst, std::mt19937& engine) {
+    std::vector<int> missed;
+    std::vector<std::pair<double, int>> known;
+    std::vector<int> fresh;
+    for (int i = 0; i < cards.size(); ++i) {
+        if (missedFirst.contains(cards[i]))
+            missed.push_back(i);
+        else if (const std::optional<double> recall = memory.predictedRecall(kind, cards[i], now))
+            known.emplace_back(*recall, i);
+        else
+            fresh.push_back(i);
     }
-    std::vector<int> order(ranks.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Shuffled first, then sorted stably: equal ranks stay in random order.
-    std::shuffle(order.begin(), order.end(), engine);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const Rank& x = ranks[size_t(a)];
-        const Rank& y = ranks[size_t(b)];
-        if (x.box != y.box)
-            return x.box < y.box;
-        if (x.missed != y.missed)
-            return x.missed > y.missed;
-        return x.day < y.day;
-    });
+    // Shuffled first, then sorted stably: equal recalls stay in random order.
+    std::shuffle(missed.begin(), missed.end(), engine);
+    std::shuffle(fresh.begin(), fresh.end(), engine);
+    std::shuffle(known.begin(), known.end(), engine);
+    std::stable_sort(known.begin(), known.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<int> order = std::move(missed);
+    order.reserve(size_t(cards.size()));
+    size_t k = 0;
+    size_t n = 0;
+    while (k < known.size() || n < fresh.size()) {
+        for (int i = 0; i < NewAfterKnown && k < known.size(); ++i)
+            order.push_back(known[k++].second);
+        if (n < fresh.size())
+            order.push_back(fresh[n++]);
+    }
     return order;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the program remembers of each card over all runs: how often it was
-// shown and missed, when it was last seen, and its Leitner box, which
-// ranks the cards for the weak-cards-first order.
+// shown and missed, when it was last seen, and a memory model of it that
+// predicts the chance of recalling it now, which ranks the cards for the
+// weak-cards-first order.
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -9,20 +10,32 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include "app/Modes.h"
+#include "history/RecallModel.h"
 #include "history/ScoreHistory.h"
 
 struct CardStats {
     int shown = 0;
     int missed = 0;
-    // A miss puts the card back in box 1, a right answer moves it one box up.
-    int box = 1;
+    MemoryState memory;  // from the scored exposures
     QDateTime lastSeen;  // invalid: never seen
+    // The last scored exposures of a card the model knew, oldest first, to
+    // check its predictions: a letter per exposure, A to J for right, a to
+    // j for missed, by the tenth the predicted recall was in.
+    QString recent;
     bool operator==(const CardStats&) const = default;
+};
+
+// Predictions against outcomes: scored exposures by the tenth of
+// predicted recall they were in.
+struct CalibrationBin {
+    int exposures = 0;
+    int right = 0;
 };
 
 // A card (a phrase by its text, a picture by its file name) and its stats.
@@ -34,7 +47,8 @@ struct CardEntry {
 
 class CardMemory {
 public:
-    static constexpr int TopBox = 5;
+    // How many scored exposures of each card are kept for the calibration.
+    static constexpr int RecentKept = 16;
     // Cards that are no longer in the table or the pictures folder are
     // forgotten once they have not been seen for this many days.
     static constexpr int ForgetGoneAfterDays = 30;
@@ -42,7 +56,16 @@ public:
     // Nothing for a card never remembered.
     std::optional<CardStats> find(CardKind kind, const QString& card) const;
     void seen(CardKind kind, const QString& card, const QDateTime& when);
-    void answered(CardKind kind, const QString& card, bool right);
+    // A scored exposure at `when`: the model learns from it.
+    void answered(CardKind kind, const QString& card, bool right, const QDateTime& when);
+    // Puts back the model of a card as it was (an answer that did not count).
+    void restoreModel(CardKind kind, const QString& card, const MemoryState& memory, const QString& recent);
+    // The chance of recalling the card at `now`; nothing for a card never scored.
+    std::optional<double> predictedRecall(CardKind kind, const QString& card, const QDateTime& now) const;
+    // The predicted recall at `when` of every card ever scored.
+    QList<double> predictedRecalls(const QDateTime& when) const;
+    // The kept exposures of all cards, in ten bins of predicted recall.
+    std::array<CalibrationBin, 10> calibration() const;
     // Cards of `kind` that are not in `current` and were last seen before
     // `now` less ForgetGoneAfterDays are dropped.
     void forgetGone(CardKind kind, const QSet<QString>& current, const QDateTime& now);
@@ -67,8 +90,11 @@ private:
     QHash<QString, CardStats> pictures_;
 };
 
-// The positions in `cards` (of `kind`), weakest first: lowest box, then
-// most often missed, then seen longest ago (by day; never seen first).
-// Cards that rank the same come in a uniformly random order.
+// The positions in `cards` (of `kind`), weakest first: the cards in
+// `missedFirst` (missed in the run under way), then the cards by their
+// predicted recall at `now`, lowest first, with one card never scored after
+// every NewAfterKnown of them. Missed cards, new cards and cards of equal
+// recall come in a uniformly random order.
+inline constexpr int NewAfterKnown = 3;
 std::vector<int> weakFirstOrder(const QStringList& cards, CardKind kind, const CardMemory& memory,
-                                std::mt19937& engine);
+                                const QDateTime& now, const QSet<QString>& missedFirst, std::mt19937& engine);

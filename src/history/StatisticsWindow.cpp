@@ -5,13 +5,14 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <array>
+#include <cmath>
 #include <map>
 
 #include "app/ImplicitInstance.h"
@@ -39,15 +40,45 @@ void clearChart(QChart* chart) {
     }
 }
 
+// One series of bars, a count per category, counted on the left.
+void showBars(QChart* chart, const QString& name, const QColor& color, const QList<int>& counts,
+              const QStringList& categories) {
+    auto* set = new QBarSet(name);
+    set->setColor(color);
+    set->setBorderColor(color);
+    int most = 0;
+    for (int n : counts) {
+        *set << n;
+        most = std::max(most, n);
+    }
+    auto* bars = new QBarSeries;
+    bars->append(set);
+    chart->addSeries(bars);
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    auto* countAxis = new QValueAxis;
+    countAxis->setRange(0, std::max(most, 1));
+    countAxis->setLabelFormat(QStringLiteral("%d"));
+    countAxis->applyNiceNumbers();
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    chart->addAxis(countAxis, Qt::AlignLeft);
+    bars->attachAxis(categoryAxis);
+    bars->attachAxis(countAxis);
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow()
     : RecalloWindow(tr("Recallo Statistics"), QSize(560, 640)),
-      NoRuns(new QLabel(tr("No runs yet"), content())),
-      PercentChart(chartView(content(), tr("Percentage correct per run"))),
-      CardsPerDayChart(chartView(content(), tr("Cards per day"))),
+      Tabs(new QTabWidget(content())),
+      NoRuns(new QLabel(tr("No runs yet"))),
+      PercentChart(chartView(nullptr, tr("Percentage correct per run"))),
+      CardsPerDayChart(chartView(nullptr, tr("Cards per day"))),
+      Forgotten(new QLabel),
+      RecallChart(chartView(nullptr, tr("Chance of recalling each card now"))),
+      CalibrationChart(chartView(nullptr, tr("Predicted and actual recall"))),
       MissedTitle(new QLabel(tr("Cards missed most often"), content())),
-      MostMissed(new QTableWidget(0, 4, content())),
+      MostMissed(new QTableWidget(0, 5, content())),
       ExportCSV(new PushButton(tr("Export CSV..."), content())),
       CloseButton(new PushButton(tr("Close"), content())) {
     NoRuns->setAlignment(Qt::AlignCenter);
@@ -58,12 +89,13 @@ StatisticsWindow::StatisticsWindow()
     QFont bold = MissedTitle->font();
     bold.setBold(true);
     MissedTitle->setFont(bold);
-    MostMissed->setHorizontalHeaderLabels({tr("Card"), tr("Missed"), tr("Shown"), tr("Last seen")});
+    MostMissed->setHorizontalHeaderLabels(
+        {tr("Card"), tr("Missed"), tr("Shown"), tr("Last seen"), tr("Recall now")});
     MostMissed->verticalHeader()->hide();
     MostMissed->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MostMissed->setSelectionBehavior(QAbstractItemView::SelectRows);
     MostMissed->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c)
+    for (int c = 1; c < MostMissed->columnCount(); ++c)
         MostMissed->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     MostMissed->setMinimumHeight(180);
     MostMissed->setAccessibleName(tr("Cards missed most often"));
@@ -72,9 +104,22 @@ StatisticsWindow::StatisticsWindow()
 
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(NoRuns);
-    layout->addWidget(PercentChart, 1);
-    layout->addWidget(CardsPerDayChart, 1);
+    auto* runsPage = new QWidget;
+    auto* runsLayout = new QVBoxLayout(runsPage);
+    runsLayout->setContentsMargins(4, 4, 4, 4);
+    runsLayout->addWidget(NoRuns);
+    runsLayout->addWidget(PercentChart, 1);
+    runsLayout->addWidget(CardsPerDayChart, 1);
+    Tabs->addTab(runsPage, tr("Runs"));
+    auto* memoryPage = new QWidget;
+    auto* memoryLayout = new QVBoxLayout(memoryPage);
+    memoryLayout->setContentsMargins(4, 4, 4, 4);
+    Forgotten->setWordWrap(true);
+    memoryLayout->addWidget(Forgotten);
+    memoryLayout->addWidget(RecallChart, 1);
+    memoryLayout->addWidget(CalibrationChart, 1);
+    Tabs->addTab(memoryPage, tr("Memory"));
+    layout->addWidget(Tabs, 2);
     layout->addWidget(MissedTitle);
     layout->addWidget(MostMissed, 1);
     auto* buttons = new QHBoxLayout;
@@ -93,7 +138,10 @@ void StatisticsWindow::refresh() {
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const RunRecord& a, const RunRecord& b) { return a.end < b.end; });
     showRuns(runs_);
-    showMissed(studyLog().memory().mostMissed(MissedShown));
+    const CardMemory& memory = studyLog().memory();
+    const QDateTime now = studyLog().now();
+    showMissed(memory.mostMissed(MissedShown), now);
+    showMemory(memory, now);
 }
 
 void StatisticsWindow::showRuns(const QList<RunRecord>& runs) {
@@ -120,28 +168,30 @@ void StatisticsWindow::showRuns(const QList<RunRecord>& runs) {
     points->setColor(percentColor());
     points->setBorderColor(percentColor());
     points->setMarkerSize(8);
-    for (const RunRecord& run : runs) {
-        line->append(double(run.end.toMSecsSinceEpoch()), run.percent);
-        points->append(double(run.end.toMSecsSinceEpoch()), run.percent);
+    // By the order of the runs: runs of one sitting a minute apart are as
+    // readable as runs days apart.
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        line->append(double(i + 1), runs[i].percent);
+        points->append(double(i + 1), runs[i].percent);
     }
     percent->addSeries(line);
     percent->addSeries(points);
-    auto* time = new QDateTimeAxis;
-    const QDateTime first = runs.first().end;
-    QDateTime last = runs.last().end;
-    if (first.secsTo(last) < 3600)
-        last = first.addSecs(3600);  // an axis needs a span
-    time->setRange(first.addSecs(-(first.secsTo(last) / 20)), last.addSecs(first.secsTo(last) / 20));
-    time->setFormat(first.daysTo(last) > 1 ? QStringLiteral("MMM d") : QStringLiteral("HH:mm"));
-    time->setTickCount(5);
+    auto* runAxis = new QValueAxis;
+    const double runCount = double(runs.size());
+    runAxis->setRange(0.5, runCount + 0.5);
+    runAxis->setLabelFormat(QStringLiteral("%d"));
+    runAxis->setTickType(QValueAxis::TicksDynamic);
+    runAxis->setTickAnchor(1);
+    runAxis->setTickInterval(std::max(1.0, std::ceil(runCount / 8)));
+    runAxis->setTitleText(tr("Run"));
     auto* share = new QValueAxis;
     share->setRange(0, 100);
     share->setLabelFormat(QStringLiteral("%d%%"));
     share->setTickCount(6);
-    percent->addAxis(time, Qt::AlignBottom);
+    percent->addAxis(runAxis, Qt::AlignBottom);
     percent->addAxis(share, Qt::AlignLeft);
     for (QAbstractSeries* series : percent->series()) {
-        series->attachAxis(time);
+        series->attachAxis(runAxis);
         series->attachAxis(share);
     }
 
@@ -151,35 +201,18 @@ void StatisticsWindow::showRuns(const QList<RunRecord>& runs) {
         cards[run.end.date()] += run.shown;
     const QDate lastDay = runs.last().end.date();
     QDate day = std::max(runs.first().end.date(), lastDay.addDays(-(DaysShown - 1)));
-    auto* set = new QBarSet(tr("Cards"));
-    set->setColor(cardsColor());
-    set->setBorderColor(cardsColor());
+    QList<int> counts;
     QStringList days;
-    int most = 0;
     const QLocale locale;
     for (; day <= lastDay; day = day.addDays(1)) {
         const auto found = cards.find(day);
-        const int n = found == cards.end() ? 0 : found->second;
-        *set << n;
-        most = std::max(most, n);
+        counts << (found == cards.end() ? 0 : found->second);
         days << locale.toString(day, QStringLiteral("d MMM"));
     }
-    auto* bars = new QBarSeries;
-    bars->append(set);
-    perDay->addSeries(bars);
-    auto* dayAxis = new QBarCategoryAxis;
-    dayAxis->append(days);
-    auto* count = new QValueAxis;
-    count->setRange(0, std::max(most, 1));
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->applyNiceNumbers();
-    perDay->addAxis(dayAxis, Qt::AlignBottom);
-    perDay->addAxis(count, Qt::AlignLeft);
-    bars->attachAxis(dayAxis);
-    bars->attachAxis(count);
+    showBars(perDay, tr("Cards"), cardsColor(), counts, days);
 }
 
-void StatisticsWindow::showMissed(const QList<CardEntry>& cards) {
+void StatisticsWindow::showMissed(const QList<CardEntry>& cards, const QDateTime& now) {
     MostMissed->setRowCount(int(cards.size()));
     const QLocale locale;
     for (int r = 0; r < cards.size(); ++r) {
@@ -198,6 +231,84 @@ void StatisticsWindow::showMissed(const QList<CardEntry>& cards) {
         MostMissed->setItem(r, 3, new QTableWidgetItem(e.stats.lastSeen.isValid()
                                                            ? locale.toString(e.stats.lastSeen, QLocale::ShortFormat)
                                                            : QString()));
+        const std::optional<double> recall = studyLog().memory().predictedRecall(e.kind, e.card, now);
+        auto* chance = new QTableWidgetItem(recall ? locale.toString(int(std::lround(*recall * 100))) + u'%' : QString());
+        chance->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        MostMissed->setItem(r, 4, chance);
+    }
+}
+
+void StatisticsWindow::showMemory(const CardMemory& memory, const QDateTime& now) {
+    // Tomorrow's chances added up: the number of cards to expect forgotten.
+    const QList<double> tomorrow = memory.predictedRecalls(now.addDays(1));
+    double forgotten = 0;
+    for (double recall : tomorrow)
+        forgotten += 1 - recall;
+    Forgotten->setText(tomorrow.isEmpty()
+                           ? tr("No card has been scored yet.")
+                           : tr("Cards likely forgotten by tomorrow: %1 of %2")
+                                 .arg(int(std::lround(forgotten)))
+                                 .arg(tomorrow.size()));
+
+    // The cards in ten bars by their chance of recall now.
+    QChart* histogram = RecallChart->chart();
+    clearChart(histogram);
+    histogram->setTitle(tr("Chance of recalling each card now"));
+    std::array<int, 10> bins{};
+    for (double recall : memory.predictedRecalls(now))
+        ++bins[size_t(std::clamp(int(recall * 10), 0, 9))];
+    QStringList tenths;
+    for (int i = 0; i < 10; ++i)
+        tenths << QStringLiteral("%1–%2%").arg(i * 10).arg(i * 10 + 10);
+    showBars(histogram, tr("Cards"), recallColor(), QList<int>(bins.begin(), bins.end()), tenths);
+
+    // Predicted against actual recall, once there are answers enough to tell.
+    const std::array<CalibrationBin, 10> calibration = memory.calibration();
+    int answers = 0;
+    for (const CalibrationBin& bin : calibration)
+        answers += bin.exposures;
+    CalibrationChart->setVisible(answers >= CalibrationMinimum);
+    QChart* check = CalibrationChart->chart();
+    clearChart(check);
+    check->setTitle(tr("Predicted and actual recall"));
+    if (answers < CalibrationMinimum)
+        return;
+    auto* ideal = new QLineSeries;
+    ideal->append(0, 0);
+    ideal->append(100, 100);
+    ideal->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    auto* actual = new QLineSeries;
+    auto* points = new QScatterSeries;
+    QPen pen(recallColor());
+    pen.setWidth(2);
+    actual->setPen(pen);
+    points->setColor(recallColor());
+    points->setBorderColor(recallColor());
+    points->setMarkerSize(7);
+    for (size_t i = 0; i < calibration.size(); ++i) {
+        if (calibration[i].exposures < CalibrationBinMinimum)
+            continue;
+        const double predicted = double(i) * 10 + 5;
+        const double share = 100.0 * calibration[i].right / calibration[i].exposures;
+        actual->append(predicted, share);
+        points->append(predicted, share);
+    }
+    check->addSeries(ideal);
+    check->addSeries(actual);
+    check->addSeries(points);
+    auto* predictedAxis = new QValueAxis;
+    predictedAxis->setRange(0, 100);
+    predictedAxis->setLabelFormat(QStringLiteral("%d%%"));
+    predictedAxis->setTitleText(tr("Predicted"));
+    auto* actualAxis = new QValueAxis;
+    actualAxis->setRange(0, 100);
+    actualAxis->setLabelFormat(QStringLiteral("%d%%"));
+    actualAxis->setTitleText(tr("Right"));
+    check->addAxis(predictedAxis, Qt::AlignBottom);
+    check->addAxis(actualAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : check->series()) {
+        series->attachAxis(predictedAxis);
+        series->attachAxis(actualAxis);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -35,7 +36,9 @@ void StudyLog::runStarted(CardKind kind, FlashMode mode, CardOrder order,
     mode_ = mode;
     order_ = order;
     shown_ = 0;
-    pendingRight_.clear();
+    rightSinceInput_.clear();
+    awayCards_ = 0;
+    missedThisRun_.clear();
     currentCards_ = std::move(currentCards);
 }
 
@@ -48,27 +51,43 @@ void StudyLog::cardLeft(bool right) {
         return;
     ++shown_;
     const QString card = cardOnScreen();
-    memory().seen(kind_, card, now());
-    if (right)
-        pendingRight_.append(card);
+    const QDateTime when = now();
+    CardMemory& cards = memory();
+    cards.seen(kind_, card, when);
+    if (!right)
+        return;
+    const CardStats before = cards.find(kind_, card).value_or(CardStats{});
+    rightSinceInput_.append({card, before.memory, before.recent});
+    // Only the answers since the last input can be left out, and the
+    // longest absence is half an hour of cards.
+    if (rightSinceInput_.size() > UndoKept)
+        rightSinceInput_.removeFirst();
+    cards.answered(kind_, card, true, when);
 }
 
 void StudyLog::cardMissed() {
     if (!running_ || kind_ == CardKind::None)
         return;
-    // In the order they came: a card right, then missed, ends in box 1.
-    learnPendingRight();
-    memory().answered(kind_, cardOnScreen(), false);
+    rightSinceInput_.clear();
+    const QString card = cardOnScreen();
+    missedThisRun_.insert(card);
+    memory().answered(kind_, card, false, now());
 }
 
-void StudyLog::takeBackRight(int cards) {
-    pendingRight_.resize(std::max<qsizetype>(pendingRight_.size() - cards, 0));
+void StudyLog::holdAwayCards(int cards) {
+    awayCards_ = std::min<int>(awayCards_ + std::max(cards, 0), int(rightSinceInput_.size()));
 }
 
-void StudyLog::learnPendingRight() {
-    for (const QString& card : std::as_const(pendingRight_))
-        memory().answered(kind_, card, true);
-    pendingRight_.clear();
+void StudyLog::settleAwayCards(bool count) {
+    const int cards = std::exchange(awayCards_, 0);
+    if (count || cards == 0)
+        return;
+    // Newest first, so that a card shown twice gets its earliest model back.
+    for (int i = 0; i < cards && !rightSinceInput_.isEmpty(); ++i) {
+        const Undo undo = rightSinceInput_.takeLast();
+        memory().restoreModel(kind_, undo.card, undo.memory, undo.recent);
+    }
+    Module1.uncountCorrect(cards);
 }
 
 void StudyLog::finishRun() {
@@ -77,7 +96,8 @@ void StudyLog::finishRun() {
     // A card still on screen was seen, but nobody answered it.
     if (!Module1.FirstQFlag)
         cardLeft(false);
-    learnPendingRight();
+    // Nobody said the away cards were seen.
+    settleAwayCards(false);
     running_ = false;
     const QDateTime end = now();
     // Without a data folder nothing is kept.

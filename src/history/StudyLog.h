@@ -4,6 +4,7 @@
 // history (when it scored a card) and saves what it learnt of each card.
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <atomic>
 #include <functional>
@@ -25,12 +26,20 @@ public:
     void cardLeft(bool right);
     // The card on screen was marked incorrect.
     void cardMissed();
-    // The last `cards` cards counted correct are taken back off the score
-    // (nobody was there to see them): they teach the card memory nothing.
-    void takeBackRight(int cards);
+    // The run paused because the user seemed away: the last `cards` cards
+    // counted correct were shown while nobody may have been there. They
+    // stay counted until the user says whether they count.
+    void holdAwayCards(int cards);
+    int awayCards() const { return awayCards_; }
+    // The user's answer about the away cards: counted, they stay as they
+    // are; left out, they come off the score and teach the memory nothing.
+    void settleAwayCards(bool count);
+    // The cards missed in this run, which come first in the next pass.
+    const QSet<QString>& missedThisRun() const { return missedThisRun_; }
     // The run ends (Stop, or the program quits during it): the card on
-    // screen went by unscored; the run goes into the history when it scored
-    // a card, and the card memory is saved. Failures are told the user.
+    // screen went by unscored; away cards nobody answered for are left out;
+    // the run goes into the history when it scored a card, and the card
+    // memory is saved. Failures are told the user.
     void finishRun();
 
     // Reads the data files on a worker thread, so that a large card memory
@@ -54,23 +63,31 @@ public:
 
     // The clock, for tests; the real one when empty.
     std::function<QDateTime()> clock;
+    QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
 
 private:
-    QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
     QString cardOnScreen() const;
     void load();
     void finishLoading();
     void take(Loaded& loaded);
-    void learnPendingRight();
 
     bool running_ = false;
     CardKind kind_ = CardKind::None;
     FlashMode mode_ = FlashMode::None;
     CardOrder order_ = CardOrder::None;
     int shown_ = 0;
-    // Cards counted correct whose lesson may still be taken back; they go
-    // into the memory before the next miss and at the end of the run.
-    QStringList pendingRight_;
+    static constexpr int UndoKept = 1000;
+    // The model of each card before its latest right answers, newest last,
+    // so that answers left out can be undone; a miss (the user was there)
+    // clears it.
+    struct Undo {
+        QString card;
+        MemoryState memory;
+        QString recent;
+    };
+    QList<Undo> rightSinceInput_;
+    int awayCards_ = 0;
+    QSet<QString> missedThisRun_;
     std::function<QStringList()> currentCards_;
 
     enum class Load { NotYet, Reading, Done };

@@ -1,6 +1,8 @@
+#include "app/App.h"
 #include "app/RunTray.h"
 #include "app/RunWaitsForUser.h"
 #include "control_panel/RunFixture.h"
+#include "history/ScoreHistory.h"
 #include "history/StudyLog.h"
 #include "prefs/ModeWords.h"
 #include "support/TestMain.h"
@@ -58,6 +60,9 @@ class RunWaitsForUserTest : public QObject {
                 user().locked = step == u"lock";
             else if (step == u"fs" || step == u"nofs")
                 user().fullScreen = step == u"fs";
+            else if (step == u"count" || step == u"omit")  // the answer to come about the away cards
+                f.fake->dialogs.dialogAnswers.push_back(step == u"count" ? Dialogs::Button::Action
+                                                                          : Dialogs::Button::Alternate);
             else if (step == u"press")  // Pause or Continue, by the user
                 w1().PauseContinue->click();
             else if (step == u"wrong")
@@ -92,33 +97,36 @@ private Q_SLOTS:
         const QString locked = "Paused: locked";
         const QString fullScreen = "Paused: full screen";
         // clang-format off
-        // Away: the user left 3 minutes ago, before any card of the run, so
-        // none counts; B, the card on screen when the run pauses, never will.
-        QTest::newRow("away during a card")       << "tick tick idle3 poll"      << "Continue" << away << false << "0" << "";
-        QTest::newRow("away between cards")       << "tick tick hide idle3 poll" << "Continue" << away << false << "0" << "";
+        // Away: the user left 3 minutes ago, before any card of the run; A
+        // stays counted until the user says whether it was seen. B, the card
+        // on screen when the run pauses, never counts.
+        QTest::newRow("away during a card")       << "tick tick idle3 poll"      << "Continue" << away << false << "1" << "";
+        QTest::newRow("away between cards")       << "tick tick hide idle3 poll" << "Continue" << away << false << "1" << "";
         QTest::newRow("no card comes while away") << "tick tick idle3 poll tick tick idle5 poll"
-                                                  << "Continue" << away << false << "0" << "";
-        // Back: Continue shows C at once; the next card counts C, not B.
-        QTest::newRow("back after the threshold")  << "tick tick idle3 poll back poll tick" << "Pause" << "" << true << "1" << "";
+                                                  << "Continue" << away << false << "1" << "";
+        // Back: Continue shows C at once; the next card counts C, not B. A
+        // counts as the user says.
+        QTest::newRow("back after the threshold")  << "tick tick idle3 poll back poll tick" << "Pause" << "" << true << "2" << "";
+        QTest::newRow("back, A left out")          << "tick tick idle3 poll omit back poll tick" << "Pause" << "" << true << "1" << "";
         QTest::newRow("back before the threshold") << "tick tick idle2 poll back poll tick" << "Pause" << "" << true << "2" << "";
         QTest::newRow("just under the threshold")  << "tick idle2 poll tick"                << "Pause" << "" << true << "1" << "";
         // Locked or full screen: the card on screen goes uncounted; A, seen
         // before, stays counted.
         QTest::newRow("locked")            << "tick tick lock poll"                 << "Continue" << locked << false << "1" << "";
         QTest::newRow("unlocked")          << "tick tick lock poll unlock poll tick" << "Pause"    << ""     << true  << "2" << "";
-        QTest::newRow("locked while away") << "tick tick idle3 poll lock poll"      << "Continue" << locked << false << "0" << "";
+        QTest::newRow("locked while away") << "tick tick idle3 poll lock poll"      << "Continue" << locked << false << "1" << "";
         QTest::newRow("full screen")       << "tick tick fs poll"                   << "Continue" << fullScreen << false << "1" << "";
         QTest::newRow("full screen ignores the arrow keys")
                                            << "tick tick fs poll right-arrow"       << "Continue" << fullScreen << false << "1" << "";
         QTest::newRow("full screen off")   << "tick tick fs poll nofs poll tick"    << "Pause"    << "" << true << "2" << "";
         QTest::newRow("away, then back in a full-screen window")
-                                           << "tick tick idle3 poll back fs poll"   << "Continue" << fullScreen << false << "0" << "";
+                                           << "tick tick idle3 poll back fs poll"   << "Continue" << fullScreen << false << "1" << "";
         // The user's own Continue always works, and the run is not paused
         // again for the same absence.
         QTest::newRow("manual Continue while away")
-            << "tick tick idle3 poll press poll tick"             << "Pause"    << ""   << true  << "1" << "";
+            << "tick tick idle3 poll press poll tick"             << "Pause"    << ""   << true  << "2" << "";
         QTest::newRow("away again after coming back")
-            << "tick tick idle3 poll press back poll idle3 poll"  << "Continue" << away << false << "0" << "";
+            << "tick tick idle3 poll omit press back poll idle3 poll"  << "Continue" << away << false << "0" << "";
         QTest::newRow("manual Continue in a full-screen window")
             << "tick tick fs poll press poll"                     << "Pause"    << ""   << true  << "1" << "";
         // A run the user paused waits for the user's Continue.
@@ -127,7 +135,7 @@ private Q_SLOTS:
         QTest::newRow("paused by the user, full screen")
             << "tick tick press fs poll nofs poll"                << "Continue" << ""   << false << "1" << "";
         // A card marked incorrect stays counted.
-        QTest::newRow("marked, then away")  << "tick tick wrong idle3 poll"  << "Continue" << away << false << "0" << "1";
+        QTest::newRow("marked, then away")  << "tick tick wrong idle3 poll"  << "Continue" << away << false << "1" << "1";
         QTest::newRow("desktop that does not tell the idle time")
                                             << "tick tick idle-1 poll tick"  << "Pause"    << ""   << true  << "2" << "";
         // clang-format on
@@ -164,44 +172,101 @@ private Q_SLOTS:
         }
     }
 
-    // Cards that came after the user's last input are counted no more;
-    // those before it stay counted.
+    // Cards that came after the user's last input stay counted while the
+    // run is paused; Continue asks whether they count, and the score, the
+    // history and the card memory follow the answer. Those before the
+    // input count in any case.
     void cardsShownAfterTheUserLeft_data() {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("heldRight");  // counted when the run pauses
+        QTest::addColumn<int>("awayCards");  // shown since the mark and counted
         QTest::addColumn<QString>("incorrect");
-        QTest::addColumn<QString>("score");
         // clang-format off
-        QTest::newRow("left during the second card")   << "tick mark tick tick leave"       << "1" << ""  << "100%";
-        QTest::newRow("left during the third card")    << "tick tick mark tick leave"       << "2" << ""  << "100%";
-        QTest::newRow("left before the first card")    << "mark tick tick tick leave"       << "0" << ""  << "";
-        QTest::newRow("a card marked incorrect stays") << "tick mark tick wrong tick leave" << "1" << "1" << "50%";
-        QTest::newRow("left, and the user paused")     << "tick mark tick tick press leave" << "2" << ""  << "100%";
+        QTest::newRow("left during the second card, counted")  << "tick mark tick tick leave"       << "count" << 2 << 1 << "";
+        QTest::newRow("left during the second card, left out") << "tick mark tick tick leave"       << "omit"  << 2 << 1 << "";
+        QTest::newRow("left during the third card")            << "tick tick mark tick leave"       << "omit"  << 2 << 0 << "";
+        QTest::newRow("left before the first card, counted")   << "mark tick tick tick leave"       << "count" << 2 << 2 << "";
+        QTest::newRow("left before the first card, left out")  << "mark tick tick tick leave"       << "omit"  << 2 << 2 << "";
+        QTest::newRow("a card marked incorrect stays")         << "tick mark tick wrong tick leave" << "omit"  << 1 << 0 << "1";
+        QTest::newRow("left, and the user paused")             << "tick mark tick tick press leave" << "omit"  << 2 << 0 << "";
         // clang-format on
     }
     void cardsShownAfterTheUserLeft() {
         QFETCH(QString, script);
-        QFETCH(QString, correct);
+        QFETCH(QString, answer);
+        QFETCH(int, heldRight);
+        QFETCH(int, awayCards);
         QFETCH(QString, incorrect);
-        QFETCH(QString, score);
         startAutomaticRun();
         play(script);
-        QCOMPARE(w1().Correct->text(), correct);
+        // The pause changes no score: nobody has answered yet.
+        QCOMPARE(w1().Correct->text(), QString::number(heldRight));
         QCOMPARE(w1().Incorrect->text(), incorrect);
-        QCOMPARE(w1().Score->text(), score);
-        // The next card counts as ever once the run goes on.
-        play("press tick");
-        QCOMPARE(w1().Correct->text(), QString::number(correct.toInt() + 1));
+        const int wrong = incorrect.toInt();
+        QCOMPARE(w1().Score->text(), QStringLiteral("%1%").arg(100 * heldRight / (heldRight + wrong)));
+        QVERIFY(f.fake->dialogs.dialogs.isEmpty());
 
-        // The card memory learnt only from the cards that stayed counted:
-        // each right answer moved its card up one box.
-        w1().MyRun->click();
-        int lessons = 0;
-        for (const QString card : {"A", "B", "C"}) {
-            if (const auto stats = studyLog().memory().find(CardKind::Text, card))
-                lessons += stats->box - 1;
+        play(answer + " press");
+        const int right = answer == u"count" ? heldRight : heldRight - awayCards;
+        if (awayCards == 0) {
+            QVERIFY(f.fake->dialogs.dialogs.isEmpty());
+        } else {
+            QCOMPARE(f.fake->dialogs.dialogs.size(), 1);
+            const MessageDialogOptions& asked = f.fake->dialogs.dialogs[0];
+            QCOMPARE(asked.message, awayCards == 1
+                                        ? QStringLiteral("Count the card shown while you were away as correct?")
+                                        : QStringLiteral("Count the %1 cards shown while you were away as correct?")
+                                              .arg(awayCards));
+            QCOMPARE((QStringList{asked.actionCaption, asked.alternateCaption}),
+                     (QStringList{"Count them", "Leave them out"}));
         }
-        QCOMPARE(lessons, correct.toInt() + 1);
+        QCOMPARE(w1().Correct->text(), QString::number(right));
+        QCOMPARE(w1().Score->text(),
+                 right + wrong > 0 ? QStringLiteral("%1%").arg(100 * right / (right + wrong)) : QString());
+        // The card memory learnt from the cards that count: A, B and C were
+        // each shown once, and only the answers that count scored a card.
+        int scored = 0;
+        for (const QString card : {"A", "B", "C"})
+            if (const auto stats = studyLog().memory().find(CardKind::Text, card))
+                scored += stats->memory.known() ? 1 : 0;
+        QCOMPARE(scored, right + wrong);
+
+        // The next card counts as ever once the run goes on, and the history
+        // line says what the user said.
+        play("tick");
+        QCOMPARE(w1().Correct->text(), QString::number(right + 1));
+        w1().MyRun->click();
+        const auto read = readHistory(historyFilePath());
+        QVERIFY(read && read->entries.size() == 1);
+        QCOMPARE(read->entries[0].correct, right + 1);
+    }
+
+    // Nobody answers when the run stops or the program quits during the
+    // pause: the cards shown while away are left out of the history.
+    void stoppingDuringAnAwayPauseLeavesTheCardsOut_data() {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("the program quits") << true;
+    }
+    void stoppingDuringAnAwayPauseLeavesTheCardsOut() {
+        QFETCH(bool, quit);
+        startAutomaticRun();
+        play("tick mark tick tick tick leave");
+        QCOMPARE(w1().Correct->text(), QStringLiteral("3"));
+        if (quit)
+            App().quitApplication(App::QuitBy::NoPerson);
+        else
+            w1().MyRun->click();
+        QVERIFY(f.fake->dialogs.dialogs.isEmpty());
+        if (!quit)
+            QCOMPARE(w1().Correct->text(), QStringLiteral("1"));
+        const auto read = readHistory(historyFilePath());
+        QVERIFY(read && read->entries.size() == 1);
+        QCOMPARE(read->entries[0].correct, 1);
+        QCOMPARE(read->entries[0].percent, 100);
+        QVERIFY(!studyLog().memory().find(CardKind::Text, "B")->memory.known());
+        QVERIFY(studyLog().memory().find(CardKind::Text, "A")->memory.known());
     }
 
     // The settings decide what holds a run, and how long away is.

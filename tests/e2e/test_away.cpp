@@ -76,7 +76,8 @@ private Q_SLOTS:
     }
 
     // Left alone for the minute set, the run pauses; a mouse move brings
-    // it back. The idle time is the X server's, the same under every
+    // it back, once the user has said whether the cards shown meanwhile
+    // count. The idle time is the X server's, the same under every
     // desktop: one with and one without a window manager do.
     void awayPausesAndComesBack() {
         if (testDesktop() != QLatin1String("bare") && testDesktop() != QLatin1String("openbox"))
@@ -95,7 +96,12 @@ private Q_SLOTS:
         qInfo("paused %.1f s after the last input", paused / 1000.0);
         QVERIFY2(noCardsCome(), "cards came while nobody was there");
 
+        // Back: the cards counted meanwhile are asked about; Return counts them.
         runTool("xdotool", {"mousemove", "900", "700"});
+        const QString question = waitForWindow("^Cards Shown While Away$");
+        QVERIFY2(!question.isEmpty(), "no question about the cards shown while away");
+        QVERIFY(giveFocus(question));
+        runTool("xdotool", {"key", "Return"});
         QVERIFY2(QTest::qWaitFor([&] { return grab(PauseContinueRect) == running; }, 10000),
                  "the run did not continue");
         QVERIFY2(QTest::qWaitFor(cardShown, 10000), "no card after coming back");

@@ -1,5 +1,7 @@
 #include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@ class HistoryTest : public QObject {
     RunFixture f;
 
     Window1& w1() { return f.panel(); }
+    QDateTime now;  // the study log's clock in the tests that set it
 
     static QByteArray fileBytes(const QString& path) {
         QFile file(path);
@@ -253,14 +256,17 @@ private Q_SLOTS:
         if (found == "no permission" && ::geteuid() == 0)
             QSKIP("root reads every file");
         const bool history = file == "history";
-        const QString goodLine = history ? "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t80"
-                                         : "Text\tcafé\t3\t1\t1\t2026-12-01 09:00:00";
-        const QByteArray header = (history ? historyHeader() : QString("cards\tcard\tshown\tmissed\tbox\tlast seen"))
-                                      .toUtf8();
+        const QString goodLine =
+            history ? "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t80"
+                    : "Text\tcafé\t3\t1\t4.5\t5.2\t2026-12-01 09:00:00\t2026-12-01 09:00:00\tG";
+        const QByteArray header =
+            (history ? historyHeader()
+                     : QString("cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent"))
+                .toUtf8();
         QByteArray odd;
         if (found == "a bad byte")
             odd = history ? "2026-12-02 09:30:05\tText\tManual\tRandom\t5\t4\t1\t8\xff\n"
-                          : "Text\tna\xefve\t3\t1\t1\t2026-12-01 09:00:00\n";
+                          : "Text\tna\xefve\t3\t1\t\t\t\t2026-12-01 09:00:00\t\n";
         else if (found == "a line cut short")
             odd = history ? "2026-12-02 09:30:05\tText\tMan\n" : "Text\tZ\t3\n";
         else if (found == "a line with the columns of a later version")
@@ -372,16 +378,20 @@ private Q_SLOTS:
         const auto b = memory.find(CardKind::Text, "B");
         const auto c = memory.find(CardKind::Text, "C");
         QVERIFY(a && b && c);
-        QCOMPARE((std::array{a->shown, a->missed, a->box}), (std::array{1, 1, 1}));
-        QCOMPARE((std::array{b->shown, b->missed, b->box}), (std::array{1, 0, 2}));
-        QCOMPARE((std::array{c->shown, c->missed, c->box}), (std::array{1, 0, 1}));
-        QVERIFY(a->lastSeen.isValid());
+        QCOMPARE((std::array{a->shown, a->missed, b->shown, b->missed, c->shown, c->missed}),
+                 (std::array{1, 1, 1, 0, 1, 0}));
+        QCOMPARE(a->memory.stability, RecallModel::initialStability(false));
+        QCOMPARE(b->memory.stability, RecallModel::initialStability(true));
+        QVERIFY(a->memory.difficulty > b->memory.difficulty);
+        // C went by unanswered when the run stopped: seen, but not scored.
+        QVERIFY(!c->memory.known());
+        QVERIFY(c->lastSeen.isValid());
 
         // Read back by the next start, as it was.
         resetStudyLog();
         QCOMPARE(studyLog().memory().find(CardKind::Text, "A"), a);
         QCOMPARE(studyLog().memory().find(CardKind::Text, "B"), b);
-        QCOMPARE(studyLog().memory().size(), 3);
+        QCOMPARE(studyLog().memory().find(CardKind::Text, "C"), c);
     }
 
     void cardMemoryFileRoundTrip() {
@@ -390,35 +400,61 @@ private Q_SLOTS:
         const QStringList odd{"tab\there", "two\nlines", "back\\slash \\t", "", "Ünïcödé ✓", "cr\rend"};
         for (const QString& card : odd) {
             memory.seen(CardKind::Text, card, when);
-            memory.answered(CardKind::Text, card, false);
+            memory.answered(CardKind::Text, card, false, when);
         }
-        memory.seen(CardKind::Picture, "Dog.jpg", when);
-        memory.answered(CardKind::Picture, "Dog.jpg", true);
-        const DataRead<CardEntry> read = CardMemory::parse(QString::fromUtf8(memory.fileBytes()));
+        // Many exposures: stability, difficulty and the kept outcomes of a
+        // card with a history.
+        for (int day = 0; day < 20; ++day) {
+            memory.seen(CardKind::Picture, "Dog.jpg", when.addDays(day));
+            memory.answered(CardKind::Picture, "Dog.jpg", day % 3 != 0, when.addDays(day).addSecs(day * 37));
+        }
+        memory.seen(CardKind::Text, "seen only", when);
+        const QByteArray bytes = memory.fileBytes();
+        QVERIFY(bytes.startsWith("cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent\n"));
+        const DataRead<CardEntry> read = CardMemory::parse(QString::fromUtf8(bytes));
         QCOMPARE(read.damagedLines, 0);
-        QCOMPARE(read.entries.size(), odd.size() + 1);
+        QCOMPARE(read.entries.size(), odd.size() + 2);
         CardMemory back;
         for (const CardEntry& e : read.entries)
             back.add(e);
-        for (const QString& card : odd)
+        for (const QString& card : odd + QStringList{"seen only"})
             QCOMPARE(back.find(CardKind::Text, card), memory.find(CardKind::Text, card));
-        QCOMPARE(back.find(CardKind::Picture, "Dog.jpg")->box, 2);
+        QCOMPARE(back.find(CardKind::Picture, "Dog.jpg"), memory.find(CardKind::Picture, "Dog.jpg"));
+        QCOMPARE(back.find(CardKind::Picture, "Dog.jpg")->recent.size(), CardMemory::RecentKept);
         QVERIFY(!back.find(CardKind::Text, "Dog.jpg"));
     }
 
+    void damagedCardLinesAreSkipped_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("skipped");
+        const QByteArray head = "cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent\n";
+        const QByteArray good = "Text\tA\t3\t1\t2.5\t6\t2026-12-01 09:00:00\t2026-12-01 09:00:00\tDc\n";
+        // clang-format off
+        QTest::newRow("boxes: no such box")      << QByteArray("cards\tcard\tshown\tmissed\tbox\tlast seen\n"
+                                                               "Text\tA\t3\t1\t1\t2026-12-01 09:00:00\n"
+                                                               "Text\tB\t3\t1\t9\t2026-12-01 09:00:00\n") << 1;
+        QTest::newRow("boxes: no such escape")   << QByteArray("cards\tcard\tshown\tmissed\tbox\tlast seen\n"
+                                                               "Text\tA\t3\t1\t1\t2026-12-01 09:00:00\n"
+                                                               "Text\tbad\\q\t3\t1\t1\t2026-12-01 09:00:00\n") << 1;
+        QTest::newRow("no such kind")            << head + good + "Sound\tC\t3\t1\t2.5\t6\t2026-12-01 09:00:00\t\t\n" << 1;
+        QTest::newRow("cut short")               << head + good + "Text\tD\t3\n" << 1;
+        QTest::newRow("stability of 0")          << head + good + "Text\tD\t3\t1\t0\t6\t2026-12-01 09:00:00\t\t\n" << 1;
+        QTest::newRow("stability not a number")  << head + good + "Text\tD\t3\t1\tnan\t6\t2026-12-01 09:00:00\t\t\n" << 1;
+        QTest::newRow("difficulty above 10")     << head + good + "Text\tD\t3\t1\t2\t11\t2026-12-01 09:00:00\t\t\n" << 1;
+        QTest::newRow("model without a review")  << head + good + "Text\tD\t3\t1\t2\t5\t\t\t\n" << 1;
+        QTest::newRow("outcome letter past j")   << head + good + "Text\tD\t3\t1\t2\t5\t2026-12-01 09:00:00\t\tAk\n" << 1;
+        QTest::newRow("two damaged lines")       << head + "Text\tD\t-3\t1\t\t\t\t\t\n" + good + "Text\tE\t3\t1\t2\t5\tyesterday\t\t\n" << 2;
+        // clang-format on
+    }
     void damagedCardLinesAreSkipped() {
-        const QByteArray content = "cards\tcard\tshown\tmissed\tbox\tlast seen\n"
-                                   "Text\tA\t3\t1\t1\t2026-12-01 09:00:00\n"
-                                   "Text\tB\t3\t1\t9\t2026-12-01 09:00:00\n"   // no such box
-                                   "Text\tbad\\q\t3\t1\t1\t2026-12-01 09:00:00\n"  // no such escape
-                                   "Sound\tC\t3\t1\t1\t2026-12-01 09:00:00\n"
-                                   "Text\tD\t3\n";
+        QFETCH(QByteArray, content);
+        QFETCH(int, skipped);
         f.finish();
         f.fake = std::make_unique<FreshProgram>();
         writeFile(cardMemoryFilePath(), content);
         startWithDataFiles();
         QCOMPARE(f.fake->dialogs.messages.size(), 1);
-        QVERIFY(f.fake->dialogs.messages[0].contains(QStringLiteral("lines skipped: 4")));
+        QVERIFY(f.fake->dialogs.messages[0].contains(QStringLiteral("lines skipped: %1").arg(skipped)));
         QCOMPARE(studyLog().memory().size(), 1);
         QCOMPARE(studyLog().memory().find(CardKind::Text, "A")->shown, 3);
 
@@ -435,6 +471,39 @@ private Q_SLOTS:
         QCOMPARE(kept.size(), 1);
         QVERIFY2(told.contains(kept[0]), qPrintable(told));
         QCOMPARE(fileBytes(QFileInfo(cardMemoryFilePath()).dir().filePath(kept[0])), content);
+    }
+
+    // A file of the boxes of earlier versions is read with its counts, its
+    // boxes become a model, and it is written anew at the end of a run.
+    void aBoxedFileIsConverted() {
+        f.finish();
+        f.fake = std::make_unique<FreshProgram>();
+        writeFile(cardMemoryFilePath(), "cards\tcard\tshown\tmissed\tbox\tlast seen\n"
+                                        "Text\tA\t4\t2\t3\t2026-12-01 09:00:00\n"
+                                        "Text\tB\t9\t0\t5\t2026-12-01 09:00:00\n"
+                                        "Text\tC\t5\t3\t1\t2026-12-01 09:00:00\n"
+                                        "Picture\tDog.jpg\t0\t0\t1\t\n");
+        f.start();
+        QVERIFY(f.fake->dialogs.messages.isEmpty());
+        const CardMemory& memory = studyLog().memory();
+        QCOMPARE(memory.size(), 4);
+        const QDateTime later(QDate(2026, 12, 5), QTime(9, 0));
+        std::map<QString, double> recall;
+        for (const QString card : {"A", "B", "C"}) {
+            const auto stats = memory.find(CardKind::Text, card);
+            QVERIFY(stats && stats->memory.known());
+            recall[card] = *memory.predictedRecall(CardKind::Text, card, later);
+        }
+        QCOMPARE((std::array{memory.find(CardKind::Text, "A")->shown, memory.find(CardKind::Text, "A")->missed}),
+                 (std::array{4, 2}));
+        QVERIFY(recall["C"] < recall["A"] && recall["A"] < recall["B"]);
+        QVERIFY(!memory.find(CardKind::Picture, "Dog.jpg")->memory.known());
+
+        useRun(true, true);
+        press({"run", "next", "run"});
+        const QByteArray bytes = fileBytes(cardMemoryFilePath());
+        QVERIFY(bytes.startsWith("cards\tcard\tshown\tmissed\tstability\t"));
+        QVERIFY(bytes.contains("\nPicture\tDog.jpg\t0\t0\t\t\t\t\t\n"));
     }
 
     // Cards that left the table are forgotten after a while; cards still
@@ -468,7 +537,7 @@ private Q_SLOTS:
             const QString card = QStringLiteral("card %1").arg(i);
             memory.seen(CardKind::Text, card, when);
             for (int m = 0; m < i % 7; ++m)
-                memory.answered(CardKind::Text, card, false);
+                memory.answered(CardKind::Text, card, false, when);
         }
         const QList<CardEntry> top = memory.mostMissed(20);
         QCOMPARE(top.size(), 20);
@@ -478,46 +547,154 @@ private Q_SLOTS:
         QVERIFY(top.last().stats.missed >= 1);
     }
 
+    // ---- The memory model ----
+
+    // Stability grows with right answers spaced out, and barely with those
+    // of one sitting; a miss always takes it down.
+    void stabilityFollowsTheAnswers_data() {
+        QTest::addColumn<double>("stability");
+        QTest::addColumn<double>("difficulty");
+        QTest::addColumn<double>("elapsedDays");
+        // clang-format off
+        QTest::newRow("new-ish card, minutes later") << 0.2   << 8.0 << 0.005;
+        QTest::newRow("new-ish card, a day later")   << 0.2   << 8.0 << 1.0;
+        QTest::newRow("learnt card, an hour later")  << 10.0  << 4.0 << 0.04;
+        QTest::newRow("learnt card, on time")        << 10.0  << 4.0 << 10.0;
+        QTest::newRow("learnt card, long overdue")   << 10.0  << 4.0 << 200.0;
+        QTest::newRow("easy card, a year later")     << 300.0 << 1.0 << 365.0;
+        QTest::newRow("hard card, at once")          << 0.01  << 9.5  << 0.0;
+        // clang-format on
+    }
+    void stabilityFollowsTheAnswers() {
+        QFETCH(double, stability);
+        QFETCH(double, difficulty);
+        QFETCH(double, elapsedDays);
+        const QDateTime last(QDate(2026, 12, 1), QTime(9, 0));
+        const MemoryState state{stability, difficulty, last};
+        const QDateTime when = last.addMSecs(qint64(elapsedDays * 86400000));
+        const MemoryState missed = RecallModel::afterExposure(state, when, false);
+        const MemoryState right = RecallModel::afterExposure(state, when, true);
+        QVERIFY2(missed.stability < stability, qPrintable(QString::number(missed.stability)));
+        QVERIFY(right.stability >= stability);
+        QVERIFY(missed.difficulty >= difficulty && right.difficulty <= difficulty);
+        QCOMPARE(right.lastReview, when);
+        if (elapsedDays < RecallModel::SameSittingDays) {
+            // One sitting: far less than the same answer a day or more later.
+            const MemoryState dayLater = RecallModel::afterExposure(state, last.addDays(std::max(1.0, stability)), true);
+            QVERIFY2(right.stability - stability < (dayLater.stability - stability) / 2,
+                     qPrintable(QStringLiteral("%1 against %2").arg(right.stability).arg(dayLater.stability)));
+        }
+    }
+
+    // The forgetting curve: sure at once, 90% after the stability, then falling.
+    void recallFallsWithTime() {
+        QCOMPARE(RecallModel::recall(3, 0), 1.0);
+        QVERIFY(std::abs(RecallModel::recall(3, 3) - 0.9) < 1e-9);
+        double before = 1;
+        for (double days : {0.01, 1.0, 10.0, 100.0, 1000.0}) {
+            const double r = RecallModel::recall(3, days);
+            QVERIFY(r < before && r > 0);
+            before = r;
+        }
+    }
+
     // ---- Weak cards first ----
 
-    // The card missed three times comes before every card never missed,
-    // whatever the seed; cards answered right come last.
-    void aCardMissedThriceComesFirst() {
-        const QDateTime now = QDateTime::currentDateTime();
+    static void answer(CardMemory& memory, const QString& card, bool right, const QDateTime& when) {
+        memory.seen(CardKind::Text, card, when);
+        memory.answered(CardKind::Text, card, right, when);
+    }
+
+    // Lowest predicted recall first, whatever the seed: a card missed and
+    // passed a month ago, then one missed yesterday, then one answered right
+    // two days ago; a card never missed, answered right many times days
+    // apart, last. New cards come one after every three known ones.
+    void weakestComeFirst() {
+        const QDateTime now(QDate(2026, 12, 13), QTime(18, 0));
         CardMemory memory;
-        const QStringList cards{"new 1", "right", "missed thrice", "new 2", "missed once", "new 3"};
-        for (int i = 0; i < 3; ++i) {
-            memory.seen(CardKind::Text, "missed thrice", now.addDays(-1));
-            memory.answered(CardKind::Text, "missed thrice", false);
-        }
-        memory.seen(CardKind::Text, "missed once", now.addDays(-5));
-        memory.answered(CardKind::Text, "missed once", false);
-        memory.seen(CardKind::Text, "right", now.addDays(-9));
-        memory.answered(CardKind::Text, "right", true);
-        for (unsigned seed = 1; seed <= 200; ++seed) {
+        for (int day = 60; day >= 1; day -= 6)
+            answer(memory, "solid", true, now.addDays(-day));
+        answer(memory, "missed long ago", false, now.addDays(-40));
+        answer(memory, "missed long ago", true, now.addDays(-30));
+        answer(memory, "missed yesterday", true, now.addDays(-3));
+        answer(memory, "missed yesterday", false, now.addDays(-1));
+        answer(memory, "right once", true, now.addDays(-2));
+        const QStringList cards{"new 1", "solid", "right once", "new 2", "missed yesterday", "missed long ago"};
+        for (unsigned seed = 1; seed <= 100; ++seed) {
             std::mt19937 engine(seed);
-            const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, engine);
-            QCOMPARE(order.size(), size_t(cards.size()));
-            QCOMPARE(cards[order[0]], QStringLiteral("missed thrice"));
-            QCOMPARE(cards[order[1]], QStringLiteral("missed once"));
-            QVERIFY(cards[order[2]].startsWith(u"new") && cards[order[4]].startsWith(u"new"));
-            QCOMPARE(cards[order[5]], QStringLiteral("right"));
+            const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, now, {}, engine);
+            QStringList names;
+            for (int i : order)
+                names << cards[i];
+            QCOMPARE(names.size(), cards.size());
+            QCOMPARE(names.mid(0, 3), (QStringList{"missed long ago", "missed yesterday", "right once"}));
+            QVERIFY(names[3].startsWith(u"new"));
+            QCOMPARE(names[4], QStringLiteral("solid"));
+            QVERIFY(names[5].startsWith(u"new"));
         }
+    }
+
+    // The pattern of known (k) and new (n) cards, and the cards missed in
+    // the run under way ahead of all.
+    void newCardsComeAtASteadyRate_data() {
+        QTest::addColumn<int>("known");
+        QTest::addColumn<int>("fresh");
+        QTest::addColumn<int>("missed");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("all new") << 0 << 5 << 0 << "nnnnn";
+        QTest::newRow("all known") << 4 << 0 << 0 << "kkkk";
+        QTest::newRow("more known") << 8 << 2 << 0 << "kkknkkknkk";
+        QTest::newRow("more new") << 4 << 4 << 0 << "kkknknnn";
+        QTest::newRow("missed in the run first") << 4 << 2 << 2 << "mmkkknkn";
+    }
+    void newCardsComeAtASteadyRate() {
+        QFETCH(int, known);
+        QFETCH(int, fresh);
+        QFETCH(int, missed);
+        QFETCH(QString, pattern);
+        const QDateTime now(QDate(2026, 12, 13), QTime(18, 0));
+        CardMemory memory;
+        QStringList cards;
+        QSet<QString> missedInRun;
+        for (int i = 0; i < known; ++i) {
+            cards << QStringLiteral("k%1").arg(i);
+            answer(memory, cards.last(), true, now.addDays(-1 - i));
+        }
+        for (int i = 0; i < missed; ++i) {
+            cards << QStringLiteral("m%1").arg(i);
+            // Missed minutes ago: by the model alone they would come last.
+            answer(memory, cards.last(), true, now.addDays(-20));
+            answer(memory, cards.last(), false, now.addSecs(-60));
+            answer(memory, cards.last(), true, now.addSecs(-30));
+            missedInRun.insert(cards.last());
+        }
+        for (int i = 0; i < fresh; ++i)
+            cards << QStringLiteral("n%1").arg(i);
+        std::mt19937 engine(7);
+        const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, now, missedInRun, engine);
+        QString kinds;
+        for (int i : order)
+            kinds += cards[i][0];
+        QCOMPARE(kinds, pattern);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
 
     // Among cards that rank the same, each place is equally likely: a
     // chi-square test over a seeded series (critical value at p = 0.001).
     void otherwiseTheChoiceIsUniform() {
         CardMemory memory;
+        const QDateTime now(QDate(2026, 12, 13), QTime(18, 0));
         const QStringList cards{"a", "b", "weak", "c", "d", "e"};
         for (int i = 0; i < 3; ++i)
-            memory.answered(CardKind::Text, "weak", false);
+            answer(memory, "weak", false, now.addDays(-1));
         std::mt19937 engine(20261213);
         constexpr int Trials = 10000;
         for (int place = 1; place <= 2; ++place) {
             std::map<QString, int> seen;
             for (int t = 0; t < Trials; ++t) {
-                const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, engine);
+                const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, now, {}, engine);
                 QCOMPARE(cards[order[0]], QStringLiteral("weak"));
                 ++seen[cards[order[size_t(place)]]];
             }
@@ -528,6 +705,48 @@ private Q_SLOTS:
                 chi2 += (n - expected) * (n - expected) / expected;
             QVERIFY2(chi2 < 18.47, qPrintable(QStringLiteral("chi-square %1 at place %2").arg(chi2).arg(place)));
         }
+    }
+
+    // A manual run of six cards, one missed twice (it comes back as missed
+    // cards do) and then passed: the next weak-cards-first run, minutes or
+    // a day later, shows it first.
+    void aCardMissedTwiceThenPassedComesFirstNextRun_data() {
+        QTest::addColumn<int>("minutesLater");
+        QTest::newRow("minutes later") << 10;
+        QTest::newRow("a day later") << 24 * 60;
+    }
+    void aCardMissedTwiceThenPassedComesFirstNextRun() {
+        QFETCH(int, minutesLater);
+        now = QDateTime(QDate(2026, 12, 13), QTime(17, 20));
+        studyLog().clock = [this] { return now; };
+        f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}});
+        useRun(true, true, CardOrder::StepThrough);
+        press({"run"});
+        int missed = 0;
+        bool passed = false;
+        for (int step = 0; step < 30 && !passed; ++step) {
+            if (Module1.TheText == u"C") {
+                if (missed < 2) {
+                    press({"wrong"});
+                    ++missed;
+                } else {
+                    passed = true;  // the next card counts it right
+                }
+            }
+            now = now.addSecs(20);
+            press({"next"});
+        }
+        QVERIFY(passed);
+        press({"run"});
+        const auto c = studyLog().memory().find(CardKind::Text, "C");
+        QVERIFY(c);
+        QCOMPARE((std::array{c->shown, c->missed}), (std::array{3, 2}));
+
+        now = now.addSecs(60 * minutesLater);
+        useRun(true, true, CardOrder::WeakFirst);
+        press({"run"});
+        QCOMPARE(Module1.TheText, QStringLiteral("C"));
+        press({"run"});
     }
 
     // Through the Control Panel: the Setup choice, a run of each mode shows
@@ -541,7 +760,7 @@ private Q_SLOTS:
         QFETCH(bool, manual);
         f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}});
         for (int i = 0; i < 3; ++i)
-            studyLog().memory().answered(CardKind::Text, "D", false);
+            studyLog().memory().answered(CardKind::Text, "D", false, QDateTime::currentDateTime().addDays(-1));
         f.setup().WeakCardsFirst->setChecked(true);
         QCOMPARE(Module1.RandomSeqMode, CardOrder::WeakFirst);
         f.setup().Win2Close->click();

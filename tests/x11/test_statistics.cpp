@@ -62,7 +62,7 @@ private Q_SLOTS:
             const QString card = QStringLiteral("Phrase %1").arg(i);
             studyLog().memory().seen(CardKind::Text, card, QDateTime(first, QTime(9, 0)));
             for (int m = 0; m <= i % 9; ++m)
-                studyLog().memory().answered(CardKind::Text, card, false);
+                studyLog().memory().answered(CardKind::Text, card, false, QDateTime(first, QTime(9, 0)));
         }
 
         showStatistics();
