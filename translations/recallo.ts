@@ -512,7 +512,11 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
 <context>
     <name>WaylandNotice</name>
     <message>
-        <source>You are using a Wayland desktop. There the arrow keys work only while Recallo or another X11 program has the keyboard focus. The buttons of the Control Panel always work.</source>
+        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Bind the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” to keys in your desktop&apos;s shortcut settings instead; the Help says how.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are using a Wayland desktop. To answer cards from the keyboard whatever window has the focus, bind Recallo&apos;s actions to keys in your desktop&apos;s shortcut settings: the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” do what the up, left, right and down arrow keys do. The Help says how for GNOME, KDE and sway.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -763,13 +767,6 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
     </message>
     <message>
         <source>Show tray icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Recallo is running without an X server (XWayland), so cards may not stay above other windows and the arrow keys work only while a Recallo window has the focus.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -530,8 +530,12 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
 <context>
     <name>WaylandNotice</name>
     <message>
-        <source>You are using a Wayland desktop. There the arrow keys work only while Recallo or another X11 program has the keyboard focus. The buttons of the Control Panel always work.</source>
-        <translation>Sie verwenden einen Wayland-Desktop. Dort wirken die Pfeiltasten nur, solange Recallo oder ein anderes X11-Programm den Tastaturfokus hat. Die Schaltflächen des Bedienfelds wirken immer.</translation>
+        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Bind the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” to keys in your desktop&apos;s shortcut settings instead; the Help says how.</source>
+        <translation>Recallo läuft ohne X-Server (XWayland): Karten bleiben womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat. Legen Sie stattdessen die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ in den Tastenkürzel-Einstellungen Ihres Desktops auf Tasten; die Hilfe sagt, wie.</translation>
+    </message>
+    <message>
+        <source>You are using a Wayland desktop. To answer cards from the keyboard whatever window has the focus, bind Recallo&apos;s actions to keys in your desktop&apos;s shortcut settings: the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” do what the up, left, right and down arrow keys do. The Help says how for GNOME, KDE and sway.</source>
+        <translation>Sie verwenden einen Wayland-Desktop. Um Karten von der Tastatur aus zu beantworten, gleich welches Fenster den Fokus hat, legen Sie die Aktionen von Recallo in den Tastenkürzel-Einstellungen Ihres Desktops auf Tasten: Die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ tun, was die Pfeiltasten nach oben, links, rechts und unten tun. Die Hilfe sagt, wie das unter GNOME, KDE und sway geht.</translation>
     </message>
 </context>
 <context>
@@ -782,13 +786,6 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>Show tray icon</source>
         <translation>Symbol im Infobereich zeigen</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Recallo is running without an X server (XWayland), so cards may not stay above other windows and the arrow keys work only while a Recallo window has the focus.</source>
-        <translation>Recallo läuft ohne X-Server (XWayland). Karten bleiben daher womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,16 @@ void App::raiseControlPanel() {
     platform().desktop->bringToFront(panel);
 }
 
+void App::panelAction(PanelAction action) {
+    if (action == PanelAction::Show) {
+        raiseControlPanel();
+        return;
+    }
+    Window1* panel = existingInstance<Window1>();
+    if (panel && !quitState.underWay)
+        panel->panelAction(action);
+}
+
 void App::CreateWindow() {
     const QRect bounds = textOverlayBounds(QRect(Module1.UserScreenLeft, Module1.UserScreenTop,
                                                  Module1.UserScreenWidth, Module1.UserScreenHeight));

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <functional>
 
+#include "app/PanelAction.h"
+
 // The application: start-up and shut-down, and the application-level menu commands.
 class App : public QApplication {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
 
     // Brings the Control Panel to the front (a second launch asked for it).
     void raiseControlPanel();
+    // Does what a later launch asked for (`recallo --next`, ...), as the
+    // Control Panel's key or button would.
+    void panelAction(PanelAction action);
 
     // Tells the user about phrases that an earlier quit could only keep in
     // a recovery file.

@@ -1,9 +1,14 @@
 #pragma once
-// The few options the program takes: --help and --version.
+// The options the program takes: --help, --version, and the actions that
+// a later launch has the running copy do (--next, --show-answer, ...).
 #include <QStringList>
+#include <optional>
 
-// Answers --help and --version before any display is opened, so both work
-// on a console without X. Returns the exit code when the program should end
+#include "app/PanelAction.h"
+
+// Answers --help and --version, and sends an action to the running copy,
+// before any display is opened, so these work on a console without X and
+// make no window. Returns the exit code when the program should end
 // here, or -1 to go on and start the GUI.
 int answerCommandLine(int argc, char** argv);
 
@@ -11,3 +16,11 @@ int answerCommandLine(int argc, char** argv);
 // (-style, -platform, ...): anything else is reported on stderr. Returns the
 // exit code when the program should end here, or -1 to go on.
 int checkCommandLine(const QStringList& arguments);
+
+// The action the arguments ask for, if any; `error` says what is wrong
+// with them when an action comes with anything else.
+struct CommandLineAction {
+    std::optional<PanelAction> action;
+    QString error;
+};
+CommandLineAction panelActionAsked(const QStringList& arguments);

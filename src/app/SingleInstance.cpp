@@ -8,7 +8,15 @@
 
 namespace {
 constexpr char RaiseRequest[] = "raise\n";
+// "action NAME\n", answered "done\n" once the action has run (or found its
+// button disabled), "unknown\n" for a name this copy does not know.
+constexpr char ActionRequest[] = "action ";
+constexpr char ActionDone[] = "done\n";
+constexpr char ActionUnknown[] = "unknown\n";
 constexpr int ConnectMs = 2000;
+// The running copy answers between two events; a long one (a picture being
+// decoded, a slow disk) may hold it up for a while.
+constexpr int AnswerMs = 10000;
 }  // namespace
 
 QString singleInstanceSocketPath(const QString& preferencesFolder) {
@@ -56,11 +64,37 @@ void SingleInstance::answer() {
         auto readRequest = [this, other] {
             if (!other->canReadLine())
                 return;
-            if (other->readLine() == RaiseRequest)
+            const QByteArray request = other->readLine();
+            if (request == RaiseRequest) {
                 Q_EMIT raiseRequested();
+            } else if (request.startsWith(ActionRequest) && request.endsWith('\n')) {
+                const QString name =
+                    QString::fromLatin1(request.mid(qsizetype(sizeof ActionRequest) - 1).chopped(1));
+                const std::optional<PanelAction> action = panelActionFromName(name);
+                if (action)
+                    Q_EMIT actionRequested(*action);
+                other->write(action ? ActionDone : ActionUnknown);
+                other->flush();
+            }
             other->disconnectFromServer();
         };
         connect(other, &QLocalSocket::readyRead, this, readRequest);
         readRequest();
     }
+}
+
+SingleInstance::Sent SingleInstance::sendAction(const QString& socketPath, PanelAction action) {
+    QLocalSocket running;
+    running.connectToServer(socketPath);
+    if (!running.waitForConnected(ConnectMs))
+        return Sent::NotRunning;
+    running.write(ActionRequest + panelActionName(action).toLatin1() + '\n');
+    if (!running.waitForBytesWritten(ConnectMs))
+        return Sent::NoAnswer;
+    QByteArray answer;
+    while (!answer.endsWith('\n') && running.waitForReadyRead(AnswerMs))
+        answer += running.readAll();
+    if (answer == ActionDone)
+        return Sent::Done;
+    return answer == ActionUnknown ? Sent::Unknown : Sent::NoAnswer;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// Under a Wayland session the program runs on XWayland, where the key poll
-// sees no keys while a native Wayland window has the focus.
+// On a Wayland desktop the key state of other programs cannot be read: the
+// user is told, once, to bind the command-line actions (`recallo --next`)
+// in the desktop's shortcut settings. A start without XWayland is told at
+// every start what does not work there.
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -8,9 +11,13 @@
 // XDG_SESSION_TYPE=wayland).
 bool waylandSession(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
-// What the user is told, once, on a Wayland session.
+// What the user is told on a Wayland session: once under XWayland, at every
+// start when the program runs as a native Wayland client.
 QString waylandNoticeText();
+QString nativeWaylandNoticeText();
 
-// Tells the user once per user (a marker in the preferences folder), on a
-// Wayland session only.
-void tellAboutWaylandOnce(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+// At most one notice per start: on `platformName` "wayland" the native one;
+// otherwise, on a Wayland session, the first one once per user (a marker in
+// the preferences folder).
+void tellAboutWaylandOnce(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                          const QString& platformName = QGuiApplication::platformName());

@@ -671,16 +671,65 @@ void Window1::Timer2_Action() {
     const bool upDown = isDown(VirtualKey::Up);
     const bool upPressed = upDown && !upWasDown_;
     upWasDown_ = upDown;
-    if (isDown(VirtualKey::Left)) {
+    if (isDown(VirtualKey::Left))
+        pressArrowKey(VirtualKey::Left);
+    else if (isDown(VirtualKey::Right))
+        pressArrowKey(VirtualKey::Right);
+    else if (upPressed)
+        pressArrowKey(VirtualKey::Up);
+    else if (isDown(VirtualKey::Down))
+        pressArrowKey(VirtualKey::Down);
+}
+
+void Window1::pressArrowKey(int keyCode) {
+    if (!runInProgress())
+        return;
+    switch (keyCode) {
+    case VirtualKey::Left:
         ShowAnswer->click();
-    } else if (isDown(VirtualKey::Right)) {
+        break;
+    case VirtualKey::Right:
         WrongAnswer->click();
-    } else if (upPressed) {
+        break;
+    case VirtualKey::Up:
         NextFlash->click();
-    } else if (Auto->isChecked() && isDown(VirtualKey::Down)) {
+        break;
+    case VirtualKey::Down:
+        if (!Auto->isChecked())
+            break;
         PauseContinue->click();
+        // A held key, or a shortcut the desktop repeats, toggles at most
+        // twice a second.
         DisablePause->setMode(Timer::ModeSingle);
         PauseContinue->setEnabled(false);
+        break;
+    }
+}
+
+void Window1::panelAction(PanelAction action) {
+    switch (action) {
+    case PanelAction::Next:
+        pressArrowKey(VirtualKey::Up);
+        break;
+    case PanelAction::ShowAnswer:
+        pressArrowKey(VirtualKey::Left);
+        break;
+    case PanelAction::Incorrect:
+        pressArrowKey(VirtualKey::Right);
+        break;
+    case PanelAction::Pause:
+        pressArrowKey(VirtualKey::Down);
+        break;
+    case PanelAction::Start:
+        if (!runInProgress())
+            MyRun->click();
+        break;
+    case PanelAction::Stop:
+        if (runInProgress())
+            MyRun->click();
+        break;
+    case PanelAction::Show:
+        break;  // the application brings the window to the front
     }
 }
 

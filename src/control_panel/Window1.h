@@ -8,6 +8,7 @@
 #include <deque>
 #include <random>
 
+#include "app/PanelAction.h"
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
@@ -99,6 +100,13 @@ public:
     void Timer2_Action();
     void Scramble_Action();
     void Sort_Action();
+
+    // One press of an arrow key (VirtualKey), as the key poll makes it:
+    // nothing outside a run, and a disabled button ignores it.
+    void pressArrowKey(int keyCode);
+    // An action a later launch asked for (`recallo --next`): the press of
+    // its arrow key, or of Start or Stop when the run is not already so.
+    void panelAction(PanelAction action);
 
 Q_SIGNALS:
     // The run started, stopped, paused, continued or was held.

@@ -84,6 +84,17 @@ private:
     QPoint last_;
 };
 
+namespace {
+// The device pixel ratio of the screen that holds the middle of `bounds`:
+// the one Qt gives a window placed there.
+double ratioAt(const QRect& bounds) {
+    QScreen* screen = QGuiApplication::screenAt(bounds.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+}  // namespace
+
 OverlayWindowMBS::OverlayWindowMBS() : target_(std::make_shared<CGDrawingTarget>()) {
     target_->flush = [this] { schedulePresent(); };
     context_ = std::make_shared<CGContextMBS>(target_);
@@ -102,11 +113,8 @@ int OverlayWindowMBS::Create(int left, int top, int width, int height) {
     if (!widget_)
         widget_ = std::make_unique<OverlayWidget>(*this);
     bounds_ = QRect(left, top, width, height);
-    QScreen* screen = QGuiApplication::screenAt(bounds_.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
     // The pixels are made when something is drawn.
-    target_->resize(bounds_.size(), screen ? screen->devicePixelRatio() : 1.0);
+    target_->resize(bounds_.size(), ratioAt(bounds_));
     widget_->setGeometry(bounds_);
     return 0;
 }
@@ -133,7 +141,7 @@ void OverlayWindowMBS::Show() {
 #else
     Q_UNUSED(native);
 #endif
-    target_->resize(bounds_.size(), widget_->devicePixelRatioF());
+    target_->resize(bounds_.size(), ratioAt(bounds_));
     presentPending_ = false;
     raiseOnMap_ = true;
     applyShape();
@@ -311,11 +319,13 @@ void OverlayWindowMBS::Height(int value) {
 void OverlayWindowMBS::setBounds(const QRect& bounds) {
     if (bounds == bounds_ || bounds.width() <= 0 || bounds.height() <= 0)
         return;
-    const bool resized = bounds.size() != bounds_.size();
+    // On another monitor the window may have another scale: its pixels
+    // follow, or a card would come out at the wrong size and place.
+    const bool resized = bounds.size() != bounds_.size() || ratioAt(bounds) != target_->ratio;
     bounds_ = bounds;
     if (widget_) {
         if (resized)
-            target_->resize(bounds_.size(), target_->ratio);
+            target_->resize(bounds_.size(), ratioAt(bounds_));
         widget_->setGeometry(bounds_);
         if (resized && visible_)
             schedulePresent();

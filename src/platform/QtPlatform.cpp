@@ -13,9 +13,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 #include "platform/KeyStateQt.h"
+#include "platform/RecalloWindow.h"
 #ifdef RECALLO_HAVE_X11
 #include "platform/x11/ActivateX11.h"
 #endif
@@ -56,11 +58,31 @@ void showAsPlainSelectableText(QMessageBox& box) {
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+// On X11 Qt makes a box without a parent transient for the program's
+// windows, so it opens above them. A Wayland compositor knows of no such
+// group and may put the box behind the window it speaks of: there it
+// belongs to the window in front (at start, the Control Panel).
+void keepAboveProgramWindows(QWidget& box) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QWidget* owner = QApplication::activeWindow();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto at = windows.cbegin(); !owner && at != windows.cend(); ++at) {
+        if ((*at)->isVisible() && qobject_cast<RecalloWindow*>(*at))
+            owner = *at;
+    }
+    if (!owner || !owner->windowHandle())
+        return;
+    box.winId();
+    box.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 class QtDialogs final : public Dialogs {
 public:
     void msgBox(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
         showAsPlainSelectableText(box);
+        keepAboveProgramWindows(box);
         ModalBox open;
         box.exec();
     }

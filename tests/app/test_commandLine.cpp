@@ -1,5 +1,8 @@
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 
+#include "app/CommandLine.h"
 #include "support/TestMain.h"
 
 // The program's options, on the real executable. --help and --version must
@@ -23,6 +26,13 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "recallo: Unknown option 'bogus'.";
         QTest::newRow("an argument") << QStringList{"cards.txt"} << 2
                                      << "recallo: unexpected argument 'cards.txt'.";
+        // Actions start no GUI, so their mistakes are found at once.
+        QTest::newRow("two actions") << QStringList{"--next", "--stop"} << 2
+                                     << "recallo: one action at a time, not --next and --stop.";
+        QTest::newRow("an action with an argument") << QStringList{"--next", "cards.txt"} << 2
+                                                    << "recallo: unexpected argument 'cards.txt'.";
+        QTest::newRow("an action with an unknown option") << QStringList{"--bogus", "--show"} << 2
+                                                          << "recallo: Unknown option 'bogus'.";
     }
 
     void options() {
@@ -60,8 +70,90 @@ private Q_SLOTS:
         program.start(QStringLiteral(RECALLO_BINARY), {"--help"});
         QVERIFY(program.waitForFinished(60000));
         const QString help = QString::fromUtf8(program.readAllStandardOutput());
-        for (const char* option : {"-h, --help", "-v, --version", "study cards"})
+        for (const char* option : {"-h, --help", "-v, --version", "study cards", "--next", "--show-answer",
+                                   "--incorrect", "--pause", "--start", "--stop", "--show", "recallo --next"})
             QVERIFY2(help.contains(option), option);
+    }
+
+    // With no copy running, an action says so and fails, on a console
+    // without any display.
+    void actionWithNobodyRunning_data() {
+        QTest::addColumn<QString>("action");
+        for (const PanelActionOption& option : panelActionOptions())
+            QTest::newRow(option.name) << QStringLiteral("--") + QLatin1String(option.name);
+    }
+    void actionWithNobodyRunning() {
+        QFETCH(QString, action);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(RECALLO_BINARY), {action});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QStringLiteral("recallo: Recallo is not running.\n"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // Where Qt would abort for want of a display, the program says why.
+    void noDisplayToStartOn_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << QStringList{} << "recallo: there is no desktop to show Recallo on";
+        QTest::newRow("an X server that is gone") << QStringList{"DISPLAY=:97"}
+                                                  << "recallo: cannot reach the X server at DISPLAY=:97.";
+        QTest::newRow("Wayland without Qt's Wayland support")
+            << QStringList{"WAYLAND_DISPLAY=recallo-test-nowhere"} << "qt6-wayland";
+    }
+    void noDisplayToStartOn() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, message);
+        if (QTest::currentDataTag() == QByteArrayLiteral("Wayland without Qt's Wayland support") &&
+            QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+            QSKIP("Qt's Wayland support is installed here");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(name);
+        for (const QString& pair : environment)
+            env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(RECALLO_BINARY), QStringList());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // not an abort
+        QCOMPARE(program.exitCode(), 1);
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(said.contains(message), qPrintable(said));
+        QCOMPARE(said.count(u'\n'), 1);
+    }
+
+    void actionAsked_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("action");  // empty: none
+        QTest::addColumn<bool>("error");
+        QTest::newRow("none") << QStringList{} << "" << false;
+        QTest::newRow("a Qt option alone") << QStringList{"-style", "Fusion"} << "" << false;
+        for (const PanelActionOption& option : panelActionOptions())
+            QTest::addRow("--%s", option.name) << QStringList{QStringLiteral("--") + QLatin1String(option.name)}
+                                               << option.name << false;
+        QTest::newRow("one dash") << QStringList{"-show-answer"} << "show-answer" << false;
+        QTest::newRow("the same twice") << QStringList{"--next", "--next"} << "next" << false;
+        QTest::newRow("two") << QStringList{"--pause", "--start"} << "" << true;
+        QTest::newRow("and a Qt option") << QStringList{"-style", "Fusion", "--next"} << "" << true;
+        QTest::newRow("and an argument") << QStringList{"--incorrect", "x"} << "" << true;
+        QTest::newRow("and --version") << QStringList{"--version", "--next"} << "next" << false;
+    }
+    void actionAsked() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, action);
+        QFETCH(bool, error);
+        arguments.prepend(QStringLiteral("recallo"));
+        const CommandLineAction asked = panelActionAsked(arguments);
+        QCOMPARE(asked.action ? panelActionName(*asked.action) : QString(), action);
+        QCOMPARE(!asked.error.isEmpty(), error);
     }
 };
 

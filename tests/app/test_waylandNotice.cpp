@@ -5,8 +5,9 @@
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
-// A Wayland session is told once that the arrow keys need an X11 window or
-// Recallo to have the focus; other sessions are told nothing.
+// A Wayland session under XWayland is told once to bind the command-line
+// actions in the desktop's shortcut settings; a native Wayland start is told
+// at every start what does not work; other sessions are told nothing.
 class WaylandNoticeTest : public QObject {
     Q_OBJECT
 
@@ -45,17 +46,38 @@ private Q_SLOTS:
     void waylandSessionIsToldOnce() {
         FakePlatform fake;
         const QProcessEnvironment wayland = session(QStringLiteral("wayland-0"), QStringLiteral("wayland"));
-        tellAboutWaylandOnce(wayland);
+        tellAboutWaylandOnce(wayland, QStringLiteral("xcb"));
         QCOMPARE(fake.dialogs.messages, QStringList{waylandNoticeText()});
-        QVERIFY(waylandNoticeText().contains(QStringLiteral("arrow keys")));
-        QVERIFY(waylandNoticeText().contains(QStringLiteral("buttons")));
-        tellAboutWaylandOnce(wayland);  // the next start
+        tellAboutWaylandOnce(wayland, QStringLiteral("xcb"));  // the next start
         QCOMPARE(fake.dialogs.messages.size(), 1);
+    }
+
+    // Both notices name the actions to bind, and the native one what fails.
+    void noticesNameTheActions() {
+        for (const QString& text : {waylandNoticeText(), nativeWaylandNoticeText()}) {
+            for (const char* action : {"recallo --next", "recallo --show-answer", "recallo --incorrect",
+                                       "recallo --pause", "shortcut settings"})
+                QVERIFY2(text.contains(QLatin1String(action)), action);
+        }
+        QVERIFY(!waylandNoticeText().contains(QStringLiteral("X server")));
+        QVERIFY(nativeWaylandNoticeText().contains(QStringLiteral("stay above")));
+    }
+
+    // Without XWayland one notice, the native one, at every start; the
+    // XWayland one is not added to it.
+    void nativeStartIsToldEachTime() {
+        FakePlatform fake;
+        const QProcessEnvironment wayland = session(QStringLiteral("wayland-0"), QStringLiteral("wayland"));
+        tellAboutWaylandOnce(wayland, QStringLiteral("wayland"));
+        QCOMPARE(fake.dialogs.messages, QStringList{nativeWaylandNoticeText()});
+        tellAboutWaylandOnce(wayland, QStringLiteral("wayland-egl"));
+        QCOMPARE(fake.dialogs.messages, QStringList(2, nativeWaylandNoticeText()));
+        QVERIFY(!QFile::exists(QDir(fake.folders.prefs).filePath(QStringLiteral("wayland-notice-shown"))));
     }
 
     void x11SessionIsToldNothing() {
         FakePlatform fake;
-        tellAboutWaylandOnce(session(QString(), QStringLiteral("x11")));
+        tellAboutWaylandOnce(session(QString(), QStringLiteral("x11")), QStringLiteral("xcb"));
         QVERIFY(fake.dialogs.messages.isEmpty());
         QVERIFY(!QFile::exists(QDir(fake.folders.prefs).filePath(QStringLiteral("wayland-notice-shown"))));
     }
@@ -64,8 +86,9 @@ private Q_SLOTS:
         QFile help(QStringLiteral(":/help.txt"));
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(help.readAll());
-        QVERIFY(text.contains(QStringLiteral("Wayland")));
-        QVERIFY(text.contains(QStringLiteral("F1")));
+        for (const char* words : {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
+                                  "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next"})
+            QVERIFY2(text.contains(QLatin1String(words)), words);
     }
 };
 

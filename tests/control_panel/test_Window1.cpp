@@ -710,6 +710,95 @@ private Q_SLOTS:
             QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
     }
 
+    // Actions a later launch asks for (`recallo --next`, ...) press what the
+    // arrow key or button would, under the same rules.
+    void panelActions_data() {
+        QTest::addColumn<QString>("run");      // "idle", "auto" (its first card shown) or "manual"
+        QTest::addColumn<QString>("actions");  // option names, comma-separated
+        QTest::addColumn<QString>("text");     // the card on screen afterwards
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("missed");
+        QTest::addColumn<QString>("caption");  // of Pause/Continue
+        QTest::addColumn<bool>("running");
+        for (const char* action : {"next", "show-answer", "incorrect", "pause", "stop"})
+            QTest::addRow("idle: %s does nothing", action) << "idle" << action << ""
+                                                           << "" << 0 << "Pause" << false;
+        QTest::newRow("idle: start starts a manual run at its first card") << "idle"
+                                                                           << "start"
+                                                                           << "A"
+                                                                           << "" << 0 << "Pause" << true;
+        QTest::newRow("manual: next, twice") << "manual"
+                                             << "next,next"
+                                             << "C"
+                                             << "" << 0 << "Pause" << true;
+        QTest::newRow("manual: show-answer") << "manual"
+                                             << "show-answer"
+                                             << "A"
+                                             << "a" << 0 << "Pause" << true;
+        QTest::newRow("manual: incorrect, twice, counts once") << "manual"
+                                                               << "incorrect,incorrect"
+                                                               << "A"
+                                                               << "" << 1 << "Pause" << true;
+        QTest::newRow("manual: pause does nothing") << "manual"
+                                                    << "pause"
+                                                    << "A"
+                                                    << "" << 0 << "Pause" << true;
+        QTest::newRow("manual: start again does nothing") << "manual"
+                                                          << "start"
+                                                          << "A"
+                                                          << "" << 0 << "Pause" << true;
+        QTest::newRow("manual: stop") << "manual"
+                                      << "stop"
+                                      << "A"
+                                      << "" << 0 << "Pause" << false;
+        QTest::newRow("automatic: next does nothing, Next is disabled") << "auto"
+                                                                        << "next"
+                                                                        << "A"
+                                                                        << "" << 0 << "Pause" << true;
+        QTest::newRow("automatic: pause") << "auto"
+                                          << "pause"
+                                          << "A"
+                                          << "" << 0 << "Continue" << true;
+        QTest::newRow("automatic: pause twice at once toggles once, as the down arrow")
+            << "auto"
+            << "pause,pause"
+            << "A"
+            << "" << 0 << "Continue" << true;
+    }
+    void panelActions() {
+        QFETCH(QString, run);
+        QFETCH(QString, actions);
+        useMode("Text", "StepThrough", run != QLatin1String("auto"));
+        if (run != QLatin1String("idle"))
+            w1().MyRun->click();
+        if (run == QLatin1String("auto"))
+            w2().FlashTimer->fire();
+        for (const QString& name : actions.split(u',')) {
+            const std::optional<PanelAction> action = panelActionFromName(name);
+            QVERIFY2(action, qPrintable(name));
+            App().panelAction(*action);
+        }
+        QTEST(Module1.TheText, "text");
+        QTEST(w1().Answer->text(), "answer");
+        QTEST(w1().MissedPhrases->ListCount(), "missed");
+        QTEST(w1().PauseContinue->text(), "caption");
+        QTEST(w1().runInProgress(), "running");
+        if (w1().runInProgress())
+            w1().MyRun->click();
+    }
+
+    // The pause action waits out the same guard as the down arrow.
+    void pauseActionAfterTheGuardContinues() {
+        useMode("Text", "StepThrough", false);
+        w1().MyRun->click();
+        App().panelAction(PanelAction::Pause);
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        w1().DisablePause->fire();
+        App().panelAction(PanelAction::Pause);
+        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        QCOMPARE(w2().FlashTimer->mode(), Timer::ModeMultiple);
+    }
+
     // Idle, the poll neither wakes the program nor reads the keyboard; in a
     // run it reads the keyboard once per poll, whatever keys it tests.
     void keyPollReadsTheKeyboardOnceAndOnlyInRuns() {

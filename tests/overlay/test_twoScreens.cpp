@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <map>
 
 #include "app/CardScreen.h"
 #include "control_panel/RunFixture.h"
@@ -55,6 +56,14 @@ bool configureScreens(const QJsonObject& config) {
 }
 
 QRect bounds(const OverlayWindowMBS& o) { return QRect(o.Left(), o.Top(), o.Width(), o.Height()); }
+
+// A box of the overlay's pixels on the desktop, in its coordinates.
+QRect onDesktop(const QRect& pixels, const OverlayWindowMBS& o) {
+    const double r = o.devicePixelRatio();
+    return QRectF(pixels.x() / r, pixels.y() / r, pixels.width() / r, pixels.height() / r)
+        .toAlignedRect()
+        .translated(o.Left(), o.Top());
+}
 
 // A JPEG of one colour, upright (taller than wide).
 void writePicture(const QString& path) {
@@ -106,8 +115,7 @@ class TwoScreensTest : public QObject {
     QRect flashText() {
         Module1.TheText = QStringLiteral("Lisboa");
         run.setup().flashTextCard();
-        const QRect ink = inkBox(Module1.w->image());
-        return ink.translated(Module1.w->Left(), Module1.w->Top());
+        return onDesktop(inkBox(Module1.w->image()), *Module1.w);
     }
 
     // A picture card as the flash timer shows it; the green of the picture
@@ -117,8 +125,7 @@ class TwoScreensTest : public QObject {
         Module1.RandomSeqMode = CardOrder::StepThrough;
         Module1.StartFlag = true;
         run.setup().flashPictureCard();
-        return greenBox(Module1.myEasyOverlay->image())
-            .translated(Module1.myEasyOverlay->Left(), Module1.myEasyOverlay->Top());
+        return onDesktop(greenBox(Module1.myEasyOverlay->image()), *Module1.myEasyOverlay);
     }
 
     static QRect usedScreen() {
@@ -236,6 +243,59 @@ private Q_SLOTS:
         QVERIFY(configureScreens(desktopConfig(true)));
         QCOMPARE(QGuiApplication::screens().size(), 2);
         expectCardsOn(ScreenA);
+    }
+
+    // Monitors at different scales (as QT_SCREEN_SCALE_FACTORS="a=1;b=2"
+    // gives them): the overlays take the scale of the screen they move to,
+    // so a card keeps its size and its place in the middle on both.
+    void cardsTakeTheScaleOfTheirScreen() {
+        startWithPanelAt(QPoint(1600, -100));
+        writePicture(run.picturesFolder() + "/Porto.jpg");
+        Module1.Pictures = {QStringLiteral("Porto.jpg")};
+        Module1.NumPictures = 1;
+        Module1.LastN = 0;
+        // The cards at scale 1 on both screens.
+        std::map<int, std::pair<QRect, QRect>> atScaleOne;  // by screen left: text, picture
+        for (const QRect& screen : {ScreenB, ScreenA}) {
+            movePanelTo(screen.topLeft() + QPoint(100, 100));
+            expectCardsOn(screen);
+            atScaleOne[screen.left()].first = flashText();
+            run.setup().FlashTime_Action();
+            atScaleOne[screen.left()].second = flashPicture();
+            run.setup().PictureFlashTime_Action();
+        }
+
+        QJsonObject config = desktopConfig(true);
+        QJsonArray screens = config["screens"].toArray();
+        QJsonObject b = screens[1].toObject();
+        b["dpr"] = 2.0;
+        screens[1] = b;
+        config["screens"] = screens;
+        if (!configureScreens(config))
+            QSKIP("this Qt cannot change the offscreen platform's screens while it runs");
+        QTRY_COMPARE(QGuiApplication::screens().value(1)->devicePixelRatio(), 2.0);
+
+        for (const auto& [screen, ratio] : {std::pair{ScreenB, 2.0}, std::pair{ScreenA, 1.0}}) {
+            const QByteArray where = "at scale " + QByteArray::number(ratio);
+            movePanelTo(screen.topLeft() + QPoint(100, 100));
+            expectCardsOn(screen);
+            const auto& [text, picture] = atScaleOne[screen.left()];
+            const QRect textNow = flashText();
+            QCOMPARE(Module1.w->devicePixelRatio(), ratio);
+            QCOMPARE(Module1.w->image().size(), textOverlayBounds(screen).size() * ratio);
+            expectCentredText(textNow, screen);
+            QVERIFY2(qAbs(textNow.width() - text.width()) <= 3 && qAbs(textNow.height() - text.height()) <= 3,
+                     where);
+            run.setup().FlashTime_Action();
+
+            const QRect pictureNow = flashPicture();
+            QCOMPARE(Module1.myEasyOverlay->devicePixelRatio(), ratio);
+            expectCentredPicture(pictureNow, screen);
+            QVERIFY2(qAbs(pictureNow.width() - picture.width()) <= 3 &&
+                         qAbs(pictureNow.height() - picture.height()) <= 3,
+                     where);
+            run.setup().PictureFlashTime_Action();
+        }
     }
 
     // A screen whose size changes under the panel takes the cards with it.

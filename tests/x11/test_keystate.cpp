@@ -5,6 +5,55 @@
 #include "support/TestMain.h"
 #include "support/XTools.h"
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <algorithm>
+
+namespace {
+// The server's key map through a connection of the test's own, as a
+// virtual keyboard or a remote-desktop tool would change it.
+struct KeyMap {
+    Display* display = XOpenDisplay(nullptr);
+    int first = 0, last = 0, perCode = 0;
+    QList<KeySym> syms;
+
+    KeyMap() {
+        XDisplayKeycodes(display, &first, &last);
+        KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perCode);
+        syms = QList<KeySym>(map, map + (last - first + 1) * perCode);
+        XFree(map);
+    }
+    ~KeyMap() {
+        put(first, last - first + 1, syms);  // as it was
+        XCloseDisplay(display);
+    }
+    int codeOf(KeySym sym) const {
+        for (int code = first; code <= last; ++code)
+            if (syms.mid((code - first) * perCode, perCode).contains(sym))
+                return code;
+        return 0;
+    }
+    // A code with no symbols, near the end of the range.
+    int spareCode() const {
+        for (int code = last; code >= first; --code) {
+            const QList<KeySym> levels = syms.mid((code - first) * perCode, perCode);
+            if (std::all_of(levels.cbegin(), levels.cend(), [](KeySym s) { return s == NoSymbol; }))
+                return code;
+        }
+        return 0;
+    }
+    void put(int code, int count, QList<KeySym> levels) {
+        XChangeKeyboardMapping(display, code, perCode, levels.data(), count);
+        XSync(display, False);
+    }
+    void set(int code, KeySym sym) {
+        QList<KeySym> levels(perCode, NoSymbol);
+        levels[0] = sym;
+        put(code, 1, levels);
+    }
+};
+}  // namespace
+
 // The key poll must see the arrow keys whatever window has the focus.
 class KeyStateTest : public QObject {
     Q_OBJECT
@@ -45,6 +94,32 @@ private Q_SLOTS:
         QCOMPARE(focusedWindow(), id);
         other.kill();
         other.waitForFinished();
+    }
+
+    // The arrows moved to other key codes while the program runs (a
+    // virtual keyboard, a remote-desktop tool): the poll follows them.
+    void arrowMovedToAnotherKeyCodeIsSeen() {
+        KeyState* keys = makeQtKeyState();
+        QVERIFY(keys->arrowKeysDown() == 0);
+        KeyMap map;
+        QVERIFY(map.display);
+        const int up = map.codeOf(XK_Up);
+        const int spare = map.spareCode();
+        QVERIFY(up != 0 && spare != 0);
+        const quint64 reads = keyCodeReadsX11();
+        map.set(spare, XK_Up);
+        map.set(up, XK_Thai_kokai);  // a symbol on no other key
+        // The server tells Qt of the change; the next poll looks again.
+        QTRY_VERIFY((keys->arrowKeysDown(), keyCodeReadsX11() > reads));
+        // xdotool presses the code that now carries Up.
+        runTool("xdotool", {"keydown", "Up"});
+        QVERIFY(keys->isKeyDown(VirtualKey::Up));
+        runTool("xdotool", {"keyup", "Up"});
+        QVERIFY(!keys->isKeyDown(VirtualKey::Up));
+        // The old code is not Up any more.
+        runTool("xdotool", {"keydown", "Thai_kokai"});
+        QCOMPARE(keys->arrowKeysDown(), 0u);
+        runTool("xdotool", {"keyup", "Thai_kokai"});
     }
 
     void otherCodesAreNeverDown() {

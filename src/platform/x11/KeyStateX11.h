@@ -7,3 +7,7 @@ KeyState* makeKeyStateX11();
 
 // How many times the keyboard was read from the X server so far.
 quint64 keymapQueriesX11();
+
+// How many times the arrows' key codes were looked up on the server: at
+// start, and after each change of the key map.
+quint64 keyCodeReadsX11();

@@ -1,0 +1,144 @@
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/PanelOnScreen.h"
+#include "support/TestMain.h"
+#include "support/XTools.h"
+
+// The real program driven by later launches (`recallo --next`, ...), as a
+// desktop shortcut runs them: they act on the running copy as its buttons
+// do, and need no display themselves.
+class ActionsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QProcess program;
+    QString panel;
+
+    // Control Panel controls, in its content's coordinates.
+    const QRect PauseContinueRect{110, 48, 95, 30};
+    const QRect AnswerRect{10, 116, 311, 30};
+    const QRect ScoreFieldsRect{95, 218, 225, 54};
+
+    // Runs `recallo --<action>` with the program's home and no display;
+    // its exit code, and what it wrote on stderr in `said`.
+    int act(const QString& action, QString* said = nullptr) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_CONFIG_HOME");
+        env.remove("XDG_DATA_HOME");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        QProcess launch;
+        launch.setProcessEnvironment(env);
+        launch.start(QStringLiteral(RECALLO_BINARY), {"--" + action});
+        if (!launch.waitForFinished(30000) || launch.exitStatus() != QProcess::NormalExit)
+            return -1;
+        if (said)
+            *said = QString::fromUtf8(launch.readAllStandardError());
+        return launch.exitCode();
+    }
+
+    QImage grab(const QRect& rect) { return grabControl(panel, rect); }
+
+    // Repeats `action` until `done` holds: a button may still be disabled
+    // from the press before (Next for part of the on-screen time).
+    bool actUntil(const QString& action, const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                if (act(action) != 0)
+                    return false;
+                return QTest::qWaitFor(done, 1500);
+            },
+            15000);
+    }
+
+private Q_SLOTS:
+    void cleanup() {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            program.waitForFinished(10000);
+        }
+    }
+
+    void aManualRunDrivenByActions() {
+        // Long on-screen times: a slow screenshot cannot miss a card.
+        QVERIFY(writeLines(home.filePath(".config/recallo/recallo2.txt"),
+                           {"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime 10000",
+                            "#PeriodBetweenFlashes 30000", "#PictureTextMode Text", "#RandomSeqMode StepThrough",
+                            "#AutoManualMode Manual", "#RGBcolor 255,255,0", "#MyFontBold True",
+                            "#MyFontSize Normal", "#MyKeepScore True"}));
+        QVERIFY(writeLines(home.filePath(".config/recallo/recallophrases.txt"),
+                           {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}));
+        startProgram(program, home.path());
+        panel = waitForWindow("^Recallo$");
+        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
+
+        // Idle: the arrow-key actions do nothing, and succeed.
+        const QImage idle = grab(QRect(0, 0, PanelWidth, PanelHeight));
+        for (const char* action : {"next", "show-answer", "incorrect", "pause", "stop"})
+            QCOMPARE(act(action), 0);
+        QVERIFY(noCard());
+
+        QCOMPARE(act("start"), 0);
+        QImage card;
+        QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = cardBand()) > 100; }, 10000),
+                 "--start showed no card");
+        QVERIFY(actUntil("next", [&] {
+            const QImage now = cardBand();
+            return now != card && yellowPixels(now) > 100;
+        }));
+
+        // The answer shows for a second.
+        const QImage noAnswer = grab(AnswerRect);
+        QCOMPARE(act("show-answer"), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return grab(AnswerRect) != noAnswer; }, 3000), "--show-answer showed nothing");
+
+        const QImage scoreBefore = grab(ScoreFieldsRect);
+        QCOMPARE(act("incorrect"), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return grab(ScoreFieldsRect) != scoreBefore; }, 5000),
+                 "--incorrect did not count");
+
+        // Pause and continue are for automatic runs.
+        const QImage pause = grab(PauseContinueRect);
+        QCOMPARE(act("pause"), 0);
+        QVERIFY(staysTrue([&] { return grab(PauseContinueRect) == pause; }, 700));
+
+        QCOMPARE(act("stop"), 0);
+        QVERIFY2(QTest::qWaitFor(noCard, 5000), "--stop left the card on the screen");
+        QVERIFY(grab(QRect(0, 0, PanelWidth, PanelHeight)) != idle);  // the score stays
+
+        // --show brings the Control Panel back from behind another window.
+        QProcess foreign;
+        const QString cover = startForeignWindow(foreign, "Cover", "500x400+0+0");
+        QVERIFY(!cover.isEmpty());
+        QCOMPARE(act("show"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), panel, 10000);
+        foreign.kill();
+        foreign.waitForFinished();
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QString said;
+        QCOMPARE(act("next", &said), 1);
+        QCOMPARE(said, QStringLiteral("recallo: Recallo is not running.\n"));
+    }
+
+    // A session that asks Qt for Wayland still gets the X11 window, where
+    // an X server answers, and is told so once.
+    void waylandAskedForRunsOnXAndSaysSo() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "wayland");
+        env.insert("WAYLAND_DISPLAY", "recallo-test-nowhere");
+        startProgram(program, home.path(), QProcess::SeparateChannels, env);
+        QVERIFY2(!waitForWindow("^Recallo$").isEmpty(), "the Control Panel did not appear on X");
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(said.count("QT_QPA_PLATFORM=wayland is set, but Recallo runs on XWayland"), 1);
+    }
+};
+
+RECALLO_TEST_MAIN(ActionsTest)
+#include "test_actions.moc"
