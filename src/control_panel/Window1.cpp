@@ -5,8 +5,8 @@
 #include <random>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "help/MenuBars.h"
 #include "history/StudyLog.h"
 #include "library/Maintenance.h"

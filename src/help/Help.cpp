@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QPrinter>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/MenuBars.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"

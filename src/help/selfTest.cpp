@@ -1,6 +1,6 @@
 #include "help/selfTest.h"
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/ProgramInfo.h"
 #include "help/WindowText.h"
 #include "platform/Layouts.h"

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "history/ScoreHistory.h"
 
 struct CardStats {

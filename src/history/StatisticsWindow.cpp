@@ -14,7 +14,7 @@
 #include <QValueAxis>
 #include <map>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "history/StudyLog.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"

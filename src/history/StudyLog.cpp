@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "platform/Platform.h"
 
 namespace {

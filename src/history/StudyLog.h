@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "history/CardMemory.h"
 
 class StudyLog {

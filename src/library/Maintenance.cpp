@@ -17,8 +17,8 @@
 #include <iterator>
 #include <utility>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 
 #include "platform/TextFiles.h"
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 namespace {
 

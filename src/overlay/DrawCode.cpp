@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "platform/ATSUStyleMBS.h"
 #include "platform/ATSUTextLayoutMBS.h"
 #include "platform/CGContextMBS.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <numbers>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/RoundRectPath.h"
 #include "platform/CGImageMBS.h"

@@ -9,9 +9,9 @@
 #include <limits>
 #include <optional>
 
-#include "app/CardScreen.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "overlay/CardScreen.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/PictureFolder.h"
 #include "platform/JpegHeader.h"

@@ -1,6 +1,6 @@
 #include "overlay/MyOverlayWindowMBS.h"
 
-#include "app/CardScreen.h"
+#include "overlay/CardScreen.h"
 #include "overlay/DrawCode.h"
 #include "overlay/RoundRectPath.h"
 

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
 #include "prefs/ModeWords.h"
-#include "scheduler/FlashTimes.h"
+#include "core/FlashTimes.h"
 
 prefModuleRecord prefModule;
 

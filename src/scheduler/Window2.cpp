@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "app/RunTray.h"
 #include "help/Links.h"
 #include "help/MenuBars.h"
@@ -22,7 +22,7 @@
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
-#include "scheduler/FlashTimes.h"
+#include "core/FlashTimes.h"
 
 namespace {
 

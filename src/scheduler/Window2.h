@@ -8,10 +8,10 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
-#include "scheduler/RunWindows.h"
+#include "core/RunWindows.h"
 
 // The support page that "Support Wrenfield" opens.
 inline constexpr const char* SupportPageUrl = "https://www.example.com/recallo/support";

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/Links.h"
 #include "help/WindowText.h"
 #include "platform/Layouts.h"

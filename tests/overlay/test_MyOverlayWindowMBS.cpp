@@ -2,8 +2,8 @@
 #include <QPainter>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "overlay/DrawCode.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"

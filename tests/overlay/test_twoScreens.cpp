@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTemporaryFile>
 
-#include "app/CardScreen.h"
+#include "overlay/CardScreen.h"
 #include "control_panel/RunFixture.h"
 #include "platform/Platform.h"
 #include "support/Pixels.h"

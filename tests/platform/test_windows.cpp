@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
 #include "support/TestMain.h"

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "platform/TextFiles.h"
 #include "prefs/prefModule.h"
 #include "support/ProgramState.h"

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "help/AboutBox.h"
 #include "history/StatisticsWindow.h"

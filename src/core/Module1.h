@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "platform/Random.h"
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 class MyOverlayWindowMBS;
 class MyOverlay;

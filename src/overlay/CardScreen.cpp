@@ -1,4 +1,4 @@
-#include "app/CardScreen.h"
+#include "overlay/CardScreen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"

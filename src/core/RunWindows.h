@@ -1,5 +1,5 @@
 #pragma once
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 // The two windows of a run and what each asks of the other. The Control
 // Panel starts, pauses and steps the run; the Setup window's timers flash the
