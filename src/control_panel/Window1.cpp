@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/App.h"
+#include "core/AppCommands.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
 #include "help/MenuBars.h"
@@ -35,6 +35,8 @@ QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
 }  // namespace
 
 RunPanel& runPanel() { return implicitInstance<Window1>(); }
+
+const QWidget* controlPanelWindow() { return existingInstance<Window1>(); }
 
 Window1::Window1()
     : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)),
@@ -213,7 +215,7 @@ void Window1::Event_Open() {
         KeepScore->setChecked(true);
 }
 
-void Window1::Event_Close() { App().quitApplication(); }
+void Window1::Event_Close() { appCommands::quitApplication(); }
 
 void Window1::Event_Moved() {
     prefModule.Window1Top = Top();
@@ -683,7 +685,7 @@ void Window1::Scramble_Action() {
 
 void Window1::Sort_Action() {
     if (Module1.PictureTextMode == CardKind::Picture) {
-        App().getListOfImageFiles();
+        appCommands::getListOfImageFiles();
     } else if (Module1.PictureTextMode == CardKind::Text) {
         implicitInstance<Maintenance>().whenTableReady(this, [this] {
             Phrases->SortedColumn(PhraseColumn);

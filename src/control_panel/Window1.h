@@ -78,7 +78,7 @@ public:
     void setupClosed() override;
     // The picture file a missed picture card replays. The answer in column 1
     // may have been cut for display; column 3 keeps the name of the file shown.
-    QString missedPictureFile(int row) const;
+    QString missedPictureFile(int row) const override;
     // The cards a run of `kind` draws from: phrases by their text in the
     // flash list's order, pictures by their file name.
     QStringList cardNames(CardKind kind) const;

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include "app/App.h"
+#include "core/AppCommands.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ QAction* sharedItem(const Item& item) {
         QObject::connect(action, &QAction::triggered, qApp, [name] { standardEdit(name); });
     } else if (name == QLatin1String("FileQuit")) {
         action->setMenuRole(QAction::QuitRole);
-        QObject::connect(action, &QAction::triggered, qApp, [] { App().quitApplication(); });
+        QObject::connect(action, &QAction::triggered, qApp, [] { appCommands::quitApplication(); });
     } else {
         if (name == QLatin1String("CheckforUpdateAbout"))
             action->setMenuRole(QAction::AboutRole);
-        QObject::connect(action, &QAction::triggered, qApp, [name] { App().menuCommand(name); });
+        QObject::connect(action, &QAction::triggered, qApp, [name] { appCommands::menuCommand(name); });
     }
     return action;
 }

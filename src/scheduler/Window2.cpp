@@ -6,10 +6,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/App.h"
+#include "core/AppCommands.h"
+#include "core/FlashTimes.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "app/RunTray.h"
 #include "help/Links.h"
 #include "help/MenuBars.h"
 #include "library/Maintenance.h"
@@ -22,7 +22,6 @@
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
-#include "core/FlashTimes.h"
 
 namespace {
 
@@ -495,7 +494,7 @@ void Window2::Text_Action() {
 }
 
 void Window2::Picture_Action() {
-    App().getListOfImageFiles();
+    appCommands::getListOfImageFiles();
     if (Module1.NumPictures < 1) {
         platform().dialogs->msgBox(noPicturesMessage());
         FlashTimer->setMode(Timer::ModeOff);
@@ -523,6 +522,8 @@ void Window2::FontSize_Change() {
 FontStep Window2::shownFontStep() const {
     return fontStepOfItem(FontSize->findText(FontSize->currentText(), Qt::MatchFixedString));
 }
+
+bool Window2::cardTextBold() const { return MyBold->isChecked(); }
 
 void Window2::showColor() {
     QPalette p = MyText->palette();
@@ -580,7 +581,7 @@ void Window2::HoldForFullScreen_Action() { prefModule.HoldForFullScreen = HoldFo
 
 void Window2::ShowTrayIcon_Action() {
     prefModule.ShowTrayIcon = ShowTrayIcon->isChecked();
-    trayIconFollowsSetting();
+    appCommands::trayIconFollowsSetting();
 }
 
 void Window2::Kagi1_Action() { openLink(QString::fromLatin1(SupportPageUrl)); }

@@ -28,7 +28,8 @@ public:
     void reportNoPhrases() override;
     // The step the font size box shows: its text read as one of its items,
     // in any letter case; None for other typed text.
-    FontStep shownFontStep() const;
+    FontStep shownFontStep() const override;
+    bool cardTextBold() const override;
 
     QSlider* Slider1;  // on-screen time, ms
     QLabel* StaticText1;
