@@ -147,6 +147,13 @@ void cardScreenMayHaveChanged() {
         useCardScreen(screen);
 }
 
+void forgetCardScreenWait() {
+    if (CardScreenWatcher* w = watcher()) {
+        w->waiting = false;
+        w->retry.stop();
+    }
+}
+
 void cardScreenBetweenCards() {
     if (CardScreenWatcher* w = watcher(); w && w->waiting)
         cardScreenMayHaveChanged();
