@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QApplication>
 #include <QHash>
 #include <functional>
@@ -77,5 +78,8 @@ public:
     using App::App;
 };
 
-// The application object.
+// The application object. It carries the class's name, as it always has.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 Class1& App();
+#pragma GCC diagnostic pop

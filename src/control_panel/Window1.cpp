@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "control_panel/Window1.h"
 
 #include <QPointer>
@@ -68,6 +69,13 @@ Window1::Window1()
       DisablePause(new Timer(this, Timer::ModeOff, 500)),
       RunStatus(new QLabel(content())) {
     setMenuBar(makeMenuBar1(this));
+    layOut();
+    setDesignState();
+    connectHandlers();
+}
+
+// The controls' type and the designed arrangement.
+void Window1::layOut() {
     bold(GroupBox1);
     bold(KeepScore);
     StaticText3->setAlignment(Qt::AlignCenter);
@@ -132,7 +140,10 @@ Window1::Window1()
                              .stretch())
                     .gap(5)
                     .stretch());
+}
 
+// What the user never sees, names for screen readers, and the state as designed.
+void Window1::setDesignState() {
     // The two lists hold the cards of a run; the user never sees them.
     Phrases->hide();
     MissedPhrases->hide();
@@ -159,18 +170,14 @@ Window1::Window1()
     ShowAnswer->setEnabled(false);
     WrongAnswer->setEnabled(false);
     Auto->setChecked(true);
+}
 
-    // Connected after the design state, so that only later changes run handlers.
+// Connected after the design state, so that only later changes run handlers.
+void Window1::connectHandlers() {
     connect(MyRun, &QPushButton::clicked, this, &Window1::MyRun_Action);
     connect(Setup, &QPushButton::clicked, this, &Window1::Setup_Action);
-    connect(Auto, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Auto_Action();
-    });
-    connect(Manual, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Manual_Action();
-    });
+    connectChosen(Auto, this, &Window1::Auto_Action);
+    connectChosen(Manual, this, &Window1::Manual_Action);
     connect(NextFlash, &QPushButton::clicked, this, &Window1::NextFlash_Action);
     connect(PauseContinue, &QPushButton::clicked, this, &Window1::PauseContinue_Action);
     connect(ShowAnswer, &QPushButton::clicked, this, &Window1::ShowAnswer_Action);

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,6 +113,10 @@ protected:
     bool Event_KeyDown(QKeyEvent* event) override;
 
 private:
+    // The constructor's steps, after the controls are made.
+    void layOut();
+    void setDesignState();
+    void connectHandlers();
     // The list of the Control Panel that holds a run's cards of `list`
     // (the flash list or the missed list).
     ListBox* cardList(CardList list) const;

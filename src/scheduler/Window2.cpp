@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "scheduler/Window2.h"
 
 #include <QCloseEvent>
@@ -188,7 +189,13 @@ Window2::Window2()
       Win2Close(new PushButton(tr("Done"), content())),
       ComboBox1(new QComboBox(content())) {
     setMenuBar(makeMenuBar1(this));
+    setDesignValues();
+    layOut();
+    connectHandlers();
+}
 
+// The controls' ranges and values as designed.
+void Window2::setDesignValues() {
     Slider1->setRange(OnscreenTimeMin, OnscreenTimeMax);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(1);
@@ -223,7 +230,10 @@ Window2::Window2()
     HoldForFullScreen->setChecked(true);
     ShowTrayIcon->setChecked(true);
     Win2Close->setDefault(true);
+}
 
+// The designed arrangement, and names for screen readers.
+void Window2::layOut() {
     // The designed arrangement, in pixels at the desktop's default font.
     atLeast(StaticText2, 200, 20);
     atLeast(StaticText3, 210, 20);
@@ -342,32 +352,20 @@ Window2::Window2()
     MyText->setAccessibleName(tr("Text Color"));
     FontSize->setAccessibleName(tr("Font Size"));
     ComboBox1->setAccessibleName(tr("Font Size"));
+}
 
+// Connected after the design values, so that only later changes run handlers.
+void Window2::connectHandlers() {
     connect(Slider1, &QSlider::valueChanged, this, &Window2::Slider1_ValueChanged);
     connect(Slider2, &QSlider::valueChanged, this, &Window2::Slider2_ValueChanged);
-    connect(Text, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Text_Action();
-    });
-    connect(Picture, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Picture_Action();
-    });
+    connectChosen(Text, this, &Window2::Text_Action);
+    connectChosen(Picture, this, &Window2::Picture_Action);
     connect(MyBold, &QCheckBox::toggled, this, &Window2::MyBold_Action);
     connect(FontSize, &QComboBox::currentIndexChanged, this, &Window2::FontSize_Change);
     connect(TextColor, &QPushButton::clicked, this, &Window2::TextColor_Action);
-    connect(UseRandom, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            UseRandom_Action();
-    });
-    connect(StepThrough, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            StepThrough_Action();
-    });
-    connect(WeakCardsFirst, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            WeakCardsFirst_Action();
-    });
+    connectChosen(UseRandom, this, &Window2::UseRandom_Action);
+    connectChosen(StepThrough, this, &Window2::StepThrough_Action);
+    connectChosen(WeakCardsFirst, this, &Window2::WeakCardsFirst_Action);
     connect(Win2Close, &QPushButton::clicked, this, &Window2::Win2Close_Action);
     connect(PauseWhenAway, &QCheckBox::toggled, this, &Window2::PauseWhenAway_Action);
     connect(AwayMinutes, &QSpinBox::valueChanged, this, &Window2::AwayMinutes_ValueChanged);

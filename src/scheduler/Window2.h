@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -113,6 +114,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's steps, after the controls are made.
+    void setDesignValues();
+    void layOut();
+    void connectHandlers();
     void Slider1_Open();
     void Slider2_Open();
     void FontSize_Open();

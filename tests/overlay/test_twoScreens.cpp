@@ -24,9 +24,11 @@ const QRect ScreenA(0, 0, 1440, 900);
 const QRect ScreenB(1440, -200, 1280, 1024);
 
 QJsonObject screenConfig(const QString& name, const QRect& r) {
+    // clang-format off
     return QJsonObject{{"name", name},         {"x", r.x()},       {"y", r.y()},
                        {"width", r.width()},   {"height", r.height()}, {"logicalDpi", 96},
                        {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    // clang-format on
 }
 
 QJsonObject desktopConfig(bool withB) {
