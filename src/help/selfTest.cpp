@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "help/selfTest.h"
 
 #include "core/ImplicitInstance.h"

@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "overlay/MyOverlayWindowMBS.h"
 
 #include "overlay/CardScreen.h"
