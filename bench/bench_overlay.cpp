@@ -20,7 +20,7 @@
 #include <ctime>
 
 #include "app/App.h"
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "overlay/MyOverlay.h"
 #include "platform/Platform.h"
 

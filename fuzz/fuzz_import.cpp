@@ -6,7 +6,7 @@
 #include "FuzzFile.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FileResult<DecodedText> text = readPhraseFile(writeFuzzInput(data, size));

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzFile.h"
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "platform/Platform.h"
 #include "prefs/prefModule.h"
 

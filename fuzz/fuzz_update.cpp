@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString document = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const QString name : {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {
+    for (const QString& name : {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {
         const QString value = updateWindow::returnValue(document, name);
         if (!document.contains(value))
             __builtin_trap();  // the value is a piece of the document

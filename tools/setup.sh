@@ -11,7 +11,7 @@ packages=(qt6-base-dev qt6-base-private-dev libx11-dev libicu-dev cmake g++ make
           qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-charts-dev libqt6opengl6-dev
           xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils fonts-dejavu-core
           openbox xfwm4 xfconf dbus wmctrl libxss-dev trayer
-          desktop-file-utils appstream groff-base dpkg-dev file at-spi2-core)
+          desktop-file-utils appstream groff-base dpkg-dev file at-spi2-core clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <csignal>
 
-#include "app/CardScreen.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "overlay/CardScreen.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "app/RunTray.h"
 #include "app/RunWaitsForBoxes.h"
 #include "app/RunWaitsForUser.h"

@@ -1,9 +1,10 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QApplication>
 #include <QHash>
 #include <functional>
 
-#include "app/PanelAction.h"
+#include "core/PanelAction.h"
 
 // The application: start-up and shut-down, and the application-level menu commands.
 class App : public QApplication {
@@ -82,5 +83,8 @@ public:
     using App::App;
 };
 
-// The application object.
+// The application object. It carries the class's name, as it always has.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 Class1& App();
+#pragma GCC diagnostic pop

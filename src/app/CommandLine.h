@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/PanelAction.h"
+#include "core/PanelAction.h"
 
 // Answers --help and --version, and sends an action to the running copy,
 // before any display is opened, so these work on a console without X and

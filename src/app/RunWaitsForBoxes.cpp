@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "control_panel/Window1.h"
 #include "scheduler/Window2.h"
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/PanelAction.h"
+#include "core/PanelAction.h"
 
 // One copy of the program per user and preferences folder: the first copy
 // listens on a local socket in the runtime folder; a later launch asks it

@@ -1,12 +1,13 @@
+// Names as in docs/GLOSSARY.md.
 #include "control_panel/Window1.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <random>
 
-#include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/AppCommands.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "help/MenuBars.h"
 #include "history/StudyLog.h"
 #include "library/Maintenance.h"
@@ -35,6 +36,8 @@ QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
 }  // namespace
 
 RunPanel& runPanel() { return implicitInstance<Window1>(); }
+
+const QWidget* controlPanelWindow() { return existingInstance<Window1>(); }
 
 Window1::Window1()
     : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)),
@@ -66,6 +69,13 @@ Window1::Window1()
       DisablePause(new Timer(this, Timer::ModeOff, 500)),
       RunStatus(new QLabel(content())) {
     setMenuBar(makeMenuBar1(this));
+    layOut();
+    setDesignState();
+    connectHandlers();
+}
+
+// The controls' type and the designed arrangement.
+void Window1::layOut() {
     bold(GroupBox1);
     bold(KeepScore);
     StaticText3->setAlignment(Qt::AlignCenter);
@@ -130,7 +140,10 @@ Window1::Window1()
                              .stretch())
                     .gap(5)
                     .stretch());
+}
 
+// What the user never sees, names for screen readers, and the state as designed.
+void Window1::setDesignState() {
     // The two lists hold the cards of a run; the user never sees them.
     Phrases->hide();
     MissedPhrases->hide();
@@ -157,18 +170,14 @@ Window1::Window1()
     ShowAnswer->setEnabled(false);
     WrongAnswer->setEnabled(false);
     Auto->setChecked(true);
+}
 
-    // Connected after the design state, so that only later changes run handlers.
+// Connected after the design state, so that only later changes run handlers.
+void Window1::connectHandlers() {
     connect(MyRun, &QPushButton::clicked, this, &Window1::MyRun_Action);
     connect(Setup, &QPushButton::clicked, this, &Window1::Setup_Action);
-    connect(Auto, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Auto_Action();
-    });
-    connect(Manual, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Manual_Action();
-    });
+    connectChosen(Auto, this, &Window1::Auto_Action);
+    connectChosen(Manual, this, &Window1::Manual_Action);
     connect(NextFlash, &QPushButton::clicked, this, &Window1::NextFlash_Action);
     connect(PauseContinue, &QPushButton::clicked, this, &Window1::PauseContinue_Action);
     connect(ShowAnswer, &QPushButton::clicked, this, &Window1::ShowAnswer_Action);
@@ -213,7 +222,7 @@ void Window1::Event_Open() {
         KeepScore->setChecked(true);
 }
 
-void Window1::Event_Close() { App().quitApplication(); }
+void Window1::Event_Close() { appCommands::quitApplication(); }
 
 void Window1::Event_Moved() {
     prefModule.Window1Top = Top();
@@ -758,7 +767,7 @@ void Window1::Scramble_Action() {
 
 void Window1::Sort_Action() {
     if (Module1.PictureTextMode == CardKind::Picture) {
-        App().getListOfImageFiles();
+        appCommands::getListOfImageFiles();
     } else if (Module1.PictureTextMode == CardKind::Text) {
         implicitInstance<Maintenance>().whenTableReady(this, [this] {
             Phrases->SortedColumn(PhraseColumn);

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,11 +9,11 @@
 #include <deque>
 #include <random>
 
-#include "app/PanelAction.h"
+#include "core/PanelAction.h"
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
-#include "scheduler/RunWindows.h"
+#include "core/RunWindows.h"
 
 // Why a run waits by itself for the user to be able to see its cards.
 enum class RunHold { None, Away, Locked, FullScreen };
@@ -79,7 +80,7 @@ public:
     void setupClosed() override;
     // The picture file a missed picture card replays. The answer in column 1
     // may have been cut for display; column 3 keeps the name of the file shown.
-    QString missedPictureFile(int row) const;
+    QString missedPictureFile(int row) const override;
     // The cards a run of `kind` draws from: phrases by their text in the
     // flash list's order, pictures by their file name.
     QStringList cardNames(CardKind kind) const;
@@ -120,6 +121,10 @@ protected:
     bool Event_KeyDown(QKeyEvent* event) override;
 
 private:
+    // The constructor's steps, after the controls are made.
+    void layOut();
+    void setDesignState();
+    void connectHandlers();
     // The list of the Control Panel that holds a run's cards of `list`
     // (the flash list or the missed list).
     ListBox* cardList(CardList list) const;

@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "help/AboutBox.h"
 
 #include "help/Links.h"

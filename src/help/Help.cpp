@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "help/Help.h"
 
 #include <QColor>
@@ -6,7 +7,7 @@
 #include <QLocale>
 #include <QPrinter>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/MenuBars.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"

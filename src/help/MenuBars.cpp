@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "help/MenuBars.h"
 
 #include <QAbstractItemView>
@@ -9,8 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <utility>
 
-#include "app/App.h"
+#include "core/AppCommands.h"
 
 namespace {
 
@@ -51,8 +53,10 @@ struct Item {
 // One action per item name, shared by every bar that shows the item: each
 // shortcut is registered once, so it works from every window without two
 // bars claiming the same keys.
+QHash<QString, QPointer<QAction>> sharedItems;
+
 QAction* sharedItem(const Item& item) {
-    static QHash<QString, QPointer<QAction>> items;
+    QHash<QString, QPointer<QAction>>& items = sharedItems;
     const QString name = QString::fromLatin1(item.name);
     QPointer<QAction>& action = items[name];
     if (action)
@@ -66,11 +70,11 @@ QAction* sharedItem(const Item& item) {
         QObject::connect(action, &QAction::triggered, qApp, [name] { standardEdit(name); });
     } else if (name == QLatin1String("FileQuit")) {
         action->setMenuRole(QAction::QuitRole);
-        QObject::connect(action, &QAction::triggered, qApp, [] { App().quitApplication(); });
+        QObject::connect(action, &QAction::triggered, qApp, [] { appCommands::quitApplication(); });
     } else {
         if (name == QLatin1String("CheckforUpdateAbout"))
             action->setMenuRole(QAction::AboutRole);
-        QObject::connect(action, &QAction::triggered, qApp, [name] { App().menuCommand(name); });
+        QObject::connect(action, &QAction::triggered, qApp, [name] { appCommands::menuCommand(name); });
     }
     return action;
 }
@@ -133,4 +137,9 @@ QMenuBar* makeMenuBar2(QWidget* parent) {
              {"FileQuit", QT_TRANSLATE_NOOP("MenuBars", "&Quit"), "Ctrl+Q"}});
     addEditMenu(bar, "EditSeparator1", "EditSeparator2");
     return bar;
+}
+
+void forgetSharedMenuItems() {
+    for (const QPointer<QAction>& action : std::exchange(sharedItems, {}))
+        delete action.data();
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 class QMenuBar;
 class QWidget;
 
@@ -6,3 +7,7 @@ class QWidget;
 QMenuBar* makeMenuBar1(QWidget* parent);
 // The Help window's menu bar.
 QMenuBar* makeMenuBar2(QWidget* parent);
+
+// Deletes the menu items the bars share, once no window shows them, so the
+// next bar starts from items as at start-up.
+void forgetSharedMenuItems();

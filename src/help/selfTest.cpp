@@ -1,6 +1,7 @@
+// Names as in docs/GLOSSARY.md.
 #include "help/selfTest.h"
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/ProgramInfo.h"
 #include "help/WindowText.h"
 #include "platform/Layouts.h"

@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "history/RecallModel.h"
 #include "history/ScoreHistory.h"
 

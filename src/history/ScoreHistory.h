@@ -7,7 +7,7 @@
 #include <QStringView>
 #include <optional>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "platform/TextFiles.h"
 
 // One run as the history keeps it.

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "history/StudyLog.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"

@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "history/DataFile.h"
 #include "platform/Platform.h"
 

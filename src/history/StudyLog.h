@@ -11,7 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "history/CardMemory.h"
 
 class StudyLog {

@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "library/Maintenance.h"
 
 #include <sys/stat.h>
@@ -17,8 +18,8 @@
 #include <iterator>
 #include <utility>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"
@@ -170,6 +171,9 @@ struct KeptTable {
     // for the rows as they were after `madeFor` changes.
     ListBoxRows madeFlashList;
     quint64 madeFor = 0;
+    // Files the user was told were converted: told once per run, the file
+    // stays as it is until the phrases change.
+    QSet<QString> toldConverted;
 };
 
 KeptTable& keptTable() {
@@ -186,6 +190,7 @@ void forgetKeptPhraseTable() {
     keptTable().loaded = false;
     keptTable().flashList = nullptr;
     keptTable().madeFlashList = {};
+    keptTable().toldConverted.clear();
 }
 
 void Maintenance::tableMatchesFile() { keptTable().file = FileStamp::of(phraseFilePath()); }
@@ -526,8 +531,7 @@ bool Maintenance::tableRead(const QString& path, PhraseRowsResult rows) {
     keptTable().madeFlashList = std::move(rows->flashList);
     keptTable().madeFor = Wordwell->listModel()->changes();
     tableChanged_ = false;
-    // Told once per run: the file stays as it is until the phrases change.
-    static QSet<QString> toldConverted;
+    QSet<QString>& toldConverted = keptTable().toldConverted;
     if (!rows->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
         toldConverted.insert(path);
         platform().dialogs->msgBox(convertedMessage(path, rows->convertedFrom));
@@ -548,11 +552,11 @@ void Maintenance::startLoad(bool table, PhraseLoad::Work work, std::function<voi
         QMetaObject::invokeMethod(
             this,
             [this] {
-                const bool table = loadingTable_;
+                const bool tableLoadEnded = loadingTable_;
                 load_->deleteLater();
                 load_ = nullptr;
                 loadEnded();
-                if (!table)
+                if (!tableLoadEnded)
                     return;
                 Q_EMIT tableLoaded();
                 if (closeWhenLoaded_) {

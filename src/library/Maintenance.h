@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,7 @@ bool phraseChangesWereLost();
 
 // The phrase table outlives its window: closed and shown again, the window
 // finds the rows it had, and reads the phrase file again only when the file
-// changed on disk since it was read or written. This forgets the rows, so
-// that the next window reads the file (tests start afresh).
+// changed on disk since it was read or written. This forgets the rows and
+// the files already reported converted, so that the next window reads the
+// file as at start-up.
 void forgetKeptPhraseTable();

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 
 #include "platform/TextFiles.h"
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 namespace {
 
@@ -92,8 +92,10 @@ ImportReport::Format guessFormat(QStringView text) {
 }
 
 QChar separatorNamed(const QString& name) {
+    // clang-format off
     static const QHash<QString, QChar> names{{"tab", u'\t'},   {"comma", u','}, {"semicolon", u';'},
                                              {"pipe", u'|'},   {"space", u' '}, {"colon", u':'}};
+    // clang-format on
     const QString key = name.trimmed().toLower();
     if (const auto it = names.constFind(key); it != names.constEnd())
         return *it;
@@ -177,6 +179,7 @@ QString plainTextOfHtml(QStringView html) {
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);"));
+    // clang-format off
     static const QHash<QString, QChar> named{
         {"amp", u'&'},       {"lt", u'<'},        {"gt", u'>'},        {"quot", u'"'},      {"apos", u'\''},
         {"nbsp", QChar(0xA0)}, {"ndash", QChar(0x2013)}, {"mdash", QChar(0x2014)}, {"hellip", QChar(0x2026)},
@@ -184,6 +187,7 @@ QString plainTextOfHtml(QStringView html) {
         {"copy", QChar(0xA9)}, {"eacute", QChar(0xE9)}, {"auml", QChar(0xE4)}, {"ouml", QChar(0xF6)},
         {"uuml", QChar(0xFC)}, {"Auml", QChar(0xC4)}, {"Ouml", QChar(0xD6)}, {"Uuml", QChar(0xDC)},
         {"szlig", QChar(0xDF)}};
+    // clang-format on
     QString text = html.toString();
     text.replace(breaks, QStringLiteral(" "));
     text.replace(tags, QString());

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <algorithm>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "platform/ListBox.h"
 #include "platform/Platform.h"
 

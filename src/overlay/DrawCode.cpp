@@ -1,15 +1,15 @@
+// Names as in docs/GLOSSARY.md.
 #include "overlay/DrawCode.h"
 
 #include <vector>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/Module1.h"
+#include "core/RunWindows.h"
 #include "platform/ATSUStyleMBS.h"
 #include "platform/ATSUTextLayoutMBS.h"
 #include "platform/CGContextMBS.h"
 #include "platform/UnicodeStringMBS.h"
 #include "prefs/ModeWords.h"
-#include "scheduler/Window2.h"
 
 namespace DrawCode {
 
@@ -19,8 +19,7 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     context->SetRGBFillColor(0, 0, 0, 1);
     context->SetRGBStrokeColor(0, 0, 0, 1);
 
-    Window2& setup = implicitInstance<Window2>();
-    Module1.TextScale = setup.shownFontStep();
+    Module1.TextScale = flashScheduler().shownFontStep();
     // A typed size that is no item draws at Normal: a card too small to see
     // would still be scored.
     if (Module1.TextScale == FontStep::None)
@@ -49,7 +48,7 @@ void Draw(const std::shared_ptr<CGContextMBS>& context, double width, double /*h
     ATSUStyleMBS style;
     style.Create();
     style.Size(factor * 16);
-    style.Bold(setup.MyBold->isChecked());
+    style.Bold(flashScheduler().cardTextBold());
     style.TextColor(Module1.myColor);
 
     ATSUTextLayoutMBS layout;

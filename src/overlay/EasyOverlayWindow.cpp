@@ -1,10 +1,11 @@
+// Names as in docs/GLOSSARY.md.
 #include "overlay/EasyOverlayWindow.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <numbers>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/RoundRectPath.h"
 #include "platform/CGImageMBS.h"

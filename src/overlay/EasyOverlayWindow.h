@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 // A simple canvas on an overlay window: one drawing context over the whole
 // window, a current colour, opacity, line width and font, and drawing calls
 // in window coordinates (origin top-left, y downwards). Refresh raises

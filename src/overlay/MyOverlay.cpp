@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "overlay/MyOverlay.h"
 
 #include <QCoreApplication>
@@ -9,15 +10,13 @@
 #include <limits>
 #include <optional>
 
-#include "app/CardScreen.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
-#include "control_panel/Window1.h"
+#include "core/Module1.h"
+#include "core/RunWindows.h"
 #include "library/PictureFolder.h"
+#include "overlay/CardScreen.h"
 #include "platform/JpegHeader.h"
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
-#include "scheduler/Window2.h"
 
 namespace {
 
@@ -33,9 +32,9 @@ struct {
 
 // The file name of a chosen card; nothing for a row beyond its list.
 std::optional<QString> pictureFileOf(CardRef card) {
-    Window1& panel = implicitInstance<Window1>();
+    RunPanel& panel = runPanel();
     if (card.list == CardList::MissedPhrases) {
-        if (card.row < 0 || card.row >= panel.MissedPhrases->ListCount())
+        if (card.row < 0 || card.row >= panel.cardCounts().missed)
             return std::nullopt;
         // The file that was shown, though the answer stored beside it may be cut.
         return panel.missedPictureFile(card.row);
@@ -110,12 +109,12 @@ void MyOverlay::Event_Paint(EasyOverlayWindow& window) {
 void MyOverlay::showLastComposedPicture(EasyOverlayWindow& window) {
     window.Transparency(255);
     window.DrawPicture(Module1.P1, 0, 0);
-    implicitInstance<Window2>().PictureFlashTime->setMode(Timer::ModeSingle);
+    flashScheduler().hidePictureAfterOnscreenTime();
 }
 
 bool MyOverlay::paintNextPicture(EasyOverlayWindow& window) {
     const std::optional<CardRef> card =
-        Module1.nextPicture(Module1.RandomSeqMode, implicitInstance<Window1>().cardCounts(), Module1.R);
+        Module1.nextPicture(Module1.RandomSeqMode, runPanel().cardCounts(), Module1.R);
     if (!card)
         return true;
     const std::optional<QString> chosen = pictureFileOf(*card);
@@ -172,6 +171,6 @@ bool MyOverlay::paintNextPicture(EasyOverlayWindow& window) {
     }
     window.DrawPicture(Module1.P1, 0, 0);
     Module1.CT->Flush();
-    implicitInstance<Window2>().PictureFlashTime->setMode(Timer::ModeSingle);
+    flashScheduler().hidePictureAfterOnscreenTime();
     return true;
 }

@@ -1,6 +1,7 @@
+// Names as in docs/GLOSSARY.md.
 #include "overlay/MyOverlayWindowMBS.h"
 
-#include "app/CardScreen.h"
+#include "overlay/CardScreen.h"
 #include "overlay/DrawCode.h"
 #include "overlay/RoundRectPath.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <memory>
 
 #include "platform/OverlayWindowMBS.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 // Lays out and draws a run of Unicode text into a context, built on
 // QTextLayout. Offsets count UTF-16 units (QString indices); -1 stands for
 // the text's beginning as an offset and its end as a length.

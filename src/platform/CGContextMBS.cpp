@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "platform/CGContextMBS.h"
 
 #include <QPainter>

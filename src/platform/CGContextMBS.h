@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 // A drawing context over an image, with the origin at the bottom-left and
 // y growing upwards, as the overlay code expects. Each call does what the
 // Core Graphics call of the same name does.

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 // Points and rectangles of the drawing kit, in context coordinates
 // (origin bottom-left, y upwards).
 #include <QRectF>

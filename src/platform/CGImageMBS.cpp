@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "platform/CGImageMBS.h"
 
 std::shared_ptr<CGImageMBS> CGCreateImageMBS(const QImage& picture, const QImage& mask) {

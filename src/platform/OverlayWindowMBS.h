@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 // A borderless window above all other windows whose content is an image
 // with alpha: transparent pixels show what lies beneath and let clicks
 // through to it. It never takes the keyboard focus. Coordinates are the

@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QString>
 
 // A string as Unicode (UTF-16) text. QString already is; the text is put in

@@ -4,7 +4,7 @@
 // ignores letter case; an unknown word gives None (false for a switch).
 #include <QString>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 
 CardKind cardKindFromWord(const QString& word);    // "Text", "Picture"
 CardOrder cardOrderFromWord(const QString& word);  // "Random", "StepThrough", "WeakCardsFirst"

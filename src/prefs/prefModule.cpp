@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "prefs/prefModule.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Module1.h"
+#include "core/FlashTimes.h"
+#include "core/Module1.h"
 #include "platform/Platform.h"
 #include "platform/TextFiles.h"
 #include "prefs/ModeWords.h"
-#include "scheduler/FlashTimes.h"
 
 prefModuleRecord prefModule;
 
@@ -60,65 +61,98 @@ bool prefModuleRecord::extractDirectives(const QString& path) {
     return true;
 }
 
+namespace {
+
+using Record = prefModuleRecord;
+
+// One row per key of the file. The first-run value is the value's text as
+// the file would hold it, read by the row's own reader; a key that is not
+// always written appears only when its text differs from that value.
+struct PrefKey {
+    const char* name;  // as written; read in any letter case
+    bool alwaysWritten;
+    QString firstRun;
+    void (*read)(Record&, const QString& text);
+    QString (*write)(const Record&);
+};
+
+QString first(const QString& text) { return commaField(text, 1); }
+int number(const QString& text) { return leadingNumber(first(text)); }
+
+// clang-format off
+const PrefKey prefKeys[] = {
+    {"Window1Position", true, QStringLiteral("70,10"),
+     [](Record& p, const QString& t) { p.Window1Top = leadingNumber(commaField(t, 1));
+                                       p.Window1Left = leadingNumber(commaField(t, 2)); },
+     [](const Record& p) { return QStringLiteral("%1,%2").arg(p.Window1Top).arg(p.Window1Left); }},
+    {"Mode", true, QStringLiteral("Random"),
+     [](Record& p, const QString& t) { p.Mode = first(t); },
+     [](const Record& p) { return p.Mode; }},
+    {"OnscreenTime", true, QString::number(DefaultOnscreenTime),
+     [](Record&, const QString& t) { Module1.OnscreenTime = number(t); },
+     [](const Record&) { return QString::number(Module1.OnscreenTime); }},
+    {"PeriodBetweenFlashes", true, QString::number(DefaultPeriodBetweenFlashes),
+     [](Record&, const QString& t) { Module1.PeriodBetweenFlashes = number(t); },
+     [](const Record&) { return QString::number(Module1.PeriodBetweenFlashes); }},
+    // A mode word that means nothing leaves the value as it was.
+    {"PictureTextMode", true, QStringLiteral("Text"),
+     [](Record&, const QString& t) { if (const CardKind v = cardKindFromWord(first(t)); v != CardKind::None)
+                                         Module1.PictureTextMode = v; },
+     [](const Record&) { return wordOf(Module1.PictureTextMode); }},
+    {"RandomSeqMode", true, QStringLiteral("Random"),
+     [](Record&, const QString& t) { if (const CardOrder v = cardOrderFromWord(first(t)); v != CardOrder::None)
+                                         Module1.RandomSeqMode = v; },
+     [](const Record&) { return wordOf(Module1.RandomSeqMode); }},
+    {"AutoManualMode", true, QStringLiteral("Auto"),
+     [](Record&, const QString& t) { if (const FlashMode v = flashModeFromWord(first(t)); v != FlashMode::None)
+                                         Module1.AutoManualMode = v; },
+     [](const Record&) { return wordOf(Module1.AutoManualMode); }},
+    {"RGBcolor", true, QStringLiteral("0,0,0"),
+     [](Record& p, const QString& t) { p.RGBcolor = t; },
+     [](const Record& p) { return p.RGBcolor; }},
+    {"MyFontBold", true, QStringLiteral("True"),
+     [](Record& p, const QString& t) { p.MyFontBold = switchFromWord(first(t)); },
+     [](const Record& p) { return switchWord(p.MyFontBold); }},
+    {"MyFontSize", true, QStringLiteral("Normal"),
+     [](Record& p, const QString& t) { p.MyFontSize = t; },
+     [](const Record& p) { return p.MyFontSize; }},
+    // The whole value, commas and all, as the file has always been read.
+    {"MyKeepScore", true, QStringLiteral("True"),
+     [](Record& p, const QString& t) { p.MyKeepScore = switchFromWord(t); },
+     [](const Record& p) { return switchWord(p.MyKeepScore); }},
+    // Later settings: a first run writes only the classic eleven lines above.
+    {"PauseWhenAway", false, QStringLiteral("True"),
+     [](Record& p, const QString& t) { p.PauseWhenAway = switchFromWord(first(t)); },
+     [](const Record& p) { return switchWord(p.PauseWhenAway); }},
+    {"AwayMinutes", false, QString::number(DefaultAwayMinutes),
+     [](Record& p, const QString& t) { p.AwayMinutes = std::clamp(number(t), AwayMinutesMin, AwayMinutesMax); },
+     [](const Record& p) { return QString::number(p.AwayMinutes); }},
+    {"HoldForFullScreen", false, QStringLiteral("True"),
+     [](Record& p, const QString& t) { p.HoldForFullScreen = switchFromWord(first(t)); },
+     [](const Record& p) { return switchWord(p.HoldForFullScreen); }},
+    {"ShowTrayIcon", false, QStringLiteral("True"),
+     [](Record& p, const QString& t) { p.ShowTrayIcon = switchFromWord(first(t)); },
+     [](const Record& p) { return switchWord(p.ShowTrayIcon); }},
+};
+// clang-format on
+
+}  // namespace
+
 void prefModuleRecord::loadPrefs() {
     gDirectives.clear();
     // Every key starts at its first-run value: a file that lacks a key, or
     // holds a mode word that means nothing, still gives a run that flashes.
-    Window1Top = 70;
-    Window1Left = 10;
-    Mode = QStringLiteral("Random");
-    Module1.OnscreenTime = DefaultOnscreenTime;
-    Module1.PeriodBetweenFlashes = DefaultPeriodBetweenFlashes;
-    Module1.PictureTextMode = CardKind::Text;
-    Module1.RandomSeqMode = CardOrder::Random;
-    Module1.AutoManualMode = FlashMode::Auto;
-    RGBcolor = QStringLiteral("0,0,0");
-    MyFontBold = true;
-    MyFontSize = QStringLiteral("Normal");
-    MyKeepScore = true;
-    PauseWhenAway = true;
-    AwayMinutes = DefaultAwayMinutes;
-    HoldForFullScreen = true;
-    ShowTrayIcon = true;
+    for (const PrefKey& key : prefKeys)
+        key.read(*this, key.firstRun);
     if (!extractDirectives(preferencesFilePath()))
         return;
     for (const directiveClass& d : gDirectives) {
-        const QString& key = d.name;  // already lower case
-        if (key == u"window1position") {
-            Window1Top = leadingNumber(commaField(d.text, 1));
-            Window1Left = leadingNumber(commaField(d.text, 2));
-        } else if (key == u"mode") {
-            Mode = commaField(d.text, 1);
-        } else if (key == u"onscreentime") {
-            Module1.OnscreenTime = leadingNumber(commaField(d.text, 1));
-        } else if (key == u"periodbetweenflashes") {
-            Module1.PeriodBetweenFlashes = leadingNumber(commaField(d.text, 1));
-        } else if (key == u"picturetextmode") {
-            if (const CardKind kind = cardKindFromWord(commaField(d.text, 1)); kind != CardKind::None)
-                Module1.PictureTextMode = kind;
-        } else if (key == u"randomseqmode") {
-            if (const CardOrder order = cardOrderFromWord(commaField(d.text, 1)); order != CardOrder::None)
-                Module1.RandomSeqMode = order;
-        } else if (key == u"automanualmode") {
-            if (const FlashMode mode = flashModeFromWord(commaField(d.text, 1)); mode != FlashMode::None)
-                Module1.AutoManualMode = mode;
-        } else if (key == u"rgbcolor") {
-            RGBcolor = d.text;
-        } else if (key == u"myfontbold") {
-            MyFontBold = switchFromWord(commaField(d.text, 1));
-        } else if (key == u"myfontsize") {
-            MyFontSize = d.text;
-        } else if (key == u"mykeepscore") {
-            MyKeepScore = switchFromWord(d.text);
-        } else if (key == u"pausewhenaway") {
-            PauseWhenAway = switchFromWord(commaField(d.text, 1));
-        } else if (key == u"awayminutes") {
-            AwayMinutes = std::clamp(leadingNumber(commaField(d.text, 1)), AwayMinutesMin, AwayMinutesMax);
-        } else if (key == u"holdforfullscreen") {
-            HoldForFullScreen = switchFromWord(commaField(d.text, 1));
-        } else if (key == u"showtrayicon") {
-            ShowTrayIcon = switchFromWord(commaField(d.text, 1));
-        }
+        // d.name is already lower case; the last line of a key wins.
+        const auto key = std::find_if(std::begin(prefKeys), std::end(prefKeys), [&](const PrefKey& k) {
+            return d.name == QString::fromLatin1(k.name).toLower();
+        });
+        if (key != std::end(prefKeys))
+            key->read(*this, d.text);
     }
 }
 
@@ -128,28 +162,12 @@ FileStatus prefModuleRecord::savePrefs() {
         return FileStatus::failure(QCoreApplication::translate("prefModule", "there is no folder for preferences"));
     // When the folder cannot be made, the write says why.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QStringList lines{
-        QStringLiteral("#Window1Position %1,%2").arg(Window1Top).arg(Window1Left),
-        QStringLiteral("#Mode ") + Mode,
-        QStringLiteral("#OnscreenTime %1").arg(Module1.OnscreenTime),
-        QStringLiteral("#PeriodBetweenFlashes %1").arg(Module1.PeriodBetweenFlashes),
-        QStringLiteral("#PictureTextMode ") + wordOf(Module1.PictureTextMode),
-        QStringLiteral("#RandomSeqMode ") + wordOf(Module1.RandomSeqMode),
-        QStringLiteral("#AutoManualMode ") + wordOf(Module1.AutoManualMode),
-        QStringLiteral("#RGBcolor ") + RGBcolor,
-        QStringLiteral("#MyFontBold ") + switchWord(MyFontBold),
-        QStringLiteral("#MyFontSize ") + MyFontSize,
-        QStringLiteral("#MyKeepScore ") + switchWord(MyKeepScore),
-    };
-    const prefModuleRecord defaults;
-    if (PauseWhenAway != defaults.PauseWhenAway)
-        lines << QStringLiteral("#PauseWhenAway ") + switchWord(PauseWhenAway);
-    if (AwayMinutes != defaults.AwayMinutes)
-        lines << QStringLiteral("#AwayMinutes %1").arg(AwayMinutes);
-    if (HoldForFullScreen != defaults.HoldForFullScreen)
-        lines << QStringLiteral("#HoldForFullScreen ") + switchWord(HoldForFullScreen);
-    if (ShowTrayIcon != defaults.ShowTrayIcon)
-        lines << QStringLiteral("#ShowTrayIcon ") + switchWord(ShowTrayIcon);
+    QStringList lines;
+    for (const PrefKey& key : prefKeys) {
+        const QString value = key.write(*this);
+        if (key.alwaysWritten || value != key.firstRun)
+            lines << QLatin1Char('#') + QLatin1String(key.name) + QLatin1Char(' ') + value;
+    }
     // The previous file stays whole on failure.
     return writeTextLines(path, lines);
 }

@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "scheduler/Window2.h"
 
 #include <QCloseEvent>
@@ -6,10 +7,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
-#include "app/RunTray.h"
+#include "core/AppCommands.h"
+#include "core/FlashTimes.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "help/Links.h"
 #include "help/MenuBars.h"
 #include "library/Maintenance.h"
@@ -22,7 +23,6 @@
 #include "platform/Platform.h"
 #include "prefs/ModeWords.h"
 #include "prefs/prefModule.h"
-#include "scheduler/FlashTimes.h"
 
 namespace {
 
@@ -189,7 +189,13 @@ Window2::Window2()
       Win2Close(new PushButton(tr("Done"), content())),
       ComboBox1(new QComboBox(content())) {
     setMenuBar(makeMenuBar1(this));
+    setDesignValues();
+    layOut();
+    connectHandlers();
+}
 
+// The controls' ranges and values as designed.
+void Window2::setDesignValues() {
     Slider1->setRange(OnscreenTimeMin, OnscreenTimeMax);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(1);
@@ -224,7 +230,10 @@ Window2::Window2()
     HoldForFullScreen->setChecked(true);
     ShowTrayIcon->setChecked(true);
     Win2Close->setDefault(true);
+}
 
+// The designed arrangement, and names for screen readers.
+void Window2::layOut() {
     // The designed arrangement, in pixels at the desktop's default font.
     atLeast(StaticText2, 200, 20);
     atLeast(StaticText3, 210, 20);
@@ -343,32 +352,20 @@ Window2::Window2()
     MyText->setAccessibleName(tr("Text Color"));
     FontSize->setAccessibleName(tr("Font Size"));
     ComboBox1->setAccessibleName(tr("Font Size"));
+}
 
+// Connected after the design values, so that only later changes run handlers.
+void Window2::connectHandlers() {
     connect(Slider1, &QSlider::valueChanged, this, &Window2::Slider1_ValueChanged);
     connect(Slider2, &QSlider::valueChanged, this, &Window2::Slider2_ValueChanged);
-    connect(Text, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Text_Action();
-    });
-    connect(Picture, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Picture_Action();
-    });
+    connectChosen(Text, this, &Window2::Text_Action);
+    connectChosen(Picture, this, &Window2::Picture_Action);
     connect(MyBold, &QCheckBox::toggled, this, &Window2::MyBold_Action);
     connect(FontSize, &QComboBox::currentIndexChanged, this, &Window2::FontSize_Change);
     connect(TextColor, &QPushButton::clicked, this, &Window2::TextColor_Action);
-    connect(UseRandom, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            UseRandom_Action();
-    });
-    connect(StepThrough, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            StepThrough_Action();
-    });
-    connect(WeakCardsFirst, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            WeakCardsFirst_Action();
-    });
+    connectChosen(UseRandom, this, &Window2::UseRandom_Action);
+    connectChosen(StepThrough, this, &Window2::StepThrough_Action);
+    connectChosen(WeakCardsFirst, this, &Window2::WeakCardsFirst_Action);
     connect(Win2Close, &QPushButton::clicked, this, &Window2::Win2Close_Action);
     connect(PauseWhenAway, &QCheckBox::toggled, this, &Window2::PauseWhenAway_Action);
     connect(AwayMinutes, &QSpinBox::valueChanged, this, &Window2::AwayMinutes_ValueChanged);
@@ -495,7 +492,7 @@ void Window2::Text_Action() {
 }
 
 void Window2::Picture_Action() {
-    App().getListOfImageFiles();
+    appCommands::getListOfImageFiles();
     if (Module1.NumPictures < 1) {
         platform().dialogs->msgBox(noPicturesMessage());
         FlashTimer->setMode(Timer::ModeOff);
@@ -523,6 +520,8 @@ void Window2::FontSize_Change() {
 FontStep Window2::shownFontStep() const {
     return fontStepOfItem(FontSize->findText(FontSize->currentText(), Qt::MatchFixedString));
 }
+
+bool Window2::cardTextBold() const { return MyBold->isChecked(); }
 
 void Window2::showColor() {
     QPalette p = MyText->palette();
@@ -580,7 +579,7 @@ void Window2::HoldForFullScreen_Action() { prefModule.HoldForFullScreen = HoldFo
 
 void Window2::ShowTrayIcon_Action() {
     prefModule.ShowTrayIcon = ShowTrayIcon->isChecked();
-    trayIconFollowsSetting();
+    appCommands::trayIconFollowsSetting();
 }
 
 void Window2::Kagi1_Action() { openLink(QString::fromLatin1(SupportPageUrl)); }

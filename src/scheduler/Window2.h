@@ -1,4 +1,5 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -8,10 +9,10 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
-#include "scheduler/RunWindows.h"
+#include "core/RunWindows.h"
 
 // The support page that "Support Wrenfield" opens.
 inline constexpr const char* SupportPageUrl = "https://www.example.com/recallo/support";
@@ -28,7 +29,8 @@ public:
     void reportNoPhrases() override;
     // The step the font size box shows: its text read as one of its items,
     // in any letter case; None for other typed text.
-    FontStep shownFontStep() const;
+    FontStep shownFontStep() const override;
+    bool cardTextBold() const override;
 
     QSlider* Slider1;  // on-screen time, ms
     QLabel* StaticText1;
@@ -112,6 +114,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's steps, after the controls are made.
+    void setDesignValues();
+    void layOut();
+    void connectHandlers();
     void Slider1_Open();
     void Slider2_Open();
     void FontSize_Open();

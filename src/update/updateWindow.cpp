@@ -1,3 +1,4 @@
+// Names as in docs/GLOSSARY.md.
 #include "update/updateWindow.h"
 
 #include <QEventLoop>
@@ -5,7 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/Links.h"
 #include "help/WindowText.h"
 #include "platform/Layouts.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"

@@ -174,7 +174,8 @@ class GermanTest : public QObject {
     AccessibleRef waitForAccessibleWindow(const QString& title) {
         A11yBus bus(a11y);
         AccessibleRef found;
-        QTest::qWaitFor(
+        // Not shown in time: the empty reference, which the caller checks.
+        (void)QTest::qWaitFor(
             [&] {
                 for (const auto& [name, ref] : bus.windows())
                     if (name == title) {

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "help/Help.h"
 #include "library/Maintenance.h"
@@ -176,10 +176,10 @@ private Q_SLOTS:
             QVERIFY2(page.contains(QStringLiteral("page %1").arg(n)), qPrintable(page.right(200)));
             QVERIFY2(page.contains(before) || page.contains(after), qPrintable(page.right(200)));
             const QRegularExpression word(QStringLiteral("T\\d{4}"));
-            const qsizetype before = printed.size();
+            const qsizetype printedBefore = printed.size();
             for (auto m = word.globalMatch(page); m.hasNext();)
                 printed << m.next().captured();
-            QVERIFY2(printed.size() > before,
+            QVERIFY2(printed.size() > printedBefore,
                      qPrintable(QStringLiteral("page %1 has only its footer").arg(n)));
         }
         QCOMPARE(printed, words);

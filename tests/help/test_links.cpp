@@ -1,6 +1,6 @@
 #include <QUrl>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "control_panel/RunFixture.h"
 #include "help/AboutBox.h"
 #include "support/TestMain.h"

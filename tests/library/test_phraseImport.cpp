@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "library/Maintenance.h"
 #include "library/PhraseImport.h"
 #include "support/ProgramState.h"

@@ -2,7 +2,7 @@
 #include <QFile>
 
 #include "app/App.h"
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "library/PictureFolder.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"

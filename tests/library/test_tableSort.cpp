@@ -293,10 +293,12 @@ private Q_SLOTS:
         else if (change == u"descending")
             list.SortAscending(false);
         list.Sort();
+        // clang-format off
         const QStringList expected = used                  ? QStringList{"b", "d", "a", "c"}
                                      : change == u"edit"    ? QStringList{"a", "b", "d", "e"}
                                      : change == u"add"     ? QStringList{"a", "b", "c", "d", "f"}
                                                             : QStringList{"d", "c", "b", "a"};
+        // clang-format on
         QCOMPARE(column0(*list.listModel()), expected);
         // It serves once.
         list.Sort();

@@ -1,6 +1,6 @@
 #include <QImage>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "overlay/EasyOverlayWindow.h"
 #include "support/Fakes.h"
 #include "support/OverlayScreen.h"

@@ -4,8 +4,8 @@
 #include <QImageWriter>
 #include <QProcess>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "control_panel/Window1.h"
 #include "overlay/MyOverlay.h"
 #include "platform/JpegHeader.h"

@@ -2,8 +2,8 @@
 #include <QPainter>
 
 #include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "overlay/DrawCode.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
@@ -234,7 +234,7 @@ private Q_SLOTS:
     void startUpMakesBothOverlays_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("scale");
-        QTest::addColumn<QRect>("band");
+        QTest::addColumn<QRect>("textBand");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("1440 x 878") << QSize(1440, 878) << 4 << QRect(10, 351, 1430, 429) << QStringList();
         QTest::newRow("1280 x 800") << QSize(1280, 800) << 3 << QRect(10, 320, 1270, 390) << QStringList();
@@ -244,14 +244,14 @@ private Q_SLOTS:
     void startUpMakesBothOverlays() {
         QFETCH(QSize, screen);
         QFETCH(int, scale);
-        QFETCH(QRect, band);
+        QFETCH(QRect, textBand);
         QFETCH(QStringList, messages);
         fixture.fake->desktop.screen = screen;
         App().Event_Open();
         QCOMPARE(Module1.Scale, scale);
         QCOMPARE(fixture.fake->dialogs.messages, messages);
         QCOMPARE(QRect(Module1.w->Left(), Module1.w->Top(), Module1.w->Width(), Module1.w->Height()),
-                 messages.isEmpty() ? band : QRect());
+                 messages.isEmpty() ? textBand : QRect());
         QVERIFY(!Module1.w->Visible());
         MyOverlay& canvas = *Module1.myEasyOverlay;
         QVERIFY(canvas.Visible());

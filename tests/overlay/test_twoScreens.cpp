@@ -9,7 +9,7 @@
 #include <QTemporaryFile>
 #include <map>
 
-#include "app/CardScreen.h"
+#include "overlay/CardScreen.h"
 #include "control_panel/RunFixture.h"
 #include "platform/Platform.h"
 #include "support/Pixels.h"
@@ -25,9 +25,11 @@ const QRect ScreenA(0, 0, 1440, 900);
 const QRect ScreenB(1440, -200, 1280, 1024);
 
 QJsonObject screenConfig(const QString& name, const QRect& r) {
+    // clang-format off
     return QJsonObject{{"name", name},         {"x", r.x()},       {"y", r.y()},
                        {"width", r.width()},   {"height", r.height()}, {"logicalDpi", 96},
                        {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    // clang-format on
 }
 
 QJsonObject desktopConfig(bool withB) {

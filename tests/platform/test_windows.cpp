@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
 #include "support/TestMain.h"
@@ -90,14 +90,16 @@ private Q_SLOTS:
         t.setMode(Timer::ModeSingle);
         QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 1000);
         QCOMPARE(t.mode(), Timer::ModeOff);  // a single shot turns itself off
-        QTest::qWait(100);
+        // Nothing more comes in a few periods.
+        const int fewPeriods = 4 * t.period();
+        QTest::qWait(fewPeriods);
         QCOMPARE(fired, 1);
 
         t.setMode(Timer::ModeMultiple);
         QTRY_VERIFY_WITH_TIMEOUT(fired >= 3, 1000);
         t.setMode(Timer::ModeOff);
         const int stopped = fired;
-        QTest::qWait(100);
+        QTest::qWait(fewPeriods);
         QCOMPARE(fired, stopped);
 
         // A period set while off takes effect at the next start only.

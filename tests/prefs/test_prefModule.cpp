@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "platform/TextFiles.h"
 #include "prefs/prefModule.h"
 #include "support/ProgramState.h"
@@ -158,6 +158,43 @@ private Q_SLOTS:
         QCOMPARE(lines[2], QString("#OnscreenTime 5000"));
         QCOMPARE(lines[7], QString("#RGBcolor 255,0,10"));
         QCOMPARE(lines[9], QString("#MyFontSize Up,One"));
+    }
+
+    // A file in the program's own form is written back byte for byte; one
+    // in another order or letter case comes back in that form.
+    void filesComeBackInTheWrittenForm_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray firstRun = "#Window1Position 70,10\n#Mode Random\n#OnscreenTime 5000\n"
+                                    "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n#RandomSeqMode Random\n"
+                                    "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold True\n"
+                                    "#MyFontSize Normal\n#MyKeepScore True\n";
+        const QByteArray everyKeyChanged =
+            "#Window1Position 120,340\n#Mode StepThrough\n#OnscreenTime 2500\n#PeriodBetweenFlashes 12000\n"
+            "#PictureTextMode Picture\n#RandomSeqMode WeakCardsFirst\n#AutoManualMode Manual\n"
+            "#RGBcolor 12,34,56\n#MyFontBold False\n#MyFontSize UpOne\n#MyKeepScore False\n"
+            "#PauseWhenAway False\n#AwayMinutes 7\n#HoldForFullScreen False\n#ShowTrayIcon False\n";
+        QTest::newRow("first run") << firstRun << firstRun;
+        QTest::newRow("every key changed") << everyKeyChanged << everyKeyChanged;
+        QTest::newRow("another order and letter case")
+            << QByteArray("#SHOWTRAYICON false\n#awayminutes 7\n#mykeepscore false\n#onscreentime 2500\n"
+                          "#Mode StepThrough\n#Window1Position 120,340\n")
+            << QByteArray("#Window1Position 120,340\n#Mode StepThrough\n#OnscreenTime 2500\n"
+                          "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n#RandomSeqMode Random\n"
+                          "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold True\n#MyFontSize Normal\n"
+                          "#MyKeepScore False\n#AwayMinutes 7\n#ShowTrayIcon False\n");
+        QTest::newRow("the last line of a key wins")
+            << QByteArray("#Mode StepThrough\n#OnscreenTime 2500\n#mode Random\n#ONSCREENTIME 5000\n") << firstRun;
+    }
+    void filesComeBackInTheWrittenForm() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, written);
+        writePrefs(file);
+        prefModule.loadPrefs();
+        QVERIFY(prefModule.savePrefs());
+        QFile f(preferencesFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), written);
     }
 
     // The later settings: absent keys give their defaults, and only values

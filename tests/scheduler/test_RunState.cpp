@@ -3,7 +3,7 @@
 
 #include "platform/Random.h"
 #include "prefs/ModeWords.h"
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 // The run on its own: which card comes next in every order and kind, the
 // missed turn, and the score. A card is written as its list and row: "P2"

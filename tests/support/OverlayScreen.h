@@ -4,7 +4,7 @@
 #include <QSize>
 #include <memory>
 
-#include "app/Module1.h"
+#include "core/Module1.h"
 #include "support/Fakes.h"
 
 struct OverlayScreen {

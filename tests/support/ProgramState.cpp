@@ -3,44 +3,9 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "app/App.h"
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
-#include "control_panel/Window1.h"
-#include "help/AboutBox.h"
-#include "history/StatisticsWindow.h"
-#include "history/StudyLog.h"
-#include "help/Help.h"
-#include "help/selfTest.h"
-#include "library/Maintenance.h"
-#include "overlay/MyOverlay.h"
-#include "overlay/MyOverlayWindowMBS.h"
-#include "prefs/prefModule.h"
-#include "scheduler/Window2.h"
-#include "update/updateWindow.h"
+#include "app/ProgramState.h"
 
-void discardProgramWindows() {
-    discardInstance<updateWindow>();
-    discardInstance<selfTest>();
-    discardInstance<AboutBox>();
-    discardInstance<Help>();
-    discardInstance<StatisticsWindow>();
-    discardInstance<Maintenance>();
-    forgetKeptPhraseTable();
-    discardInstance<Window2>();
-    discardInstance<Window1>();
-    delete Module1.w;
-    Module1.w = nullptr;
-    delete Module1.myEasyOverlay;
-    Module1.myEasyOverlay = nullptr;
-}
-
-FreshProgram::FreshProgram() {
-    Module1 = {};
-    prefModule = {};
-    App().quitState = {};
-    resetStudyLog();
-}
+FreshProgram::FreshProgram() { resetProgramState(); }
 
 FreshProgram::~FreshProgram() { discardProgramWindows(); }
 

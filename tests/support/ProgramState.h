@@ -1,10 +1,8 @@
 #pragma once
 // Each test starts from the program's start values: fakes installed, the
 // shared state reset, and no window left from the test before.
+#include "app/ProgramState.h"
 #include "support/Fakes.h"
-
-// Deletes every window the program may have made, and the two overlays.
-void discardProgramWindows();
 
 struct FreshProgram : FakePlatform {
     FreshProgram();

@@ -6,7 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "help/selfTest.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"

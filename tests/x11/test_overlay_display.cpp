@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "scheduler/Window2.h"

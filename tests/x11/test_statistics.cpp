@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QValueAxis>
 
-#include "app/ImplicitInstance.h"
+#include "core/ImplicitInstance.h"
 #include "history/StatisticsWindow.h"
 #include "history/StudyLog.h"
 #include "support/Fakes.h"

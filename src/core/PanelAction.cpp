@@ -1,4 +1,4 @@
-#include "app/PanelAction.h"
+#include "core/PanelAction.h"
 
 const QList<PanelActionOption>& panelActionOptions() {
     static const QList<PanelActionOption> options{

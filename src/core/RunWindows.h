@@ -1,12 +1,14 @@
 #pragma once
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
+
+class QWidget;
 
 // The two windows of a run and what each asks of the other. The Control
 // Panel starts, pauses and steps the run; the Setup window's timers flash the
 // cards of an automatic run. Each side is declared here and implemented by
 // its window, so neither window includes the other.
 
-// What the flash timers ask of the Control Panel.
+// What the flash timers and the picture canvas ask of the Control Panel.
 class RunPanel {
 public:
     // How many cards the flash list, the missed list and the picture list hold.
@@ -25,16 +27,23 @@ public:
     virtual void onscreenTimeChanged(int ms) = 0;
     // Setup's "Done": the Control Panel takes over again.
     virtual void setupClosed() = 0;
+    // The picture file a missed picture card replays.
+    virtual QString missedPictureFile(int row) const = 0;
 
 protected:
     ~RunPanel() = default;
 };
 
-// What the Control Panel asks of the flash timers.
+// What the Control Panel and the card painters ask of the Setup window.
 class FlashScheduler {
 public:
     // The on-screen time the Setup window shows, in ms.
     virtual int onscreenTime() const = 0;
+    // The font size step the Setup window shows; None for typed text that is
+    // no item.
+    virtual FontStep shownFontStep() const = 0;
+    // Whether text cards are drawn bold (the Setup window's check box).
+    virtual bool cardTextBold() const = 0;
     // Tells the user there are no phrases and opens Phrase Maintenance.
     virtual void reportNoPhrases() = 0;
     // An automatic run of `kind` cards begins: the first card comes at once.
@@ -60,3 +69,5 @@ protected:
 // The Control Panel and the Setup window, made on first use.
 RunPanel& runPanel();
 FlashScheduler& flashScheduler();
+// The Control Panel's window while it is open; null otherwise (nothing is made).
+const QWidget* controlPanelWindow();

@@ -1,4 +1,4 @@
-#include "app/CardScreen.h"
+#include "overlay/CardScreen.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/ImplicitInstance.h"
-#include "app/Module1.h"
-#include "control_panel/Window1.h"
+#include "core/Module1.h"
+#include "core/RunWindows.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Platform.h"
+#include "platform/RecalloWindow.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ QRect currentCardScreen() {
 
 }  // namespace
 
-QRect cardScreen() { return platform().desktop->screenOf(existingInstance<Window1>()); }
+QRect cardScreen() { return platform().desktop->screenOf(controlPanelWindow()); }
 
 QRect textOverlayBounds(const QRect& screen) {
     const double W = screen.width();
@@ -145,6 +145,13 @@ void cardScreenMayHaveChanged() {
         w->retry.start();
     else
         useCardScreen(screen);
+}
+
+void forgetCardScreenWait() {
+    if (CardScreenWatcher* w = watcher()) {
+        w->waiting = false;
+        w->retry.stop();
+    }
 }
 
 void cardScreenBetweenCards() {

@@ -28,3 +28,6 @@ void cardScreenMayHaveChanged();
 // The overlays call this when a card comes or goes: a move that waited is
 // made now, when no card is left on screen.
 void cardScreenBetweenCards();
+
+// A move that waits for the card on screen is dropped (the program starts over).
+void forgetCardScreenWait();

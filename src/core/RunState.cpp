@@ -1,4 +1,4 @@
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 #include <algorithm>
 

@@ -1,13 +1,14 @@
 #pragma once
+// Names as in docs/GLOSSARY.md.
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 #include "platform/Random.h"
-#include "scheduler/RunState.h"
+#include "core/RunState.h"
 
 class MyOverlayWindowMBS;
 class MyOverlay;

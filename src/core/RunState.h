@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Modes.h"
+#include "core/Modes.h"
 
 class Random;
 
