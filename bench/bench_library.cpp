@@ -21,9 +21,9 @@
 #include <utility>
 
 #include "app/App.h"
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "library/Maintenance.h"
 #include "platform/Platform.h"
 #include "scheduler/Window2.h"
@@ -183,11 +183,23 @@ void LoadTableAndFlashList(benchmark::State& state, Kind kind) {
     }
 }
 BENCHMARK_CAPTURE(LoadTableAndFlashList, saved_sorted, Sorted)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(LoadTableAndFlashList, imported_unsorted, Shuffled)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(LoadTableAndFlashList, unsorted_with_accents, Accents)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The longest the GUI thread is kept from its events: a 1 ms timer notes
 // the gaps between its firings. Wall time.
@@ -263,9 +275,17 @@ void LongestGuiPauseDuringLoad(benchmark::State& state, Kind kind) {
     state.counters["load_wall_ms"] = loadMs / double(state.iterations());
 }
 BENCHMARK_CAPTURE(LongestGuiPauseDuringLoad, saved_sorted, Sorted)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(LongestGuiPauseDuringLoad, unsorted_with_accents, Accents)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The file dialog picks `picked`; nothing else is shown.
 class PickingDialogs final : public Dialogs {
@@ -307,7 +327,11 @@ void LongestGuiPauseImportAndClick(benchmark::State& state) {
     platform().dialogs = before;
     state.counters["longest_pause_ms"] = longestMs;
 }
-BENCHMARK(LongestGuiPauseImportAndClick)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LongestGuiPauseImportAndClick)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Heap bytes in use, small and large (mapped) blocks alike.
 size_t heapInUse() {
@@ -334,7 +358,12 @@ void MemoryPerRow(benchmark::State& state) {
         state.counters["x_floor"] = held / fileBytes;
     }
 }
-BENCHMARK(MemoryPerRow)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MemoryPerRow)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void SaveTable(benchmark::State& state) {
     Maintenance& w = loadedWindow(int(state.range(0)), Sorted);
@@ -364,9 +393,17 @@ void CloseWindow(benchmark::State& state, bool changed) {
     }
 }
 BENCHMARK_CAPTURE(CloseWindow, unchanged, false)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(CloseWindow, changed, true)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // "Show Phrases" after the window was closed: the window is back with its table.
 void ShowAgainAfterClose(benchmark::State& state) {
@@ -382,7 +419,11 @@ void ShowAgainAfterClose(benchmark::State& state) {
     }
 }
 BENCHMARK(ShowAgainAfterClose)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // "Add Phrase" on the shown window: the new row put in its place and
 // scrolled to.
@@ -399,7 +440,12 @@ void AddPhrase(benchmark::State& state) {
     }
     w.hide();
 }
-BENCHMARK(AddPhrase)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(AddPhrase)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // A click on a row changes the selection, which sorts the table.
 void SelectRow(benchmark::State& state) {
@@ -414,7 +460,12 @@ void SelectRow(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(SelectRow)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(SelectRow)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // Scramble and Sort of the Control Panel: the flash list filled with new
 // random keys and sorted on them, then on the phrase.
@@ -430,7 +481,11 @@ void ScrambleAndSortFlashList(benchmark::State& state) {
     }
 }
 BENCHMARK(ScrambleAndSortFlashList)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // One frame of the list while scrolling: a jump to a random place and a
 // repaint, whatever the table's size.
@@ -449,7 +504,12 @@ void ScrollFrame(benchmark::State& state) {
     }
     w.hide();
 }
-BENCHMARK(ScrollFrame)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(ScrollFrame)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(100);
 
 }  // namespace
 

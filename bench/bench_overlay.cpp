@@ -84,7 +84,8 @@ double cpuMs() {
 }
 
 double wallMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Counts the paints of the canvas's window: the card is done when one
@@ -152,7 +153,8 @@ void BM_PictureCardToFlush(benchmark::State& state, const char* name) {
     state.counters["card_wall_ms"] = cardWall / n;
     state.counters["floor_wall_ms"] = floorWall / n;
     state.counters["x_floor_wall"] = cardWall / floorWall;
-    state.SetLabel(QStringLiteral("decoded at %1x%2").arg(decoded.width()).arg(decoded.height()).toStdString());
+    state.SetLabel(
+        QStringLiteral("decoded at %1x%2").arg(decoded.width()).arg(decoded.height()).toStdString());
     Module1.myEasyOverlay = nullptr;
     Module1 = {};
 }

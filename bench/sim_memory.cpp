@@ -26,11 +26,11 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
-#include <numeric>
-#include <cstdio>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -75,8 +75,9 @@ struct TrueCard {
                 stability *= 1 + growth * std::exp(1.8) * (11 - difficulty) * std::pow(stability, -0.17) *
                                      (std::exp(0.8 * (1 - r)) - 1);
             else
-                stability = std::min(stability, 1.5 * std::pow(difficulty, -0.06) *
-                                                    (std::pow(stability + 1, 0.26) - 1) * std::exp(1.6 * (1 - r)));
+                stability =
+                    std::min(stability, 1.5 * std::pow(difficulty, -0.06) *
+                                            (std::pow(stability + 1, 0.26) - 1) * std::exp(1.6 * (1 - r)));
             stability = std::max(stability, 0.01);
         }
         lastSeen = now;
@@ -86,9 +87,12 @@ struct TrueCard {
 enum class Order { Random, Sorted, WeakFirst };
 const char* name(Order order) {
     switch (order) {
-        case Order::Random: return "Random";
-        case Order::Sorted: return "Sorted";
-        case Order::WeakFirst: return "Weak Cards First";
+        case Order::Random:
+            return "Random";
+        case Order::Sorted:
+            return "Sorted";
+        case Order::WeakFirst:
+            return "Weak Cards First";
     }
     return "";
 }
@@ -198,7 +202,8 @@ Outcome simulate(Order order, unsigned seed) {
     std::vector<std::pair<double, bool>> test;
     for (int i = 0; i < DeckSize; ++i)
         if (const auto predicted = memory.predictedRecall(CardKind::Text, flashList[i], start.addDays(Days)))
-            test.emplace_back(*predicted, std::bernoulli_distribution(truth[size_t(i)].recall(day30))(answers));
+            test.emplace_back(*predicted,
+                              std::bernoulli_distribution(truth[size_t(i)].recall(day30))(answers));
     std::tie(out.testModelLoss, out.testBaselineLoss) = lossAgainstMean(test);
     out.tested = long(test.size());
     std::tie(out.modelLoss, out.baselineLoss) = lossAgainstMean(predictions);
@@ -217,8 +222,10 @@ Outcome simulate(Order order, unsigned seed) {
 int main(int argc, char** argv) {
     const int learners = argc > 1 ? std::atoi(argv[1]) : 200;
     const unsigned seed = argc > 2 ? unsigned(std::atoi(argv[2])) : 1;
-    std::printf("%d learners, %d cards each, %d cards a day for %d days\n", learners, DeckSize, DailyCards, Days);
-    std::printf("%-18s %12s | %-36s | %-36s\n", "", "", "log loss in the runs", "log loss, test of all cards on day 30");
+    std::printf("%d learners, %d cards each, %d cards a day for %d days\n", learners, DeckSize, DailyCards,
+                Days);
+    std::printf("%-18s %12s | %-36s | %-36s\n", "", "", "log loss in the runs",
+                "log loss, test of all cards on day 30");
     std::printf("%-18s %12s | %10s %10s %12s | %10s %10s %12s\n", "order", "recalled@30", "model", "mean",
                 "answers", "model", "mean", "cards");
     std::array<Outcome, 3> calibration;
@@ -242,7 +249,8 @@ int main(int argc, char** argv) {
         std::printf("%-18s %11.1f%% | %10.4f %10.4f %12ld | %10.4f %10.4f %12ld\n", name(order),
                     100 * sum.recalledAtDay30 / learners, sum.modelLoss / double(sum.predictions),
                     sum.baselineLoss / double(sum.predictions), sum.predictions,
-                    sum.testModelLoss / double(sum.tested), sum.testBaselineLoss / double(sum.tested), sum.tested);
+                    sum.testModelLoss / double(sum.tested), sum.testBaselineLoss / double(sum.tested),
+                    sum.tested);
         calibration[size_t(order)] = sum;
     }
     // Predicted against actual, by tenths of the prediction.

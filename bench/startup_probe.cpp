@@ -69,7 +69,8 @@ long long wakeups(pid_t pid) {
         std::ifstream in(dir + tid + "/status");
         std::string line;
         while (std::getline(in, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
                 total += std::atoll(line.c_str() + line.find(':') + 1);
         }
     }
@@ -190,17 +191,19 @@ int main(int argc, char** argv) {
     // window is asked to answer all the time.
     const double pauseMs = longestPauseMs(display, shown, 3);
     const long long rss = procField(pid, "status", "VmRSS:");
-    const long long w0 = wakeups(pid), r0 = procField(pid, "io", "syscr:"), s0 = procField(pid, "io", "syscw:");
+    const long long w0 = wakeups(pid), r0 = procField(pid, "io", "syscr:"),
+                    s0 = procField(pid, "io", "syscw:");
     const long long c0 = cpuTicks(pid);
     usleep(useconds_t(idleSeconds * 1e6));
-    const long long w1 = wakeups(pid), r1 = procField(pid, "io", "syscr:"), s1 = procField(pid, "io", "syscw:");
+    const long long w1 = wakeups(pid), r1 = procField(pid, "io", "syscr:"),
+                    s1 = procField(pid, "io", "syscw:");
     const long long c1 = cpuTicks(pid);
     const double ticks = double(sysconf(_SC_CLK_TCK));
     std::printf(
         "start_ms=%.1f start_cpu_ms=%.0f rss_at_map_kib=%lld rss_kib=%lld idle_wakeups_per_s=%.2f "
         "idle_reads_per_s=%.2f idle_writes_per_s=%.2f idle_cpu_pct=%.3f longest_pause_ms=%.1f\n",
-        (mapped - start) * 1000, double(cpuAtMap) / ticks * 1000, rssAtMap, rss, double(w1 - w0) / idleSeconds,
-        double(r1 - r0) / idleSeconds, double(s1 - s0) / idleSeconds,
+        (mapped - start) * 1000, double(cpuAtMap) / ticks * 1000, rssAtMap, rss,
+        double(w1 - w0) / idleSeconds, double(r1 - r0) / idleSeconds, double(s1 - s0) / idleSeconds,
         100.0 * double(c1 - c0) / ticks / idleSeconds, pauseMs);
     kill(pid, SIGTERM);
     int status = 0;

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "FuzzFile.h"
+#include "core/RunState.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"
-#include "core/RunState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FileResult<DecodedText> text = readPhraseFile(writeFuzzInput(data, size));

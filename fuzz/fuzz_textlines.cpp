@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
     }
     // Valid UTF-8 is never converted; anything else never fails to decode.
-    if (decoded.convertedFrom.isEmpty() != (QString::fromUtf8(bytes).toUtf8() == bytes || bytes.startsWith("\xEF\xBB\xBF") ||
-                                            bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")))
+    if (decoded.convertedFrom.isEmpty() !=
+        (QString::fromUtf8(bytes).toUtf8() == bytes || bytes.startsWith("\xEF\xBB\xBF") ||
+         bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")))
         __builtin_trap();
     return 0;
 }

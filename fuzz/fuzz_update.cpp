@@ -6,13 +6,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString document = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const QString& name : {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {
+    for (const QString& name :
+         {QStringLiteral("CurrentVersion"), QStringLiteral("Description"), QStringLiteral("Free")}) {
         const QString value = updateWindow::returnValue(document, name);
         if (!document.contains(value))
             __builtin_trap();  // the value is a piece of the document
-        if (updateWindow::hasElement(document, name) != document.contains(updateWindow::startTag(name) + value +
-                                                                            updateWindow::endTag(name),
-                                                                        Qt::CaseInsensitive))
+        if (updateWindow::hasElement(document, name) !=
+            document.contains(updateWindow::startTag(name) + value + updateWindow::endTag(name),
+                              Qt::CaseInsensitive))
             __builtin_trap();
     }
     const QString version = updateWindow::returnValue(document, QStringLiteral("CurrentVersion"));

@@ -11,15 +11,14 @@
 #include <QTimer>
 #include <csignal>
 
-#include "overlay/CardScreen.h"
-#include "core/ImplicitInstance.h"
-#include "core/Module1.h"
 #include "app/RunTray.h"
 #include "app/RunWaitsForBoxes.h"
 #include "app/RunWaitsForUser.h"
-#include "app/WaylandNotice.h"
 #include "app/SilentDialogs.h"
+#include "app/WaylandNotice.h"
 #include "control_panel/Window1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/selfTest.h"
@@ -27,6 +26,7 @@
 #include "history/StudyLog.h"
 #include "library/Maintenance.h"
 #include "library/PictureFolder.h"
+#include "overlay/CardScreen.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
 #include "platform/Platform.h"
@@ -150,16 +150,19 @@ void App::Event_Open() {
 
 void App::tellAboutRecoveredPhrases() {
     if (phraseChangesWereLost())
-        platform().dialogs->msgBox(QCoreApplication::translate(
-            "App", "When Recallo last quit, your changes to the phrases could not be saved, neither in “%1” "
-                   "nor in a recovery file, and were lost.")
-                                       .arg(QDir::toNativeSeparators(phraseFilePath())));
+        platform().dialogs->msgBox(
+            QCoreApplication::translate(
+                "App",
+                "When Recallo last quit, your changes to the phrases could not be saved, neither in “%1” "
+                "nor in a recovery file, and were lost.")
+                .arg(QDir::toNativeSeparators(phraseFilePath())));
     for (const QString& path : recoveredPhraseFiles()) {
         platform().dialogs->msgBox(
-            QCoreApplication::translate("App",
-                                        "When Recallo last quit, your phrases could not be saved in “%1”. They "
-                                        "were kept in “%2”. To use them, choose “Load File” in the Phrase "
-                                        "Maintenance window.")
+            QCoreApplication::translate(
+                "App",
+                "When Recallo last quit, your phrases could not be saved in “%1”. They "
+                "were kept in “%2”. To use them, choose “Load File” in the Phrase "
+                "Maintenance window.")
                 .arg(QDir::toNativeSeparators(phraseFilePath()), QDir::toNativeSeparators(path)));
     }
 }
@@ -196,8 +199,9 @@ void App::Event_Close() {
     // Told like any message: with nobody there to answer, it asks nobody.
     const FileStatus saved = prefModule.savePrefs();
     if (!saved)
-        platform().dialogs->msgBox(QCoreApplication::translate("App", "Your settings could not be saved in “%1”: %2")
-                                       .arg(QDir::toNativeSeparators(preferencesFilePath()), saved.error()));
+        platform().dialogs->msgBox(
+            QCoreApplication::translate("App", "Your settings could not be saved in “%1”: %2")
+                .arg(QDir::toNativeSeparators(preferencesFilePath()), saved.error()));
 }
 
 bool App::_PhrasesShow_Action() {

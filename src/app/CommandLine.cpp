@@ -23,7 +23,8 @@ void describe(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     for (const PanelActionOption& option : panelActionOptions())
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString::fromLatin1(option.description)));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.name), QString::fromLatin1(option.description)));
 }
 
 void report(const QString& message) {
@@ -64,16 +65,17 @@ int answerCommandLine(int argc, char** argv) {
         return -1;
     const QString socket = singleInstanceSocketPath(qtFolders().preferencesFolder());
     switch (SingleInstance::sendAction(socket, *asked.action)) {
-    case SingleInstance::Sent::Done:
-        return 0;
-    case SingleInstance::Sent::NotRunning:
-        report(QStringLiteral("Recallo is not running."));
-        return notDone;
-    case SingleInstance::Sent::Unknown:
-        report(QStringLiteral("the running Recallo does not know --%1.").arg(panelActionName(*asked.action)));
-        return notDone;
-    case SingleInstance::Sent::NoAnswer:
-        break;
+        case SingleInstance::Sent::Done:
+            return 0;
+        case SingleInstance::Sent::NotRunning:
+            report(QStringLiteral("Recallo is not running."));
+            return notDone;
+        case SingleInstance::Sent::Unknown:
+            report(QStringLiteral("the running Recallo does not know --%1.")
+                       .arg(panelActionName(*asked.action)));
+            return notDone;
+        case SingleInstance::Sent::NoAnswer:
+            break;
     }
     report(QStringLiteral("the running Recallo did not answer."));
     return notDone;
@@ -95,7 +97,8 @@ CommandLineAction panelActionAsked(const QStringList& arguments) {
         return asked;
     // An action starts no GUI, so nothing else may come with it.
     if (names.size() > 1)
-        asked.error = QStringLiteral("one action at a time, not %1.").arg(names.join(QStringLiteral(" and ")));
+        asked.error =
+            QStringLiteral("one action at a time, not %1.").arg(names.join(QStringLiteral(" and ")));
     else if (!parsed)
         asked.error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())

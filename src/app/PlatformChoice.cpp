@@ -41,7 +41,8 @@ PlatformChoice choosePlatform(const QProcessEnvironment& environment, const Disp
         return {{}, {}, QStringLiteral("cannot reach the X server at DISPLAY=%1.").arg(display)};
     return {{},
             {},
-            QStringLiteral("there is no desktop to show Recallo on: neither DISPLAY nor WAYLAND_DISPLAY is set.")};
+            QStringLiteral(
+                "there is no desktop to show Recallo on: neither DISPLAY nor WAYLAND_DISPLAY is set.")};
 }
 
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ImplicitInstance.h"
 #include "control_panel/Window1.h"
+#include "core/ImplicitInstance.h"
 #include "scheduler/Window2.h"
 
 namespace {

@@ -117,29 +117,36 @@ void Window1::layOut() {
     StaticText1->setBuddy(Correct);
     StaticText2->setBuddy(Incorrect);
 
-    setLayoutOf(content(),
-                column()
-                    .gap(4)
-                    .add(row().gap(10)
-                             .add(column().gap(8).add(row().add(MyRun).gap(5).add(Setup))
-                                      .gap(6).add(row().add(NextFlash).gap(5).add(PauseContinue)))
-                             .gap(6).add(GroupBox1, Qt::AlignTop).stretch().gap(5))
-                    .gap(6)
-                    .add(row().gap(10).add(ShowAnswer).gap(6).grow(RunStatus).gap(10))
-                    .gap(4)
-                    .add(row().gap(10).grow(Answer).gap(10))
-                    .gap(6)
-                    .add(row().gap(10).add(Scramble).gap(5).add(Sort).stretch())
-                    .gap(10)
-                    .add(row().gap(15).add(KeepScore).stretch())
-                    .gap(6)
-                    .add(row().gap(15)
-                             .add(column().add(counts).gap(4).add(WrongAnswer))
-                             .gap(30)
-                             .add(column().add(Score).gap(4).add(StaticText3).stretch())
-                             .stretch())
-                    .gap(5)
-                    .stretch());
+    setLayoutOf(content(), column()
+                               .gap(4)
+                               .add(row()
+                                        .gap(10)
+                                        .add(column()
+                                                 .gap(8)
+                                                 .add(row().add(MyRun).gap(5).add(Setup))
+                                                 .gap(6)
+                                                 .add(row().add(NextFlash).gap(5).add(PauseContinue)))
+                                        .gap(6)
+                                        .add(GroupBox1, Qt::AlignTop)
+                                        .stretch()
+                                        .gap(5))
+                               .gap(6)
+                               .add(row().gap(10).add(ShowAnswer).gap(6).grow(RunStatus).gap(10))
+                               .gap(4)
+                               .add(row().gap(10).grow(Answer).gap(10))
+                               .gap(6)
+                               .add(row().gap(10).add(Scramble).gap(5).add(Sort).stretch())
+                               .gap(10)
+                               .add(row().gap(15).add(KeepScore).stretch())
+                               .gap(6)
+                               .add(row()
+                                        .gap(15)
+                                        .add(column().add(counts).gap(4).add(WrongAnswer))
+                                        .gap(30)
+                                        .add(column().add(Score).gap(4).add(StaticText3).stretch())
+                                        .stretch())
+                               .gap(5)
+                               .stretch());
 }
 
 // What the user never sees, names for screen readers, and the state as designed.
@@ -265,10 +272,12 @@ void Window1::startRun() {
     Module1.RankWeakCards = [this](CardList list, Random& random) {
         const CardKind kind = list == CardList::Pictures ? CardKind::Picture : CardKind::Text;
         StudyLog& log = studyLog();
-        return weakFirstOrder(cardNames(kind), kind, log.memory(), log.now(), log.missedThisRun(), random.engine());
+        return weakFirstOrder(cardNames(kind), kind, log.memory(), log.now(), log.missedThisRun(),
+                              random.engine());
     };
     studyLog().runStarted(Module1.PictureTextMode, Manual->isChecked() ? FlashMode::Manual : FlashMode::Auto,
-                          Module1.RandomSeqMode, [panel = QPointer<Window1>(this), kind = Module1.PictureTextMode] {
+                          Module1.RandomSeqMode,
+                          [panel = QPointer<Window1>(this), kind = Module1.PictureTextMode] {
                               return panel ? panel->cardNames(kind) : QStringList();
                           });
 
@@ -694,51 +703,51 @@ void Window1::pressArrowKey(int keyCode) {
     if (!runInProgress())
         return;
     switch (keyCode) {
-    case VirtualKey::Left:
-        ShowAnswer->click();
-        break;
-    case VirtualKey::Right:
-        WrongAnswer->click();
-        break;
-    case VirtualKey::Up:
-        NextFlash->click();
-        break;
-    case VirtualKey::Down:
-        if (!Auto->isChecked())
+        case VirtualKey::Left:
+            ShowAnswer->click();
             break;
-        PauseContinue->click();
-        // A held key, or a shortcut the desktop repeats, toggles at most
-        // twice a second.
-        DisablePause->setMode(Timer::ModeSingle);
-        PauseContinue->setEnabled(false);
-        break;
+        case VirtualKey::Right:
+            WrongAnswer->click();
+            break;
+        case VirtualKey::Up:
+            NextFlash->click();
+            break;
+        case VirtualKey::Down:
+            if (!Auto->isChecked())
+                break;
+            PauseContinue->click();
+            // A held key, or a shortcut the desktop repeats, toggles at most
+            // twice a second.
+            DisablePause->setMode(Timer::ModeSingle);
+            PauseContinue->setEnabled(false);
+            break;
     }
 }
 
 void Window1::panelAction(PanelAction action) {
     switch (action) {
-    case PanelAction::Next:
-        pressArrowKey(VirtualKey::Up);
-        break;
-    case PanelAction::ShowAnswer:
-        pressArrowKey(VirtualKey::Left);
-        break;
-    case PanelAction::Incorrect:
-        pressArrowKey(VirtualKey::Right);
-        break;
-    case PanelAction::Pause:
-        pressArrowKey(VirtualKey::Down);
-        break;
-    case PanelAction::Start:
-        if (!runInProgress())
-            MyRun->click();
-        break;
-    case PanelAction::Stop:
-        if (runInProgress())
-            MyRun->click();
-        break;
-    case PanelAction::Show:
-        break;  // the application brings the window to the front
+        case PanelAction::Next:
+            pressArrowKey(VirtualKey::Up);
+            break;
+        case PanelAction::ShowAnswer:
+            pressArrowKey(VirtualKey::Left);
+            break;
+        case PanelAction::Incorrect:
+            pressArrowKey(VirtualKey::Right);
+            break;
+        case PanelAction::Pause:
+            pressArrowKey(VirtualKey::Down);
+            break;
+        case PanelAction::Start:
+            if (!runInProgress())
+                MyRun->click();
+            break;
+        case PanelAction::Stop:
+            if (runInProgress())
+                MyRun->click();
+            break;
+        case PanelAction::Show:
+            break;  // the application brings the window to the front
     }
 }
 

@@ -10,10 +10,10 @@
 #include <random>
 
 #include "core/PanelAction.h"
+#include "core/RunWindows.h"
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
-#include "core/RunWindows.h"
 
 // Why a run waits by itself for the user to be able to see its cards.
 enum class RunHold { None, Away, Locked, FullScreen };

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/Modes.h"
-#include "platform/Random.h"
 #include "core/RunState.h"
+#include "platform/Random.h"
 
 class MyOverlayWindowMBS;
 class MyOverlay;

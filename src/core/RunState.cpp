@@ -52,7 +52,8 @@ std::optional<int> RunState::pickRow(CardOrder order, CardList list, int positio
             // the cards missed in this run come early in the next turn.
             if (position == 0 || WeakOrder.size() != size_t(lastRow + 1))
                 WeakOrder = RankWeakCards ? RankWeakCards(list, random) : std::vector<int>{};
-            if (position >= 0 && size_t(position) < WeakOrder.size() && WeakOrder.size() == size_t(lastRow + 1)) {
+            if (position >= 0 && size_t(position) < WeakOrder.size() &&
+                WeakOrder.size() == size_t(lastRow + 1)) {
                 N = WeakOrder[size_t(position)];
                 return N;
             }
@@ -157,8 +158,9 @@ std::optional<CardRef> RunState::nextPicture(CardOrder order, const CardCounts& 
         return CardRef{PictureTablePointer, MyIndex};
     // Any other order draws from the picture list; missed pictures are not
     // replayed. Weak cards first ranks the picture list's turn.
-    const CardOrder picking =
-        order == CardOrder::WeakFirst && PictureTablePointer == CardList::Pictures ? order : CardOrder::Random;
+    const CardOrder picking = order == CardOrder::WeakFirst && PictureTablePointer == CardList::Pictures
+                                  ? order
+                                  : CardOrder::Random;
     return CardRef{CardList::Pictures,
                    *pickRow(picking, CardList::Pictures, MyIndex, counts.pictures - 1, random)};
 }

@@ -12,8 +12,7 @@
 #include "platform/Layouts.h"
 #include "platform/Platform.h"
 
-Help::Help()
-    : RecalloWindow(tr("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
+Help::Help() : RecalloWindow(tr("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMenuBar(makeMenuBar2(this));
     setLayoutOf(content(), column().grow(TextArea1));

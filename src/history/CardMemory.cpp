@@ -12,11 +12,10 @@ namespace {
 
 // The columns of the file, by the names its header line gives them.
 const QStringList& columns() {
-    static const QStringList names{QStringLiteral("cards"),      QStringLiteral("card"),
-                                   QStringLiteral("shown"),      QStringLiteral("missed"),
-                                   QStringLiteral("stability"),  QStringLiteral("difficulty"),
-                                   QStringLiteral("last review"), QStringLiteral("last seen"),
-                                   QStringLiteral("recent")};
+    static const QStringList names{
+        QStringLiteral("cards"),       QStringLiteral("card"),      QStringLiteral("shown"),
+        QStringLiteral("missed"),      QStringLiteral("stability"), QStringLiteral("difficulty"),
+        QStringLiteral("last review"), QStringLiteral("last seen"), QStringLiteral("recent")};
     return names;
 }
 enum Column { Kind, Card, Shown, Missed, Stability, Difficulty, LastReview, LastSeen, Recent };
@@ -32,11 +31,20 @@ QString escaped(const QString& text) {
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-            case u'\\': out += QStringLiteral("\\\\"); break;
-            case u'\t': out += QStringLiteral("\\t"); break;
-            case u'\n': out += QStringLiteral("\\n"); break;
-            case u'\r': out += QStringLiteral("\\r"); break;
-            default: out += c;
+            case u'\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case u'\t':
+                out += QStringLiteral("\\t");
+                break;
+            case u'\n':
+                out += QStringLiteral("\\n");
+                break;
+            case u'\r':
+                out += QStringLiteral("\\r");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -53,11 +61,20 @@ std::optional<QString> unescaped(QStringView text) {
         if (++i >= text.size())
             return std::nullopt;
         switch (text[i].unicode()) {
-            case u'\\': out += u'\\'; break;
-            case u't': out += u'\t'; break;
-            case u'n': out += u'\n'; break;
-            case u'r': out += u'\r'; break;
-            default: return std::nullopt;
+            case u'\\':
+                out += u'\\';
+                break;
+            case u't':
+                out += u'\t';
+                break;
+            case u'n':
+                out += u'\n';
+                break;
+            case u'r':
+                out += u'\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -84,9 +101,8 @@ QDateTime toTheSecond(const QDateTime& when) { return when.addMSecs(-when.time()
 bool recentIsValid(QStringView recent) {
     if (recent.size() > CardMemory::RecentKept)
         return false;
-    return std::all_of(recent.begin(), recent.end(), [](QChar c) {
-        return (c >= u'A' && c <= u'J') || (c >= u'a' && c <= u'j');
-    });
+    return std::all_of(recent.begin(), recent.end(),
+                       [](QChar c) { return (c >= u'A' && c <= u'J') || (c >= u'a' && c <= u'j'); });
 }
 
 // A card of the boxed file as the model would roughly know it: a box
@@ -197,7 +213,8 @@ void CardMemory::restoreModel(CardKind kind, const QString& card, const MemorySt
     it->recent = recent;
 }
 
-std::optional<double> CardMemory::predictedRecall(CardKind kind, const QString& card, const QDateTime& now) const {
+std::optional<double> CardMemory::predictedRecall(CardKind kind, const QString& card,
+                                                  const QDateTime& now) const {
     const auto it = cards(kind).constFind(card);
     if (it == cards(kind).constEnd() || !it->memory.known())
         return std::nullopt;
@@ -269,13 +286,16 @@ QByteArray CardMemory::fileBytes() const {
         for (const QString& name : names) {
             const CardStats& s = cards(kind)[name];
             const bool known = s.memory.known();
-            appendUtf8(out, QStringList{wordOf(kind), escaped(name), QString::number(s.shown),
-                                        QString::number(s.missed),
-                                        known ? QString::number(s.memory.stability, 'g', QLocale::FloatingPointShortest) : QString(),
-                                        known ? QString::number(s.memory.difficulty, 'g', QLocale::FloatingPointShortest) : QString(),
-                                        known ? dataFileTime(s.memory.lastReview) : QString(),
-                                        s.lastSeen.isValid() ? dataFileTime(s.lastSeen) : QString(), s.recent}
-                                .join(u'\t'));
+            appendUtf8(
+                out,
+                QStringList{wordOf(kind), escaped(name), QString::number(s.shown), QString::number(s.missed),
+                            known ? QString::number(s.memory.stability, 'g', QLocale::FloatingPointShortest)
+                                  : QString(),
+                            known ? QString::number(s.memory.difficulty, 'g', QLocale::FloatingPointShortest)
+                                  : QString(),
+                            known ? dataFileTime(s.memory.lastReview) : QString(),
+                            s.lastSeen.isValid() ? dataFileTime(s.lastSeen) : QString(), s.recent}
+                    .join(u'\t'));
             out += '\n';
         }
     }
@@ -305,7 +325,8 @@ DataRead<CardEntry> CardMemory::parse(QStringView text) {
 }
 
 std::vector<int> weakFirstOrder(const QStringList& cards, CardKind kind, const CardMemory& memory,
-                                const QDateTime& now, const QSet<QString>& missedFirst, std::mt19937& engine) {
+                                const QDateTime& now, const QSet<QString>& missedFirst,
+                                std::mt19937& engine) {
     std::vector<int> missed;
     std::vector<std::pair<double, int>> known;
     std::vector<int> fresh;
@@ -321,7 +342,8 @@ std::vector<int> weakFirstOrder(const QStringList& cards, CardKind kind, const C
     std::shuffle(missed.begin(), missed.end(), engine);
     std::shuffle(fresh.begin(), fresh.end(), engine);
     std::shuffle(known.begin(), known.end(), engine);
-    std::stable_sort(known.begin(), known.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(known.begin(), known.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<int> order = std::move(missed);
     order.reserve(size_t(cards.size()));

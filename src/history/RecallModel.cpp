@@ -18,7 +18,9 @@ constexpr double Easy = 4;
 
 double grade(bool right) { return right ? Good : Again; }
 
-double clampStability(double s) { return std::clamp(s, RecallModel::MinStability, RecallModel::MaxStability); }
+double clampStability(double s) {
+    return std::clamp(s, RecallModel::MinStability, RecallModel::MaxStability);
+}
 double clampDifficulty(double d) { return std::clamp(d, 1.0, 10.0); }
 
 // Unclamped: the pull of each answer towards the difficulty of an easy card
@@ -87,7 +89,8 @@ MemoryState afterExposure(const MemoryState& state, const QDateTime& when, bool 
         s = sameSittingStability(s, g);
     } else {
         const double r = recall(s, elapsed);
-        s = right ? stabilityAfterRecall(s, state.difficulty, r) : stabilityAfterLapse(s, state.difficulty, r);
+        s = right ? stabilityAfterRecall(s, state.difficulty, r)
+                  : stabilityAfterLapse(s, state.difficulty, r);
     }
     next.stability = clampStability(s);
     next.difficulty = nextDifficulty(state.difficulty, g);

@@ -1,11 +1,11 @@
 #include "history/ScoreHistory.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "history/DataFile.h"
 #include "platform/Platform.h"
@@ -72,8 +72,13 @@ QString historyHeader() {
 }
 
 QString historyLine(const RunRecord& run) {
-    return QStringList{dataFileTime(run.end), wordOf(run.kind), wordOf(run.mode), wordOf(run.order),
-                       QString::number(run.shown), QString::number(run.correct), QString::number(run.incorrect),
+    return QStringList{dataFileTime(run.end),
+                       wordOf(run.kind),
+                       wordOf(run.mode),
+                       wordOf(run.order),
+                       QString::number(run.shown),
+                       QString::number(run.correct),
+                       QString::number(run.incorrect),
                        QString::number(run.percent)}
         .join(u'\t');
 }
@@ -93,8 +98,8 @@ std::optional<RunRecord> parseHistoryLine(QStringView line) {
     const auto correct = count(fields[5]);
     const auto incorrect = count(fields[6]);
     const auto percent = count(fields[7]);
-    if (!run.end.isValid() || run.kind == CardKind::None || run.mode == FlashMode::None || !shown || !correct ||
-        !incorrect || !percent || *percent > 100)
+    if (!run.end.isValid() || run.kind == CardKind::None || run.mode == FlashMode::None || !shown ||
+        !correct || !incorrect || !percent || *percent > 100)
         return std::nullopt;
     run.shown = *shown;
     run.correct = *correct;
@@ -132,7 +137,8 @@ DataRead<RunRecord> parseHistory(QStringView text) {
 
 FileStatus appendRun(const QString& path, const RunRecord& run) {
     if (path.isEmpty())
-        return FileStatus::failure(QCoreApplication::translate("ScoreHistory", "there is no folder for data"));
+        return FileStatus::failure(
+            QCoreApplication::translate("ScoreHistory", "there is no folder for data"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
@@ -140,8 +146,8 @@ FileStatus appendRun(const QString& path, const RunRecord& run) {
     // A pipe would swallow the line.
     struct stat info = {};
     if (::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode))
-        return FileStatus::failure(
-            QCoreApplication::translate("TextFiles", "it is not an ordinary file (a device, a pipe or a socket)"));
+        return FileStatus::failure(QCoreApplication::translate(
+            "TextFiles", "it is not an ordinary file (a device, a pipe or a socket)"));
     QByteArray out;
     if (file.size() == 0) {
         appendUtf8(out, historyHeader());
@@ -156,9 +162,10 @@ FileStatus appendRun(const QString& path, const RunRecord& run) {
     out += '\n';
     // One write of whole lines, then onto the disk: what was there stays.
     if (file.write(out) != out.size() || !file.flush() || ::fsync(file.handle()) != 0)
-        return FileStatus::failure(file.errorString().isEmpty()
-                                       ? QCoreApplication::translate("ScoreHistory", "the disk did not take it")
-                                       : file.errorString());
+        return FileStatus::failure(
+            file.errorString().isEmpty()
+                ? QCoreApplication::translate("ScoreHistory", "the disk did not take it")
+                : file.errorString());
     return Written{};
 }
 

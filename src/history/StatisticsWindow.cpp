@@ -228,11 +228,13 @@ void StatisticsWindow::showMissed(const QList<CardEntry>& cards, const QDateTime
         MostMissed->setItem(r, 0, new QTableWidgetItem(name));
         MostMissed->setItem(r, 1, number(e.stats.missed));
         MostMissed->setItem(r, 2, number(e.stats.shown));
-        MostMissed->setItem(r, 3, new QTableWidgetItem(e.stats.lastSeen.isValid()
-                                                           ? locale.toString(e.stats.lastSeen, QLocale::ShortFormat)
-                                                           : QString()));
+        MostMissed->setItem(r, 3,
+                            new QTableWidgetItem(e.stats.lastSeen.isValid()
+                                                     ? locale.toString(e.stats.lastSeen, QLocale::ShortFormat)
+                                                     : QString()));
         const std::optional<double> recall = studyLog().memory().predictedRecall(e.kind, e.card, now);
-        auto* chance = new QTableWidgetItem(recall ? locale.toString(int(std::lround(*recall * 100))) + u'%' : QString());
+        auto* chance = new QTableWidgetItem(recall ? locale.toString(int(std::lround(*recall * 100))) + u'%'
+                                                   : QString());
         chance->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         MostMissed->setItem(r, 4, chance);
     }
@@ -244,11 +246,10 @@ void StatisticsWindow::showMemory(const CardMemory& memory, const QDateTime& now
     double forgotten = 0;
     for (double recall : tomorrow)
         forgotten += 1 - recall;
-    Forgotten->setText(tomorrow.isEmpty()
-                           ? tr("No card has been scored yet.")
-                           : tr("Cards likely forgotten by tomorrow: %1 of %2")
-                                 .arg(int(std::lround(forgotten)))
-                                 .arg(tomorrow.size()));
+    Forgotten->setText(tomorrow.isEmpty() ? tr("No card has been scored yet.")
+                                          : tr("Cards likely forgotten by tomorrow: %1 of %2")
+                                                .arg(int(std::lround(forgotten)))
+                                                .arg(tomorrow.size()));
 
     // The cards in ten bars by their chance of recall now.
     QChart* histogram = RecallChart->chart();
@@ -313,13 +314,13 @@ void StatisticsWindow::showMemory(const CardMemory& memory, const QDateTime& now
 }
 
 void StatisticsWindow::ExportCSV_Action() {
-    const QString path =
-        platform().dialogs->getSaveFile(platform().folders->documentsFolder(), tr("Export the Score History"));
+    const QString path = platform().dialogs->getSaveFile(platform().folders->documentsFolder(),
+                                                         tr("Export the Score History"));
     if (path.isEmpty())
         return;
     if (const FileStatus written = writeTextFile(path, historyCsv(runs_)); !written)
-        platform().dialogs->msgBox(
-            tr("The history could not be exported to “%1”: %2").arg(QDir::toNativeSeparators(path), written.error()));
+        platform().dialogs->msgBox(tr("The history could not be exported to “%1”: %2")
+                                       .arg(QDir::toNativeSeparators(path), written.error()));
 }
 
 void showStatistics() {

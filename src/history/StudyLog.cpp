@@ -1,13 +1,13 @@
 #include "history/StudyLog.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <utility>
 #include <memory>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <utility>
 
 #include "core/Module1.h"
 #include "history/DataFile.h"
@@ -19,7 +19,6 @@ std::unique_ptr<StudyLog>& instance() {
     static std::unique_ptr<StudyLog> log = std::make_unique<StudyLog>();
     return log;
 }
-
 
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -42,9 +41,7 @@ void StudyLog::runStarted(CardKind kind, FlashMode mode, CardOrder order,
     currentCards_ = std::move(currentCards);
 }
 
-QString StudyLog::cardOnScreen() const {
-    return kind_ == CardKind::Picture ? Module1.S : Module1.TheText;
-}
+QString StudyLog::cardOnScreen() const { return kind_ == CardKind::Picture ? Module1.S : Module1.TheText; }
 
 void StudyLog::cardLeft(bool right) {
     if (!running_ || kind_ == CardKind::None)
@@ -106,12 +103,14 @@ void StudyLog::finishRun() {
     // A file that could not be read is not written to (the user was told).
     load();
     if (Module1.MyRight + Module1.MyWrong > 0 && historyWritable_) {
-        const RunRecord run{end,    kind_,          mode_,           order_,
+        const RunRecord run{end,    kind_,           mode_,           order_,
                             shown_, Module1.MyRight, Module1.MyWrong, Module1.MyScore};
         const QString path = historyFilePath();
         if (const FileStatus appended = appendRun(path, run); !appended)
             platform().dialogs->msgBox(
-                QCoreApplication::translate("StudyLog", "This run could not be added to your score history in “%1”: %2").arg(shownPath(path), appended.error()));
+                QCoreApplication::translate("StudyLog",
+                                            "This run could not be added to your score history in “%1”: %2")
+                    .arg(shownPath(path), appended.error()));
     }
     if (kind_ == CardKind::None || shown_ == 0 || !cardsWritable_)
         return;
@@ -122,7 +121,9 @@ void StudyLog::finishRun() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (const FileStatus written = writeTextFile(path, memory().fileBytes()); !written)
         platform().dialogs->msgBox(
-            QCoreApplication::translate("StudyLog", "What Recallo learnt of your cards could not be saved in “%1”: %2").arg(shownPath(path), written.error()));
+            QCoreApplication::translate("StudyLog",
+                                        "What Recallo learnt of your cards could not be saved in “%1”: %2")
+                .arg(shownPath(path), written.error()));
 }
 
 // What the data files held, read on the worker thread.
@@ -140,12 +141,14 @@ namespace {
 QString unreadableProblem(const QString& unreadable, const DataFileRead& read) {
     if (!read.movedTo.isEmpty())
         return unreadable + u' ' +
-               QCoreApplication::translate("StudyLog", "Recallo moved it to “%1”, where it stays as it was, and "
-                                                       "starts a new file.")
+               QCoreApplication::translate("StudyLog",
+                                           "Recallo moved it to “%1”, where it stays as it was, and "
+                                           "starts a new file.")
                    .arg(shownPath(read.movedTo));
     return unreadable + u' ' +
-           QCoreApplication::translate("StudyLog", "Recallo leaves it as it is and writes nothing to it until it "
-                                                   "can be read.");
+           QCoreApplication::translate("StudyLog",
+                                       "Recallo leaves it as it is and writes nothing to it until it "
+                                       "can be read.");
 }
 
 void readCardMemory(const QString& path, StudyLog::Loaded& into, const std::atomic<bool>& cancel) {
@@ -168,10 +171,12 @@ void readCardMemory(const QString& path, StudyLog::Loaded& into, const std::atom
         return;
     // The next save writes the good lines only: the file as it is now stays
     // beside it.
-    QString problem = QCoreApplication::translate("StudyLog", "Your card statistics in “%1” have damaged lines; "
-                                                              "Recallo skipped them and kept the rest (lines skipped: %2).")
-                          .arg(shownPath(path))
-                          .arg(damaged);
+    QString problem =
+        QCoreApplication::translate("StudyLog",
+                                    "Your card statistics in “%1” have damaged lines; "
+                                    "Recallo skipped them and kept the rest (lines skipped: %2).")
+            .arg(shownPath(path))
+            .arg(damaged);
     const QString copy = keepDataFileCopy(path, QStringLiteral("damaged"));
     if (!copy.isEmpty())
         problem += u' ' + QCoreApplication::translate("StudyLog", "The file as it was is kept in “%1”.")
@@ -196,8 +201,10 @@ void readScoreHistory(const QString& path, StudyLog::Loaded& into, const std::at
     // Runs are only ever added after what is there: damaged lines stay in the file.
     const int damaged = parseHistory(file.text.text).damagedLines + file.text.badLines;
     if (damaged > 0)
-        into.problems << QCoreApplication::translate("StudyLog", "Your score history in “%1” has damaged lines; "
-                                                                 "Recallo skipped them and kept the other runs (lines skipped: %2).")
+        into.problems << QCoreApplication::translate(
+                             "StudyLog",
+                             "Your score history in “%1” has damaged lines; "
+                             "Recallo skipped them and kept the other runs (lines skipped: %2).")
                              .arg(shownPath(path))
                              .arg(damaged);
 }
@@ -226,11 +233,14 @@ void StudyLog::startLoading() {
         ::setpriority(PRIO_PROCESS, pid_t(::gettid()), 10);
         readCardMemory(cards, *into, cancel_);
         readScoreHistory(history, *into, cancel_);
-        QMetaObject::invokeMethod(news, [this] {
-            finishLoading();
-            for (const QString& problem : std::as_const(loadProblems_))
-                platform().dialogs->msgBox(problem);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            news,
+            [this] {
+                finishLoading();
+                for (const QString& problem : std::as_const(loadProblems_))
+                    platform().dialogs->msgBox(problem);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -18,7 +18,8 @@ class StudyLog {
 public:
     // A run begins. `currentCards` lists the cards its lists hold (phrases
     // by their text, pictures by their file name), asked for at its end.
-    void runStarted(CardKind kind, FlashMode mode, CardOrder order, std::function<QStringList()> currentCards);
+    void runStarted(CardKind kind, FlashMode mode, CardOrder order,
+                    std::function<QStringList()> currentCards);
     bool running() const { return running_; }
 
     // The card on screen gives way to the next one; `right` when it was

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QShowEvent>
 #include <QSet>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -18,9 +18,9 @@
 #include <iterator>
 #include <utility>
 
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"
 #include "platform/Controls.h"
@@ -231,7 +231,9 @@ void markPhraseChangesLost() {
 bool phraseChangesWereLost() {
     bool lost = false;
     for (const QString& folder : lostMarkFolders())
-        lost = (!folder.isEmpty() && QFile::remove(QDir(folder).filePath(QString::fromLatin1(LostMarkName)))) || lost;
+        lost =
+            (!folder.isEmpty() && QFile::remove(QDir(folder).filePath(QString::fromLatin1(LostMarkName)))) ||
+            lost;
     return lost;
 }
 
@@ -242,7 +244,8 @@ QStringList recoveredPhraseFiles() {
         const QString path = QDir(folder).filePath(QString::fromLatin1(RecoveryName));
         if (folder.isEmpty() || !QFileInfo(path).isFile())
             continue;
-        const QString kept = QDir(folder).filePath(QStringLiteral("recallophrases-recovered-%1.txt").arg(stamp));
+        const QString kept =
+            QDir(folder).filePath(QStringLiteral("recallophrases-recovered-%1.txt").arg(stamp));
         told.append(QFile::rename(path, kept) ? kept : path);
     }
     return told;
@@ -777,8 +780,8 @@ void Maintenance::AddFile_Action() { getNewFileData(); }
 void Maintenance::SaveFile_Action() { saveFileData(); }
 
 void Maintenance::ClearTable_Action() {
-    if (platform().dialogs->msgBoxButtons(tr("Last chance - I'm going to clear the table!"),
-                                          Confirm, QString()) != MsgBox::Ok)
+    if (platform().dialogs->msgBoxButtons(tr("Last chance - I'm going to clear the table!"), Confirm,
+                                          QString()) != MsgBox::Ok)
         return;
     Wordwell->DeleteAllRows();
     NumWords->setText(QStringLiteral("0"));
@@ -788,8 +791,7 @@ void Maintenance::ClearTable_Action() {
 bool Maintenance::writeForClose(QString* error) {
     if (Wordwell->ListCount() == 0) {
         UseDefaultList->click();
-        platform().dialogs->msgBox(
-            tr("There are no phrases loaded.  I will use the default phrases."));
+        platform().dialogs->msgBox(tr("There are no phrases loaded.  I will use the default phrases."));
     }
     // A phrase file that could not be read is not written over; the user
     // was told when it was read.
@@ -839,9 +841,10 @@ void Maintenance::saveAtQuit() {
         return;
     }
     if (recovery.isEmpty()) {
-        qWarning("Recallo: your changes to the phrases were lost: they could be saved neither in %s (%s) "
-                 "nor in a recovery file",
-                 qPrintable(phraseFilePath()), qPrintable(error));
+        qWarning(
+            "Recallo: your changes to the phrases were lost: they could be saved neither in %s (%s) "
+            "nor in a recovery file",
+            qPrintable(phraseFilePath()), qPrintable(error));
         markPhraseChangesLost();
     }
 }

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include "platform/TextFiles.h"
 #include "core/RunState.h"
+#include "platform/TextFiles.h"
 
 namespace {
 
@@ -178,7 +178,8 @@ QString plainTextOfHtml(QStringView html) {
     static const QRegularExpression breaks(QStringLiteral("<\\s*(br|/?div|/?p|/?li|/?tr|/?h\\d)\\b[^>]*>"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);"));
+    static const QRegularExpression entity(
+        QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);"));
     // clang-format off
     static const QHash<QString, QChar> named{
         {"amp", u'&'},       {"lt", u'<'},        {"gt", u'>'},        {"quot", u'"'},      {"apos", u'\''},
@@ -202,7 +203,7 @@ QString plainTextOfHtml(QStringView html) {
         if (name.startsWith(u'#')) {
             bool ok = false;
             const uint code = name.startsWith(u"#x", Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                                                                            : name.mid(1).toUInt(&ok, 10);
+                                                                          : name.mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
                 out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
             else
@@ -231,9 +232,8 @@ ImportedRows parseImport(const QString& text, const QSet<QString>& existing) {
         case ImportReport::Format::Commas:
         case ImportReport::Format::Semicolons: {
             const QChar separator = out.report.format == ImportReport::Format::Commas ? u',' : u';';
-            forEachRecord(text, separator, [&](const QStringList& fields) {
-                sink.add(fields.value(0), fields.value(1));
-            });
+            forEachRecord(text, separator,
+                          [&](const QStringList& fields) { sink.add(fields.value(0), fields.value(1)); });
             break;
         }
         default:
@@ -263,7 +263,8 @@ ImportedRows parseImport(const QString& text, const QSet<QString>& existing) {
 
 QString importSummary(const QString& path, const ImportReport& report) {
     QStringList parts;
-    parts << QCoreApplication::translate("PhraseImport", "Rows read from “%1”: %2. Added to the phrase table: %3.")
+    parts << QCoreApplication::translate("PhraseImport",
+                                         "Rows read from “%1”: %2. Added to the phrase table: %3.")
                  .arg(QDir::toNativeSeparators(path))
                  .arg(report.read)
                  .arg(report.added);
@@ -272,9 +273,11 @@ QString importSummary(const QString& path, const ImportReport& report) {
                                              "Cut to 50 characters for the phrase and 36 for the answer: %1.")
                      .arg(report.cut);
     if (report.skipped > 0)
-        parts << QCoreApplication::translate("PhraseImport", "Skipped, because they were empty: %1.").arg(report.skipped);
+        parts << QCoreApplication::translate("PhraseImport", "Skipped, because they were empty: %1.")
+                     .arg(report.skipped);
     if (report.duplicates > 0)
-        parts << QCoreApplication::translate("PhraseImport", "Left out, because the table already had them: %1.")
+        parts << QCoreApplication::translate("PhraseImport",
+                                             "Left out, because the table already had them: %1.")
                      .arg(report.duplicates);
     return parts.join(u'\n');
 }

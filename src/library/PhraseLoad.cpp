@@ -48,7 +48,8 @@ PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, Lo
     std::vector<QStringView> phrases;
     phrases.reserve(cells.size() / 2);
     addPhrases(rows.cells, phrases);
-    const std::vector<int> sorted = order.stableSortOrder(phrases, true, [progress] { return cancelled(progress); });
+    const std::vector<int> sorted =
+        order.stableSortOrder(phrases, true, [progress] { return cancelled(progress); });
     phrases = {};
     if (cancelled(progress))
         return cancelledLoad();
@@ -113,8 +114,8 @@ public:
     void reached(int percent) override {
         if (load_->percent_.exchange(percent) == percent)
             return;
-        QMetaObject::invokeMethod(load_, [load = load_, percent] { Q_EMIT load->progressed(percent); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            load_, [load = load_, percent] { Q_EMIT load->progressed(percent); }, Qt::QueuedConnection);
     }
     bool cancelled() const override { return cancel.load(); }
     std::atomic<bool> cancel{false};

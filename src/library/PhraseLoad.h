@@ -48,7 +48,8 @@ public:
 
 // The phrase file's rows in the order the table's sort puts them, by
 // `order` (each thread needs its own: a collator is not shared).
-PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order, LoadProgress* progress = nullptr);
+PhraseRowsResult readPhraseTable(const QString& path, const TextOrder& order,
+                                 LoadProgress* progress = nullptr);
 // The rows of a file to import; with `existing` (the table they are added
 // to), rows already there are left out. With `sortBy`, the sort order of
 // the table's rows and these is worked out too.

@@ -3,8 +3,8 @@
 
 #include <QPainter>
 #include <cmath>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 CGContextMBS::CGContextMBS(std::shared_ptr<CGDrawingTarget> target) : target_(std::move(target)) {
     path_.setFillRule(Qt::WindingFill);

@@ -30,7 +30,8 @@ QString desktopFamily(const QString& family) {
 }
 
 QFont desktopFont(const QString& family, int points, bool bold) {
-    QFont font = isMonospace(family) ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QGuiApplication::font();
+    QFont font =
+        isMonospace(family) ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QGuiApplication::font();
     font.setFamily(desktopFamily(family));
     if (points > 0)
         font.setPointSize(points);

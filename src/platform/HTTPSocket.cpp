@@ -44,7 +44,8 @@ bool HTTPSocket::followRedirect(QNetworkReply* reply, int status) {
     Abort();
     const auto port = [](const QUrl& url) { return url.port(url.scheme().toLower() == u"https" ? 443 : 80); };
     const bool sameServer = to.scheme().compare(asked_.scheme(), Qt::CaseInsensitive) == 0 &&
-                            to.host().compare(asked_.host(), Qt::CaseInsensitive) == 0 && port(to) == port(asked_);
+                            to.host().compare(asked_.host(), Qt::CaseInsensitive) == 0 &&
+                            port(to) == port(asked_);
     if (!sameServer) {
         // Another server is not asked: the check fails here.
         if (Error)

@@ -4,9 +4,9 @@
 // default font and grows when its text needs more room, so the window
 // grows instead of clipping.
 #include <QBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
-#include <QWidget>
 
 // At least `width` × `height`; wider or taller when its text asks for it.
 template <class Control>

@@ -83,7 +83,9 @@ QStringView ListBoxRows::cellView(int row, int column) const {
 
 QStringView ListBoxModel::view(Span span) const { return ListBoxRows::view(blocks_, span); }
 
-const ListBoxModel::Block& ListBoxModel::blockOf(quint32 start) const { return ListBoxRows::blockOf(blocks_, start); }
+const ListBoxModel::Block& ListBoxModel::blockOf(quint32 start) const {
+    return ListBoxRows::blockOf(blocks_, start);
+}
 
 ListBoxRows ListBoxRows::joined(const TextCells& first, int firstColumns, const TextCells& rest,
                                 int restColumns) {
@@ -429,7 +431,8 @@ void ListBoxModel::sortRows(int column, bool ascending, const TextOrder& order) 
     editedRows_.clear();
 }
 
-void ListBoxModel::setKnownSortOrder(std::vector<int> sorted, int column, bool ascending, const TextOrder& order) {
+void ListBoxModel::setKnownSortOrder(std::vector<int> sorted, int column, bool ascending,
+                                     const TextOrder& order) {
     knownOrder_ = {true, changes_, column, ascending, &order, std::move(sorted)};
 }
 
@@ -563,18 +566,20 @@ namespace {
 class RowCountOf final : public QAbstractTableModel {
 public:
     RowCountOf(QAbstractItemModel* rows, QWidget* list) : QAbstractTableModel(list), rows_(rows) {
-        connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int last) {
-            if (counting_)
-                beginInsertRows({}, first, last);
-        });
+        connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex&, int first, int last) {
+                    if (counting_)
+                        beginInsertRows({}, first, last);
+                });
         connect(rows, &QAbstractItemModel::rowsInserted, this, [this] {
             if (counting_)
                 endInsertRows();
         });
-        connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
-            if (counting_)
-                beginRemoveRows({}, first, last);
-        });
+        connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) {
+                    if (counting_)
+                        beginRemoveRows({}, first, last);
+                });
         connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] {
             if (counting_)
                 endRemoveRows();

@@ -32,7 +32,8 @@ public:
     // Rows made elsewhere for a model to take whole (ListBoxModel::setRows):
     // each row the cells of a row of `first`, then those of a row of `rest`.
     // The texts are shared, not copied. Empty if they do not fit a model.
-    static ListBoxRows joined(const TextCells& first, int firstColumns, const TextCells& rest, int restColumns);
+    static ListBoxRows joined(const TextCells& first, int firstColumns, const TextCells& rest,
+                              int restColumns);
 
 private:
     friend class ListBoxModel;

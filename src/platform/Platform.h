@@ -2,10 +2,10 @@
 // The seams through which the program reaches the outside world. main()
 // installs the Qt implementations; tests install recording fakes.
 #include <QColor>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QList>
 #include <functional>
 #include <memory>
 

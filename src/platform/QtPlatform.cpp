@@ -252,6 +252,6 @@ Folders& qtFolders() {
 }
 
 void installQtPlatform() {
-    platform() = Platform{&qtDialogs(), &qtDesktop(), &qtFolders(), makeQtKeyState(), &qtPrinting(),
-                          &qtPresence(), &qtTrayIcon()};
+    platform() = Platform{&qtDialogs(),  &qtDesktop(),  &qtFolders(), makeQtKeyState(),
+                          &qtPrinting(), &qtPresence(), &qtTrayIcon()};
 }

@@ -87,7 +87,8 @@ public:
     explicit QtPageGraphics(QPrinter& printer) : printer_(printer) {}
 
     bool begin() {
-        printer_.setPageMargins(QMarginsF(PaperMargin, PaperMargin, PaperMargin, PaperMargin), QPageLayout::Point);
+        printer_.setPageMargins(QMarginsF(PaperMargin, PaperMargin, PaperMargin, PaperMargin),
+                                QPageLayout::Point);
         if (!painter_.begin(&printer_))
             return false;
         k_ = printer_.resolution() / 72.0;

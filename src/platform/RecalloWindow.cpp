@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/Controls.h"
 
@@ -76,8 +76,10 @@ QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QL
         return QPoint(int(left), int(top));
     // 64-bit: a stored position may lie near the ends of the int range.
     auto distance = [&](const QRect& s) {
-        const qint64 dx = std::max<qint64>({qint64(s.left()) - (left + width), left - (qint64(s.right()) + 1), 0});
-        const qint64 dy = std::max<qint64>({qint64(s.top()) - (top + height), top - (qint64(s.bottom()) + 1), 0});
+        const qint64 dx =
+            std::max<qint64>({qint64(s.left()) - (left + width), left - (qint64(s.right()) + 1), 0});
+        const qint64 dy =
+            std::max<qint64>({qint64(s.top()) - (top + height), top - (qint64(s.bottom()) + 1), 0});
         return double(dx) * double(dx) + double(dy) * double(dy);
     };
     // On screen when the screens together cover it (it may span two).

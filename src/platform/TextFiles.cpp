@@ -1,10 +1,10 @@
 #include "platform/TextFiles.h"
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -55,8 +55,9 @@ FileResult<QByteArray> readAll(int fd, qint64 size, qint64 maxBytes) {
         if (got == 0)
             return bytes;
         if (bytes.size() + got > maxBytes)
-            return FileResult<QByteArray>::failure(QCoreApplication::translate("TextFiles", "the file is too large (over %1 MB)")
-                                                       .arg(maxBytes / (1024 * 1024)));
+            return FileResult<QByteArray>::failure(
+                QCoreApplication::translate("TextFiles", "the file is too large (over %1 MB)")
+                    .arg(maxBytes / (1024 * 1024)));
         bytes.append(chunk, got);
     }
 }
@@ -76,9 +77,11 @@ FileResult<int> openRegular(const QString& path, qint64 maxBytes, qint64* size) 
     else if (S_ISDIR(info.st_mode))
         refused = QCoreApplication::translate("TextFiles", "it is a folder, not a file");
     else if (!S_ISREG(info.st_mode))
-        refused = QCoreApplication::translate("TextFiles", "it is not an ordinary file (a device, a pipe or a socket)");
+        refused = QCoreApplication::translate("TextFiles",
+                                              "it is not an ordinary file (a device, a pipe or a socket)");
     else if (info.st_size > maxBytes)
-        refused = QCoreApplication::translate("TextFiles", "the file is too large (over %1 MB)").arg(maxBytes / (1024 * 1024));
+        refused = QCoreApplication::translate("TextFiles", "the file is too large (over %1 MB)")
+                      .arg(maxBytes / (1024 * 1024));
     if (!refused.isEmpty()) {
         ::close(fd);
         return FileResult<int>::failure(refused);
@@ -95,7 +98,8 @@ DecodedText decodeText(QByteArrayView bytes, const QByteArray& localeCodeset) {
     using Flag = QStringConverter::Flag;
     const auto flags = Flag::Stateless | Flag::ConvertInitialBom;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const auto order = bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        const auto order =
+            bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
         QStringDecoder utf16(order, flags);
         return {utf16.decode(bytes.sliced(2)), {}};
     }
@@ -109,8 +113,8 @@ DecodedText decodeText(QByteArrayView bytes, const QByteArray& localeCodeset) {
     if (!utf8.hasError() || marked)
         return {std::move(text), {}};
 
-    const QByteArray encoding = fallbackEncoding(
-        localeCodeset.isEmpty() ? QByteArray(::nl_langinfo(CODESET)) : localeCodeset);
+    const QByteArray encoding =
+        fallbackEncoding(localeCodeset.isEmpty() ? QByteArray(::nl_langinfo(CODESET)) : localeCodeset);
     if (encoding != "ISO-8859-1") {
         QStringDecoder local(encoding.constData(), flags);
         if (local.isValid()) {
@@ -189,7 +193,8 @@ FileStatus writeTextFile(const QString& path, const QByteArray& utf8) {
     auto failed = [&](QSaveFile& file, WriteStage stage) {
         const QString why = writeFault == stage ? full : file.errorString();
         file.cancelWriting();
-        return FileStatus::failure(why.isEmpty() ? QCoreApplication::translate("TextFiles", "unknown error") : why);
+        return FileStatus::failure(why.isEmpty() ? QCoreApplication::translate("TextFiles", "unknown error")
+                                                 : why);
     };
     QSaveFile file(path);
     // Writes on a full disk may succeed into a buffer and fail only when it
@@ -198,7 +203,8 @@ FileStatus writeTextFile(const QString& path, const QByteArray& utf8) {
         return failed(file, WriteStage::Open);
     const QByteArrayView mark = "\xEF\xBB\xBF";
     const bool protectMark = QByteArrayView(utf8).startsWith(mark);
-    if (writeFault == WriteStage::Write || (protectMark && file.write(mark.data(), mark.size()) != mark.size()) ||
+    if (writeFault == WriteStage::Write ||
+        (protectMark && file.write(mark.data(), mark.size()) != mark.size()) ||
         file.write(utf8) != utf8.size())
         return failed(file, WriteStage::Write);
     if (writeFault == WriteStage::Flush || !file.flush() || file.error() != QFileDevice::NoError)

@@ -261,7 +261,7 @@ KeyBlock sortedCollatorKeys(const UCollator* collator, const std::vector<QString
 }  // namespace
 
 std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& texts, bool ascending,
-                                           const Cancelled& cancelled) const {
+                                            const Cancelled& cancelled) const {
     const size_t n = texts.size();
     if (n < 2)
         return {};
@@ -274,7 +274,7 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
 }
 
 std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& texts, bool ascending,
-                                           Steps& steps) const {
+                                            Steps& steps) const {
     const size_t n = texts.size();
     const int dir = ascending ? 1 : -1;
     const bool asciiKeys = n >= AsciiKeysFrom && asciiKeysUsable();
@@ -352,7 +352,8 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
     KeyBlock second;
     std::thread helper([&] {
         try {
-            second = sortedCollatorKeys(clone.get(), texts, rows.data() + half, rows.size() - half, dir, steps);
+            second =
+                sortedCollatorKeys(clone.get(), texts, rows.data() + half, rows.size() - half, dir, steps);
         } catch (const Steps::Stopped&) {
             // The other half sees it at its next step.
         }

@@ -45,8 +45,10 @@ private:
     int compareAscii(QStringView a, QStringView b) const;
     int collatorCompare(QStringView a, QStringView b) const;
     class Steps;
-    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending, Steps& steps) const;
-    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir, Steps& steps) const;
+    std::vector<int> stableSortOrder(const std::vector<QStringView>& texts, bool ascending,
+                                     Steps& steps) const;
+    void sortAscii(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir,
+                   Steps& steps) const;
     void sortWithCollatorKeys(const std::vector<QStringView>& texts, std::vector<int>& rows, int dir,
                               Steps& steps) const;
 

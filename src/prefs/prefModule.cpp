@@ -159,7 +159,8 @@ void prefModuleRecord::loadPrefs() {
 FileStatus prefModuleRecord::savePrefs() {
     const QString path = preferencesFilePath();
     if (path.isEmpty())
-        return FileStatus::failure(QCoreApplication::translate("prefModule", "there is no folder for preferences"));
+        return FileStatus::failure(
+            QCoreApplication::translate("prefModule", "there is no folder for preferences"));
     // When the folder cannot be made, the write says why.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QStringList lines;

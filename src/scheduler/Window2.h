@@ -10,9 +10,9 @@
 #include <QSpinBox>
 
 #include "core/Modes.h"
+#include "core/RunWindows.h"
 #include "platform/RecalloWindow.h"
 #include "platform/Timer.h"
-#include "core/RunWindows.h"
 
 // The support page that "Support Wrenfield" opens.
 inline constexpr const char* SupportPageUrl = "https://www.example.com/recallo/support";

@@ -9,14 +9,13 @@
 #include "core/ImplicitInstance.h"
 #include "help/Links.h"
 #include "help/WindowText.h"
-#include "platform/Layouts.h"
 #include "help/selfTest.h"
+#include "platform/Layouts.h"
 #include "platform/Platform.h"
 
 updateWindow::updateWindow()
     : RecalloWindow(tr("Update"), QSize(300, 120)),
-      StaticText1(fontLabel(tr("Checking for updates..."), content(), QStringLiteral("Arial"), 12,
-                            false)),
+      StaticText1(fontLabel(tr("Checking for updates..."), content(), QStringLiteral("Arial"), 12, false)),
       ProgressBar1(new QProgressBar(content())),
       PushButton1(new PushButton(tr("Cancel"), content(), false)),
       hp(new HTTPSocket(this)) {
@@ -178,8 +177,7 @@ void updateWindow::hp_PageReceived(const QString&, int status, const HTTPSocket:
         StaticText1->setText(tr("This version is current."));
         StaticText1->repaint();
         if (!automaticCheck)
-            platform().dialogs->msgBox(
-                tr("You are using the current version. No update is available."));
+            platform().dialogs->msgBox(tr("You are using the current version. No update is available."));
         close();
     } else {
         askUpgrade(v, d, QString(), free);
@@ -192,16 +190,18 @@ void updateWindow::askUpgrade(const QString& version, const QString& description
     spec.title = tr("New version available!");
     spec.message = tr("Version %1 is now available. (You are using version %2.) ").arg(version, running.text);
     if (free)
-        spec.message += tr("This is a free upgrade. Would you like to automatically download this update (using "
-                           "your web browser)?");
+        spec.message +=
+            tr("This is a free upgrade. Would you like to automatically download this update (using "
+               "your web browser)?");
     else
-        spec.message += tr("This is a paid upgrade. Would you like to automatically download the trial version "
-                           "(using your web browser)?");
+        spec.message +=
+            tr("This is a paid upgrade. Would you like to automatically download the trial version "
+               "(using your web browser)?");
     // A description longer than a screenful would push the buttons off
     // the screen: half the screen's height of it is shown.
     const QFontMetrics metrics(font());
-    const int lines = std::max(3, platform().desktop->availableSize().height() / 2 /
-                                      std::max(1, metrics.lineSpacing()));
+    const int lines =
+        std::max(3, platform().desktop->availableSize().height() / 2 / std::max(1, metrics.lineSpacing()));
     const int charsPerLine = std::max(20, 400 / std::max(1, metrics.averageCharWidth()));
     spec.explanation = screenful(description, lines, charsPerLine);
     spec.icon = MessageDialogOptions::Question;

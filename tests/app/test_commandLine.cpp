@@ -29,10 +29,10 @@ private Q_SLOTS:
         // Actions start no GUI, so their mistakes are found at once.
         QTest::newRow("two actions") << QStringList{"--next", "--stop"} << 2
                                      << "recallo: one action at a time, not --next and --stop.";
-        QTest::newRow("an action with an argument") << QStringList{"--next", "cards.txt"} << 2
-                                                    << "recallo: unexpected argument 'cards.txt'.";
-        QTest::newRow("an action with an unknown option") << QStringList{"--bogus", "--show"} << 2
-                                                          << "recallo: Unknown option 'bogus'.";
+        QTest::newRow("an action with an argument")
+            << QStringList{"--next", "cards.txt"} << 2 << "recallo: unexpected argument 'cards.txt'.";
+        QTest::newRow("an action with an unknown option")
+            << QStringList{"--bogus", "--show"} << 2 << "recallo: Unknown option 'bogus'.";
     }
 
     void options() {
@@ -94,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QStringLiteral("recallo: Recallo is not running.\n"));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QStringLiteral("recallo: Recallo is not running.\n"));
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
@@ -103,8 +104,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("message");
         QTest::newRow("nothing") << QStringList{} << "recallo: there is no desktop to show Recallo on";
-        QTest::newRow("an X server that is gone") << QStringList{"DISPLAY=:97"}
-                                                  << "recallo: cannot reach the X server at DISPLAY=:97.";
+        QTest::newRow("an X server that is gone")
+            << QStringList{"DISPLAY=:97"} << "recallo: cannot reach the X server at DISPLAY=:97.";
         QTest::newRow("Wayland without Qt's Wayland support")
             << QStringList{"WAYLAND_DISPLAY=recallo-test-nowhere"} << "qt6-wayland";
     }
@@ -112,7 +113,8 @@ private Q_SLOTS:
         QFETCH(QStringList, environment);
         QFETCH(QString, message);
         if (QTest::currentDataTag() == QByteArrayLiteral("Wayland without Qt's Wayland support") &&
-            QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+            QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          "/platforms/libqwayland-generic.so"))
             QSKIP("Qt's Wayland support is installed here");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
@@ -137,8 +139,8 @@ private Q_SLOTS:
         QTest::newRow("none") << QStringList{} << "" << false;
         QTest::newRow("a Qt option alone") << QStringList{"-style", "Fusion"} << "" << false;
         for (const PanelActionOption& option : panelActionOptions())
-            QTest::addRow("--%s", option.name) << QStringList{QStringLiteral("--") + QLatin1String(option.name)}
-                                               << option.name << false;
+            QTest::addRow("--%s", option.name)
+                << QStringList{QStringLiteral("--") + QLatin1String(option.name)} << option.name << false;
         QTest::newRow("one dash") << QStringList{"-show-answer"} << "show-answer" << false;
         QTest::newRow("the same twice") << QStringList{"--next", "--next"} << "next" << false;
         QTest::newRow("two") << QStringList{"--pause", "--start"} << "" << true;

@@ -24,20 +24,23 @@ private Q_SLOTS:
             << ""
             << "";
         QTest::newRow("QT_QPA_PLATFORM=wayland inherited, XWayland there")
-            << "DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland" << true << true << false << "xcb"
+            << "DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland" << true << true << false
+            << "xcb"
             << "XWayland"
             << "";
         QTest::newRow("a list of platforms starting with wayland")
-            << "DISPLAY=:1 WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland;xcb" << true << true << false << "xcb"
+            << "DISPLAY=:1 WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=wayland;xcb" << true << true << false
+            << "xcb"
             << "-platform wayland"
             << "";
         QTest::newRow("-platform on the command line wins")
             << "DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland" << true << true << true << ""
             << ""
             << "";
-        QTest::newRow("another platform by name") << "QT_QPA_PLATFORM=offscreen" << false << false << false << ""
-                                                  << ""
-                                                  << "";
+        QTest::newRow("another platform by name")
+            << "QT_QPA_PLATFORM=offscreen" << false << false << false << ""
+            << ""
+            << "";
         QTest::newRow("xcb asked, no X server: Qt says so")
             << "QT_QPA_PLATFORM=xcb" << false << false << false << ""
             << ""
@@ -50,9 +53,10 @@ private Q_SLOTS:
             << "WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland-egl" << false << true << false << ""
             << ""
             << "";
-        QTest::newRow("Wayland only, no plugin") << "WAYLAND_DISPLAY=wayland-0" << false << false << false << ""
-                                                 << ""
-                                                 << "qt6-wayland";
+        QTest::newRow("Wayland only, no plugin")
+            << "WAYLAND_DISPLAY=wayland-0" << false << false << false << ""
+            << ""
+            << "qt6-wayland";
         QTest::newRow("X server gone") << "DISPLAY=:7" << false << false << false << ""
                                        << ""
                                        << "DISPLAY=:7";
@@ -75,7 +79,8 @@ private Q_SLOTS:
         QProcessEnvironment env;
         for (const QString& pair : environment.split(u' ', Qt::SkipEmptyParts))
             env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-        const PlatformChoice choice = choosePlatform(env, DisplayFacts{xServer, waylandPlugin, platformArgument});
+        const PlatformChoice choice =
+            choosePlatform(env, DisplayFacts{xServer, waylandPlugin, platformArgument});
         QCOMPARE(QString::fromLatin1(choice.platform), platform);
         QCOMPARE(choice.warning.isEmpty(), warning.isEmpty());
         QVERIFY2(choice.warning.contains(warning), qPrintable(choice.warning));

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "app/App.h"
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "help/Help.h"
 #include "library/Maintenance.h"
 #include "platform/TextFiles.h"
@@ -115,10 +115,11 @@ private Q_SLOTS:
                                                     {"quit command", Way::QuitCommand},
                                                     {"signal", Way::Signal},
                                                     {"session end", Way::SessionEnd}};
-        const std::pair<const char*, Table> tables[] = {{"normal", Table::Normal},
-                                                        {"empty", Table::Empty},
-                                                        {"unsavable", Table::Unsavable},
-                                                        {"no preferences folder", Table::NoPreferencesFolder}};
+        const std::pair<const char*, Table> tables[] = {
+            {"normal", Table::Normal},
+            {"empty", Table::Empty},
+            {"unsavable", Table::Unsavable},
+            {"no preferences folder", Table::NoPreferencesFolder}};
         for (const auto& [wayName, way] : ways)
             for (const auto& [tableName, table] : tables)
                 QTest::addRow("%s, %s table", wayName, tableName) << way << table;
@@ -150,7 +151,8 @@ private Q_SLOTS:
             // are told first, in a plain message.
             QStringList shown = fake->dialogs.messages;
             if (table == Table::NoPreferencesFolder)
-                QVERIFY(!shown.isEmpty() && shown.takeFirst().startsWith("Your settings could not be saved in "));
+                QVERIFY(!shown.isEmpty() &&
+                        shown.takeFirst().startsWith("Your settings could not be saved in "));
             QCOMPARE(shown.size(), 1);
             QVERIFY(shown[0].startsWith("Your phrases could not be saved in "));
         }
@@ -248,7 +250,8 @@ private Q_SLOTS:
         child.setChildProcessModifier([ignored] { ::signal(SIGHUP, ignored ? SIG_IGN : SIG_DFL); });
         // QTest's own crash handler would take the signal over.
         child.start(QCoreApplication::applicationFilePath(),
-                    {"-nocrashhandler", QString("anInheritedIgnoredHangUpStaysIgnored:%1").arg(QTest::currentDataTag())});
+                    {"-nocrashhandler",
+                     QString("anInheritedIgnoredHangUpStaysIgnored:%1").arg(QTest::currentDataTag())});
         QVERIFY(child.waitForFinished(60000));
         QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
     }
@@ -336,7 +339,8 @@ private Q_SLOTS:
                 QDir(phraseFilePath()).removeRecursively();
         });
         const QString told = fake->dialogs.messages.value(0);
-        QVERIFY2(told.startsWith("When Recallo last quit, your phrases could not be saved in "), qPrintable(told));
+        QVERIFY2(told.startsWith("When Recallo last quit, your phrases could not be saved in "),
+                 qPrintable(told));
         const qsizetype from = told.indexOf("They were kept in “") + 19;
         const QString path = told.mid(from, told.indexOf("”", from) - from);
         QCOMPARE(fileLines(path), rows);

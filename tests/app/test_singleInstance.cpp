@@ -46,12 +46,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");  // the action asked for, or empty
         QTest::newRow("raise") << QByteArray("raise\n") << QByteArray() << 1 << "";
         for (const PanelActionOption& option : panelActionOptions())
-            QTest::addRow("action %s", option.name)
-                << "action " + QByteArray(option.name) + '\n' << QByteArray("done\n") << 0 << option.name;
+            QTest::addRow("action %s", option.name) << "action " + QByteArray(option.name) + '\n'
+                                                    << QByteArray("done\n") << 0 << option.name;
         QTest::newRow("an action this copy does not know")
             << QByteArray("action fly\n") << QByteArray("unknown\n") << 0 << "";
-        QTest::newRow("a request in two writes") << QByteArray("action ne") << QByteArray("done\n") << 0
-                                                 << "next";
+        QTest::newRow("a request in two writes")
+            << QByteArray("action ne") << QByteArray("done\n") << 0 << "next";
         QTest::newRow("garbage") << QByteArray("actionnext\n") << QByteArray() << 0 << "";
         QTest::newRow("an empty action") << QByteArray("action \n") << QByteArray("unknown\n") << 0 << "";
     }
@@ -92,9 +92,8 @@ private Q_SLOTS:
         QVERIFY(running.claim());
         bool doneWhenAsked = false;
         std::atomic<bool> senderBack{false};
-        connect(&running, &SingleInstance::actionRequested, this, [&](PanelAction action) {
-            doneWhenAsked = action == PanelAction::Incorrect && !senderBack;
-        });
+        connect(&running, &SingleInstance::actionRequested, this,
+                [&](PanelAction action) { doneWhenAsked = action == PanelAction::Incorrect && !senderBack; });
         std::atomic<int> sent{-1};
         std::unique_ptr<QThread> sender(QThread::create([&] {
             sent = int(SingleInstance::sendAction(socketPath(), PanelAction::Incorrect));
@@ -107,7 +106,8 @@ private Q_SLOTS:
     }
 
     void sendActionWithNobodyThere() {
-        QCOMPARE(SingleInstance::sendAction(socketPath(), PanelAction::Next), SingleInstance::Sent::NotRunning);
+        QCOMPARE(SingleInstance::sendAction(socketPath(), PanelAction::Next),
+                 SingleInstance::Sent::NotRunning);
         // A socket a killed copy left behind is nobody too.
         const int gone = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -116,7 +116,8 @@ private Q_SLOTS:
         QVERIFY(::bind(gone, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
         ::close(gone);
         QVERIFY(QFile::exists(socketPath()));
-        QCOMPARE(SingleInstance::sendAction(socketPath(), PanelAction::Next), SingleInstance::Sent::NotRunning);
+        QCOMPARE(SingleInstance::sendAction(socketPath(), PanelAction::Next),
+                 SingleInstance::Sent::NotRunning);
     }
 
     void aSecondCopyRaisesTheFirst() {

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 
 #include "app/App.h"
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
@@ -164,7 +164,8 @@ private Q_SLOTS:
         QVERIFY(panel.isVisible());
         QVERIFY(!table.tableReady());
         QVERIFY(!panel.MyRun->isEnabled());
-        QVERIFY2(panel.RunStatus->text().startsWith("Loading phrases… "), qPrintable(panel.RunStatus->text()));
+        QVERIFY2(panel.RunStatus->text().startsWith("Loading phrases… "),
+                 qPrintable(panel.RunStatus->text()));
         QCOMPARE(panel.Phrases->ListCount(), 0);
         panel.Setup->click();
         QTRY_VERIFY_WITH_TIMEOUT(table.tableReady(), 60000);
@@ -240,7 +241,8 @@ private Q_SLOTS:
         QCOMPARE(flash.rows(), rows);
         const auto inOrderOf = [&flash](int column) {
             for (int r = 1; r < flash.rows(); ++r)
-                if (TextOrder::standard().compare(flash.cellView(r - 1, column), flash.cellView(r, column)) > 0)
+                if (TextOrder::standard().compare(flash.cellView(r - 1, column), flash.cellView(r, column)) >
+                    0)
                     return false;
             return true;
         };

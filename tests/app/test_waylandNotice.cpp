@@ -86,8 +86,9 @@ private Q_SLOTS:
         QFile help(QStringLiteral(":/help.txt"));
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(help.readAll());
-        for (const char* words : {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
-                                  "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next"})
+        for (const char* words :
+             {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
+              "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
     }
 };

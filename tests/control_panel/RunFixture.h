@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/App.h"
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"

@@ -62,7 +62,7 @@ class RunWaitsForUserTest : public QObject {
                 user().fullScreen = step == u"fs";
             else if (step == u"count" || step == u"omit")  // the answer to come about the away cards
                 f.fake->dialogs.dialogAnswers.push_back(step == u"count" ? Dialogs::Button::Action
-                                                                          : Dialogs::Button::Alternate);
+                                                                         : Dialogs::Button::Alternate);
             else if (step == u"press")  // Pause or Continue, by the user
                 w1().PauseContinue->click();
             else if (step == u"wrong")
@@ -160,7 +160,8 @@ private Q_SLOTS:
         if (!status.isEmpty()) {
             // The reason fits beside "Show Answer".
             const QRect room = w1().RunStatus->contentsRect();
-            const QRect need = QFontMetrics(w1().RunStatus->font()).boundingRect(room, Qt::TextWordWrap, status);
+            const QRect need =
+                QFontMetrics(w1().RunStatus->font()).boundingRect(room, Qt::TextWordWrap, status);
             QVERIFY2(room.contains(need), qPrintable(QStringLiteral("%1×%2 in %3×%4")
                                                          .arg(need.width())
                                                          .arg(need.height())
@@ -214,10 +215,11 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f.fake->dialogs.dialogs.size(), 1);
             const MessageDialogOptions& asked = f.fake->dialogs.dialogs[0];
-            QCOMPARE(asked.message, awayCards == 1
-                                        ? QStringLiteral("Count the card shown while you were away as correct?")
-                                        : QStringLiteral("Count the %1 cards shown while you were away as correct?")
-                                              .arg(awayCards));
+            QCOMPARE(asked.message,
+                     awayCards == 1
+                         ? QStringLiteral("Count the card shown while you were away as correct?")
+                         : QStringLiteral("Count the %1 cards shown while you were away as correct?")
+                               .arg(awayCards));
             QCOMPARE((QStringList{asked.actionCaption, asked.alternateCaption}),
                      (QStringList{"Count them", "Leave them out"}));
         }

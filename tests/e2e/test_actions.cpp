@@ -66,9 +66,9 @@ private Q_SLOTS:
         // Long on-screen times: a slow screenshot cannot miss a card.
         QVERIFY(writeLines(home.filePath(".config/recallo/recallo2.txt"),
                            {"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime 10000",
-                            "#PeriodBetweenFlashes 30000", "#PictureTextMode Text", "#RandomSeqMode StepThrough",
-                            "#AutoManualMode Manual", "#RGBcolor 255,255,0", "#MyFontBold True",
-                            "#MyFontSize Normal", "#MyKeepScore True"}));
+                            "#PeriodBetweenFlashes 30000", "#PictureTextMode Text",
+                            "#RandomSeqMode StepThrough", "#AutoManualMode Manual", "#RGBcolor 255,255,0",
+                            "#MyFontBold True", "#MyFontSize Normal", "#MyKeepScore True"}));
         QVERIFY(writeLines(home.filePath(".config/recallo/recallophrases.txt"),
                            {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}));
         startProgram(program, home.path());
@@ -93,7 +93,8 @@ private Q_SLOTS:
         // The answer shows for a second.
         const QImage noAnswer = grab(AnswerRect);
         QCOMPARE(act("show-answer"), 0);
-        QVERIFY2(QTest::qWaitFor([&] { return grab(AnswerRect) != noAnswer; }, 3000), "--show-answer showed nothing");
+        QVERIFY2(QTest::qWaitFor([&] { return grab(AnswerRect) != noAnswer; }, 3000),
+                 "--show-answer showed nothing");
 
         const QImage scoreBefore = grab(ScoreFieldsRect);
         QCOMPARE(act("incorrect"), 0);

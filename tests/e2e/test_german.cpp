@@ -68,8 +68,10 @@ public:
         shown.name = node.property("Name").toString();
         const QDBusReply<QString> role = node.call(QStringLiteral("GetRoleName"));
         shown.role = role.isValid() ? role.value() : QString();
-        QDBusInterface component(ref.service, ref.path.path(), QStringLiteral("org.a11y.atspi.Component"), bus_);
-        const QDBusMessage box = component.call(QStringLiteral("GetExtents"), quint32(0));  // screen coordinates
+        QDBusInterface component(ref.service, ref.path.path(), QStringLiteral("org.a11y.atspi.Component"),
+                                 bus_);
+        const QDBusMessage box =
+            component.call(QStringLiteral("GetExtents"), quint32(0));  // screen coordinates
         if (box.type() == QDBusMessage::ReplyMessage && !box.arguments().isEmpty()) {
             const QDBusArgument arg = box.arguments().first().value<QDBusArgument>();
             int x = 0, y = 0, w = 0, h = 0;
@@ -144,7 +146,10 @@ QStringList clipped(const QList<Shown>& controls) {
             continue;
         const int need = metrics.horizontalAdvance(c.name);
         if (need > c.extents.width())
-            cut << QStringLiteral("%1 “%2” needs %3, has %4").arg(c.role, c.name).arg(need).arg(c.extents.width());
+            cut << QStringLiteral("%1 “%2” needs %3, has %4")
+                       .arg(c.role, c.name)
+                       .arg(need)
+                       .arg(c.extents.width());
     }
     return cut;
 }
@@ -264,13 +269,14 @@ private Q_SLOTS:
         }
         QVERIFY2(!controls.isEmpty(), qPrintable(seen.join("\n")));
         const QStringList texts = names(controls);
-        for (const char* german : {"Starten", "Einstellungen", "Weiter", "Antwort zeigen", "Mischen", "Sortieren",
-                                   "Punkte zählen", "Richtig", "Falsch", "Ergebnis", "Automatisch", "Manuell"})
-            QVERIFY2(texts.contains(QString::fromUtf8(german)), qPrintable(german + (": " + texts.join(" | "))));
+        for (const char* german :
+             {"Starten", "Einstellungen", "Weiter", "Antwort zeigen", "Mischen", "Sortieren", "Punkte zählen",
+              "Richtig", "Falsch", "Ergebnis", "Automatisch", "Manuell"})
+            QVERIFY2(texts.contains(QString::fromUtf8(german)),
+                     qPrintable(german + (": " + texts.join(" | "))));
         for (const char* english : {"Setup", "Show Answer", "Keep Score", "Correct"})
             QVERIFY2(!texts.contains(QString::fromUtf8(english)), english);
         QVERIFY2(clipped(controls).isEmpty(), qPrintable(clipped(controls).join("; ")));
-
     }
 };
 

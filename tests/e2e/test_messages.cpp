@@ -46,7 +46,6 @@ class MessagesTest : public QObject {
     }
     static bool cardShown() { return cardPixels(grabScreen()) > 5000; }
 
-
 private Q_SLOTS:
     void init() { home = std::make_unique<QTemporaryDir>(); }
     void cleanup() {

@@ -62,8 +62,6 @@ private Q_SLOTS:
         QVERIFY(picture.save(home->filePath("Documents/RCPictures/Cyan.jpg"), "JPG"));
     }
 
-
-
     void endsSavingEverything_data() {
         QTest::addColumn<Way>("way");
         QTest::addColumn<Table>("table");

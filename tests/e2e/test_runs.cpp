@@ -109,11 +109,9 @@ class RunsTest : public QObject {
         return look;
     }
 
-
     static void keep(const QImage& screen, const QString& name) {
         screen.save(screenshotFolder() + "/" + name + ".png");
     }
-
 
 private Q_SLOTS:
     void init() { home = std::make_unique<QTemporaryDir>(); }

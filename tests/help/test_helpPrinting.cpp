@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "help/Help.h"
 #include "library/Maintenance.h"
 #include "prefs/prefModule.h"

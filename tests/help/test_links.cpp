@@ -1,7 +1,7 @@
 #include <QUrl>
 
-#include "core/ImplicitInstance.h"
 #include "control_panel/RunFixture.h"
+#include "core/ImplicitInstance.h"
 #include "help/AboutBox.h"
 #include "support/TestMain.h"
 
@@ -38,9 +38,12 @@ private Q_SLOTS:
     void linkThatCannotBeOpenedShowsItsAddress_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("About: Email Author") << "mail" << "mailto";
-        QTest::newRow("About: Visit Web Site") << "site" << "http";
-        QTest::newRow("Setup: support page") << "support" << "http";
+        QTest::newRow("About: Email Author") << "mail"
+                                             << "mailto";
+        QTest::newRow("About: Visit Web Site") << "site"
+                                               << "http";
+        QTest::newRow("Setup: support page") << "support"
+                                             << "http";
     }
     void linkThatCannotBeOpenedShowsItsAddress() {
         QFETCH(QString, link);

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/MenuBars.h"

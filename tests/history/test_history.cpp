@@ -1,9 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "control_panel/RunFixture.h"
 #include "history/CardMemory.h"
@@ -64,8 +64,14 @@ class HistoryTest : public QObject {
     }
 
     static RunRecord run(int shown, int correct, int incorrect, int percent) {
-        return {QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)), CardKind::Text, FlashMode::Manual,
-                CardOrder::Random, shown, correct, incorrect, percent};
+        return {QDateTime(QDate(2026, 12, 1), QTime(9, 30, 5)),
+                CardKind::Text,
+                FlashMode::Manual,
+                CardOrder::Random,
+                shown,
+                correct,
+                incorrect,
+                percent};
     }
 
 private Q_SLOTS:
@@ -87,8 +93,8 @@ private Q_SLOTS:
         // Start shows A at once in a manual run.
         QTest::newRow("manual: A missed, B right, C unanswered at Stop")
             << true << true << QStringList{"run", "wrong", "next", "next", "run"} << "3/1/1/50";
-        QTest::newRow("manual: all right") << true << true << QStringList{"run", "next", "next", "next", "run"}
-                                           << "4/3/0/100";
+        QTest::newRow("manual: all right")
+            << true << true << QStringList{"run", "next", "next", "next", "run"} << "4/3/0/100";
         QTest::newRow("automatic: two flashes, the first right")
             << false << true << QStringList{"run", "flash", "flash", "run"} << "2/1/0/100";
         QTest::newRow("stopped before the first score") << true << true << QStringList{"run", "run"} << "";
@@ -98,7 +104,8 @@ private Q_SLOTS:
         QTest::newRow("scoring off, but a card marked incorrect")
             << true << false << QStringList{"run", "wrong", "next", "run"} << "2/0/1/0";
         QTest::newRow("two runs, two lines")
-            << true << true << QStringList{"run", "next", "run", "run", "wrong", "run"} << "2/1/0/100 1/0/1/0";
+            << true << true << QStringList{"run", "next", "run", "run", "wrong", "run"}
+            << "2/1/0/100 1/0/1/0";
     }
     void runsGoIntoTheHistory() {
         QFETCH(bool, manual);
@@ -188,17 +195,21 @@ private Q_SLOTS:
         QTest::newRow("whole") << header + good + good << 2 << 0;
         QTest::newRow("no header") << good << 1 << 0;
         QTest::newRow("a line of nonsense") << header + good + "hello world\n" + good << 2 << 1;
-        QTest::newRow("a field too few") << header + "2026-12-01 09:30:05\tText\tManual\t5\t4\t1\t80\n" + good << 1
-                                         << 1;
+        QTest::newRow("a field too few")
+            << header + "2026-12-01 09:30:05\tText\tManual\t5\t4\t1\t80\n" + good << 1 << 1;
         QTest::newRow("a number that is none")
-            << header + "2026-12-01 09:30:05\tText\tManual\tRandom\tfive\t4\t1\t80\n" << 0 << 1;
-        QTest::newRow("a date that is none") << header + "yesterday\tText\tManual\tRandom\t5\t4\t1\t80\n" + good << 1
-                                             << 1;
+            << header + "2026-12-01 09:30:05\tText\tManual\tRandom\tfive\t4\t1\t80\n"
+            << 0 << 1;
+        QTest::newRow("a date that is none")
+            << header + "yesterday\tText\tManual\tRandom\t5\t4\t1\t80\n" + good << 1 << 1;
         QTest::newRow("a percentage over 100")
-            << header + "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t180\n" << 0 << 1;
-        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe\x80garbage\n\x7f\n", 15) + good << 1 << 2;
+            << header + "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t180\n"
+            << 0 << 1;
+        QTest::newRow("binary garbage")
+            << QByteArray("\x00\x01\xff\xfe\x80garbage\n\x7f\n", 15) + good << 1 << 2;
         QTest::newRow("an order of a later version")
-            << header + "2026-12-01 09:30:05\tPicture\tAuto\tSomeday\t5\t4\t1\t80\n" << 1 << 0;
+            << header + "2026-12-01 09:30:05\tPicture\tAuto\tSomeday\t5\t4\t1\t80\n"
+            << 1 << 0;
     }
     void aDamagedHistoryIsToldAtStart() {
         QFETCH(QByteArray, content);
@@ -260,8 +271,10 @@ private Q_SLOTS:
             history ? "2026-12-01 09:30:05\tText\tManual\tRandom\t5\t4\t1\t80"
                     : "Text\tcafé\t3\t1\t4.5\t5.2\t2026-12-01 09:00:00\t2026-12-01 09:00:00\tG";
         const QByteArray header =
-            (history ? historyHeader()
-                     : QString("cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent"))
+            (history
+                 ? historyHeader()
+                 : QString(
+                       "cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent"))
                 .toUtf8();
         QByteArray odd;
         if (found == "a bad byte")
@@ -344,9 +357,9 @@ private Q_SLOTS:
     }
 
     void historyLinesRoundTrip() {
-        for (const RunRecord& r : {run(1, 1, 0, 100), RunRecord{QDateTime(QDate(2027, 1, 2), QTime(23, 59, 59)),
-                                                               CardKind::Picture, FlashMode::Auto,
-                                                               CardOrder::WeakFirst, 40, 13, 27, 32}}) {
+        for (const RunRecord& r :
+             {run(1, 1, 0, 100), RunRecord{QDateTime(QDate(2027, 1, 2), QTime(23, 59, 59)), CardKind::Picture,
+                                           FlashMode::Auto, CardOrder::WeakFirst, 40, 13, 27, 32}}) {
             QCOMPARE(parseHistoryLine(historyLine(r)), std::optional<RunRecord>(r));
         }
     }
@@ -410,7 +423,8 @@ private Q_SLOTS:
         }
         memory.seen(CardKind::Text, "seen only", when);
         const QByteArray bytes = memory.fileBytes();
-        QVERIFY(bytes.startsWith("cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent\n"));
+        QVERIFY(bytes.startsWith(
+            "cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent\n"));
         const DataRead<CardEntry> read = CardMemory::parse(QString::fromUtf8(bytes));
         QCOMPARE(read.damagedLines, 0);
         QCOMPARE(read.entries.size(), odd.size() + 2);
@@ -427,7 +441,8 @@ private Q_SLOTS:
     void damagedCardLinesAreSkipped_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("skipped");
-        const QByteArray head = "cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent\n";
+        const QByteArray head =
+            "cards\tcard\tshown\tmissed\tstability\tdifficulty\tlast review\tlast seen\trecent\n";
         const QByteArray good = "Text\tA\t3\t1\t2.5\t6\t2026-12-01 09:00:00\t2026-12-01 09:00:00\tDc\n";
         // clang-format off
         QTest::newRow("boxes: no such box")      << QByteArray("cards\tcard\tshown\tmissed\tbox\tlast seen\n"
@@ -478,11 +493,12 @@ private Q_SLOTS:
     void aBoxedFileIsConverted() {
         f.finish();
         f.fake = std::make_unique<FreshProgram>();
-        writeFile(cardMemoryFilePath(), "cards\tcard\tshown\tmissed\tbox\tlast seen\n"
-                                        "Text\tA\t4\t2\t3\t2026-12-01 09:00:00\n"
-                                        "Text\tB\t9\t0\t5\t2026-12-01 09:00:00\n"
-                                        "Text\tC\t5\t3\t1\t2026-12-01 09:00:00\n"
-                                        "Picture\tDog.jpg\t0\t0\t1\t\n");
+        writeFile(cardMemoryFilePath(),
+                  "cards\tcard\tshown\tmissed\tbox\tlast seen\n"
+                  "Text\tA\t4\t2\t3\t2026-12-01 09:00:00\n"
+                  "Text\tB\t9\t0\t5\t2026-12-01 09:00:00\n"
+                  "Text\tC\t5\t3\t1\t2026-12-01 09:00:00\n"
+                  "Picture\tDog.jpg\t0\t0\t1\t\n");
         f.start();
         QVERIFY(f.fake->dialogs.messages.isEmpty());
         const CardMemory& memory = studyLog().memory();
@@ -494,8 +510,9 @@ private Q_SLOTS:
             QVERIFY(stats && stats->memory.known());
             recall[card] = *memory.predictedRecall(CardKind::Text, card, later);
         }
-        QCOMPARE((std::array{memory.find(CardKind::Text, "A")->shown, memory.find(CardKind::Text, "A")->missed}),
-                 (std::array{4, 2}));
+        QCOMPARE(
+            (std::array{memory.find(CardKind::Text, "A")->shown, memory.find(CardKind::Text, "A")->missed}),
+            (std::array{4, 2}));
         QVERIFY(recall["C"] < recall["A"] && recall["A"] < recall["B"]);
         QVERIFY(!memory.find(CardKind::Picture, "Dog.jpg")->memory.known());
 
@@ -580,9 +597,11 @@ private Q_SLOTS:
         QCOMPARE(right.lastReview, when);
         if (elapsedDays < RecallModel::SameSittingDays) {
             // One sitting: far less than the same answer a day or more later.
-            const MemoryState dayLater = RecallModel::afterExposure(state, last.addDays(std::max(1.0, stability)), true);
-            QVERIFY2(right.stability - stability < (dayLater.stability - stability) / 2,
-                     qPrintable(QStringLiteral("%1 against %2").arg(right.stability).arg(dayLater.stability)));
+            const MemoryState dayLater =
+                RecallModel::afterExposure(state, last.addDays(std::max(1.0, stability)), true);
+            QVERIFY2(
+                right.stability - stability < (dayLater.stability - stability) / 2,
+                qPrintable(QStringLiteral("%1 against %2").arg(right.stability).arg(dayLater.stability)));
         }
     }
 
@@ -619,7 +638,8 @@ private Q_SLOTS:
         answer(memory, "missed yesterday", true, now.addDays(-3));
         answer(memory, "missed yesterday", false, now.addDays(-1));
         answer(memory, "right once", true, now.addDays(-2));
-        const QStringList cards{"new 1", "solid", "right once", "new 2", "missed yesterday", "missed long ago"};
+        const QStringList cards{"new 1",          "solid", "right once", "new 2", "missed yesterday",
+                                "missed long ago"};
         for (unsigned seed = 1; seed <= 100; ++seed) {
             std::mt19937 engine(seed);
             const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, now, {}, engine);
@@ -671,7 +691,8 @@ private Q_SLOTS:
         for (int i = 0; i < fresh; ++i)
             cards << QStringLiteral("n%1").arg(i);
         std::mt19937 engine(7);
-        const std::vector<int> order = weakFirstOrder(cards, CardKind::Text, memory, now, missedInRun, engine);
+        const std::vector<int> order =
+            weakFirstOrder(cards, CardKind::Text, memory, now, missedInRun, engine);
         QString kinds;
         for (int i : order)
             kinds += cards[i][0];
@@ -703,7 +724,8 @@ private Q_SLOTS:
             double chi2 = 0;
             for (const auto& [card, n] : seen)
                 chi2 += (n - expected) * (n - expected) / expected;
-            QVERIFY2(chi2 < 18.47, qPrintable(QStringLiteral("chi-square %1 at place %2").arg(chi2).arg(place)));
+            QVERIFY2(chi2 < 18.47,
+                     qPrintable(QStringLiteral("chi-square %1 at place %2").arg(chi2).arg(place)));
         }
     }
 
@@ -760,7 +782,8 @@ private Q_SLOTS:
         QFETCH(bool, manual);
         f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}});
         for (int i = 0; i < 3; ++i)
-            studyLog().memory().answered(CardKind::Text, "D", false, QDateTime::currentDateTime().addDays(-1));
+            studyLog().memory().answered(CardKind::Text, "D", false,
+                                         QDateTime::currentDateTime().addDays(-1));
         f.setup().WeakCardsFirst->setChecked(true);
         QCOMPARE(Module1.RandomSeqMode, CardOrder::WeakFirst);
         f.setup().Win2Close->click();

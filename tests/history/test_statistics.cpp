@@ -21,8 +21,14 @@ class StatisticsTest : public QObject {
     QDateTime now;  // the study log's clock in the tests that set it
 
     static RunRecord run(QDate day, int hour, int shown, int percent) {
-        return {QDateTime(day, QTime(hour, 0)), CardKind::Text, FlashMode::Auto, CardOrder::Random,
-                shown,                          percent / 10,   10 - percent / 10, percent};
+        return {QDateTime(day, QTime(hour, 0)),
+                CardKind::Text,
+                FlashMode::Auto,
+                CardOrder::Random,
+                shown,
+                percent / 10,
+                10 - percent / 10,
+                percent};
     }
 
     StatisticsWindow& open() {

@@ -5,13 +5,13 @@
 #include <QSignalSpy>
 
 #include "app/App.h"
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "library/Maintenance.h"
+#include "library/PhraseFile.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
-#include "library/PhraseFile.h"
 #include "support/ManyPhrases.h"
 #include "support/ProgramState.h"
 #include "support/SmallTmpfs.h"
@@ -162,7 +162,8 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << QByteArray("a\t1\r\nb\t2\r\n") << Rows{{"a", "1"}, {"b", "2"}};
         QTest::newRow("mixed line ends, no final one")
             << QByteArray("a\t1\r\nb\t2\rc\t3\nd\t4") << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
-        QTest::newRow("two CRs make an empty line") << QByteArray("a\t1\r\rb\t2\r") << Rows{{"a", "1"}, {"b", "2"}};
+        QTest::newRow("two CRs make an empty line")
+            << QByteArray("a\t1\r\rb\t2\r") << Rows{{"a", "1"}, {"b", "2"}};
         QTest::newRow("byte-order mark skipped") << QByteArray(
                                                         "\xEF\xBB\xBF"
                                                         "a\t1\n")
@@ -350,7 +351,8 @@ private Q_SLOTS:
         for (int r = 0; r < rows; ++r) {
             const QString expected = QString::number(same.InRange(RandomKeyMin, RandomKeyMax));
             if (flash->Cell(r, 2) != expected || flash->Cell(r, 0) != w.Wordwell->Cell(r, 0))
-                QFAIL(qPrintable(QString("row %1: key %2, expected %3").arg(r).arg(flash->Cell(r, 2), expected)));
+                QFAIL(qPrintable(
+                    QString("row %1: key %2, expected %3").arg(r).arg(flash->Cell(r, 2), expected)));
         }
     }
 
@@ -639,14 +641,18 @@ private Q_SLOTS:
     void loadFileInAnotherEncodingTellsTheUser() {
         Maintenance& w = windowWithFile("a\t1\n");
         const QString import = fake->folders.startupDocuments + "/old export.txt";
-        writeBytes(import, "M\xFCller\tStra\xDF" "e\n");
+        writeBytes(import,
+                   "M\xFCller\tStra\xDF"
+                   "e\n");
         fake->dialogs.openFileAnswers = {import};
         w.AddFile->click();
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{QString::fromUtf8("Müller"), QString::fromUtf8("Straße")}}));
         QCOMPARE(fake->dialogs.messages.size(), 1);
-        QVERIFY(fake->dialogs.messages[0].startsWith("“" + import + "” is not UTF-8 text; it was read as Latin-1."));
+        QVERIFY(fake->dialogs.messages[0].startsWith("“" + import +
+                                                     "” is not UTF-8 text; it was read as Latin-1."));
         QVERIFY(w.close());
-        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("M\xC3\xBCller\tStra\xC3\x9F" "e\n"));
+        QCOMPARE(fileBytes(phraseFilePath()), QByteArray("M\xC3\xBCller\tStra\xC3\x9F"
+                                                         "e\n"));
     }
 
     // The file already holds an unchanged table: closing does not write it
@@ -774,7 +780,8 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(exported), QByteArray("old export\n"));
         QCOMPARE(fake->dialogs.messages.size(), 2);
         QCOMPARE(fake->dialogs.messages[1], "The phrases could not be saved in “" + exported + "”: " + full);
-        QCOMPARE(QDir(fake->folders.prefs).entryList(QDir::Files | QDir::Hidden), QStringList{"recallophrases.txt"});
+        QCOMPARE(QDir(fake->folders.prefs).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"recallophrases.txt"});
     }
 
     // The same on a real full disk and a real read-only file system, where
@@ -865,9 +872,9 @@ private Q_SLOTS:
     // While a large file is read on a worker thread the window's controls
     // wait and it shows how far the load is.
     static void checkLoading(Maintenance& w, bool loading) {
-        for (QWidget* control : std::initializer_list<QWidget*>{w.NewWord, w.NewAnswer, w.Wordwell, w.DeleteWord,
-                                                                w.AddWord, w.AddFile, w.SaveFile, w.ClearTable,
-                                                                w.UseDefaultList})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{w.NewWord, w.NewAnswer, w.Wordwell, w.DeleteWord, w.AddWord,
+                                             w.AddFile, w.SaveFile, w.ClearTable, w.UseDefaultList})
             QCOMPARE(control->isEnabled(), !loading);
         QCOMPARE(w.Count->text().startsWith("Loading phrases… "), loading);
         QCOMPARE(w.loading(), loading);
@@ -957,7 +964,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w.tableReady(), 60000);
         const QString import = fake->folders.startupDocuments + "/import.txt";
         // The small file repeats a row of the large table.
-        writeBytes(import, fileRows ? manyPhrases(fileRows) : QByteArray("ete 000001\tanswer 000001\nnew\tone\n"));
+        writeBytes(import,
+                   fileRows ? manyPhrases(fileRows) : QByteArray("ete 000001\tanswer 000001\nnew\tone\n"));
         fake->dialogs.openFileAnswers = {import};
         if (append)
             w.AppendPhrases_Action();

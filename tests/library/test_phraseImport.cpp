@@ -54,43 +54,53 @@ private Q_SLOTS:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QList<int>>("counts");  // read, cut, skipped, duplicates
         const int tabs = int(ImportReport::Format::Tabs), commas = int(ImportReport::Format::Commas),
-                  semicolons = int(ImportReport::Format::Semicolons), notes = int(ImportReport::Format::Notes);
+                  semicolons = int(ImportReport::Format::Semicolons),
+                  notes = int(ImportReport::Format::Notes);
 
         QTest::newRow("tabs: the phrase file's rules")
             << QByteArray("Hund\tdog\textra\n\"quoted\"\t x \nno tab\n\nafter the empty line\tkept\n") << tabs
             << Rows{{"Hund", "dog"}, {"\"quoted\"", " x "}, {"no tab", ""}, {"after the empty line", "kept"}}
             << QList<int>{4, 0, 0, 0};
-        QTest::newRow("tabs: too long, cut") << QByteArray(QByteArray(60, 'p') + "\t" + QByteArray(40, 'a') + "\n")
-                                             << tabs << Rows{{QString(50, 'p'), QString(36, 'a')}}
-                                             << QList<int>{1, 1, 0, 0};
+        QTest::newRow("tabs: too long, cut")
+            << QByteArray(QByteArray(60, 'p') + "\t" + QByteArray(40, 'a') + "\n") << tabs
+            << Rows{{QString(50, 'p'), QString(36, 'a')}} << QList<int>{1, 1, 0, 0};
         QTest::newRow("tabs: duplicates left out")
             << QByteArray("a\t1\nb\t2\na\t1\na\t3\n") << tabs << Rows{{"a", "1"}, {"b", "2"}, {"a", "3"}}
             << QList<int>{4, 0, 0, 1};
         QTest::newRow("csv with quotes, commas and line breaks")
-            << QByteArray("Hund,dog\r\n\"Paris, France\",\"capital, \"\"city\"\"\"\r\n\"two\nlines\",x,ignored\r\n"
-                          "\r\n,\r\nlast,\"open")
-            << commas << Rows{{"Hund", "dog"}, {"Paris, France", "capital, \"city\""}, {"two\nlines", "x"}, {"last", "open"}}
+            << QByteArray(
+                   "Hund,dog\r\n\"Paris, France\",\"capital, \"\"city\"\"\"\r\n\"two\nlines\",x,ignored\r\n"
+                   "\r\n,\r\nlast,\"open")
+            << commas
+            << Rows{{"Hund", "dog"},
+                    {"Paris, France", "capital, \"city\""},
+                    {"two\nlines", "x"},
+                    {"last", "open"}}
             << QList<int>{5, 0, 1, 0};
         QTest::newRow("csv, one column") << QByteArray("only,\nphrases,\n") << commas
                                          << Rows{{"only", ""}, {"phrases", ""}} << QList<int>{2, 0, 0, 0};
         QTest::newRow("semicolons") << QByteArray("Stadt;Land;Fluss\n\"Rom; Italien\";Tiber\nBern;\"Aare\"\n")
-                                    << semicolons << Rows{{"Stadt", "Land"}, {"Rom; Italien", "Tiber"}, {"Bern", "Aare"}}
+                                    << semicolons
+                                    << Rows{{"Stadt", "Land"}, {"Rom; Italien", "Tiber"}, {"Bern", "Aare"}}
                                     << QList<int>{3, 0, 0, 0};
-        QTest::newRow("semicolons with commas inside") << QByteArray("a, b;c\nd;e, f, g\n") << semicolons
-                                                       << Rows{{"a, b", "c"}, {"d", "e, f, g"}}
-                                                       << QList<int>{2, 0, 0, 0};
+        QTest::newRow("semicolons with commas inside")
+            << QByteArray("a, b;c\nd;e, f, g\n") << semicolons << Rows{{"a, b", "c"}, {"d", "e, f, g"}}
+            << QList<int>{2, 0, 0, 0};
         QTest::newRow("flash-card notes with headers and HTML")
-            << QByteArray("#separator:tab\n#html:true\n#tags column:3\n"
-                          "<b>Hund</b>\tthe <i>dog</i>&nbsp;&amp; co\tanimals\n"
-                          "line<br>break\t&lt;tag&gt; &#233;t&#xE9; &quot;x&quot;\t\n"
-                          "\"a \"\"quoted\"\"\ttab\"\t<div>answer</div>\n")
+            << QByteArray(
+                   "#separator:tab\n#html:true\n#tags column:3\n"
+                   "<b>Hund</b>\tthe <i>dog</i>&nbsp;&amp; co\tanimals\n"
+                   "line<br>break\t&lt;tag&gt; &#233;t&#xE9; &quot;x&quot;\t\n"
+                   "\"a \"\"quoted\"\"\ttab\"\t<div>answer</div>\n")
             << notes
-            << Rows{{"Hund", "the dog & co"}, {"line break", QString::fromUtf8("<tag> été \"x\"")},
+            << Rows{{"Hund", "the dog & co"},
+                    {"line break", QString::fromUtf8("<tag> été \"x\"")},
                     {"a \"quoted\" tab", "answer"}}
             << QList<int>{3, 0, 0, 0};
         QTest::newRow("notes: metadata columns and another separator")
-            << QByteArray("#separator:semicolon\n#html:false\n#guid column:1\n#notetype column:2\n"
-                          "abc;Basic;front <b>kept</b>;back\n")
+            << QByteArray(
+                   "#separator:semicolon\n#html:false\n#guid column:1\n#notetype column:2\n"
+                   "abc;Basic;front <b>kept</b>;back\n")
             << notes << Rows{{"front <b>kept</b>", "back"}} << QList<int>{1, 0, 0, 0};
         QTest::newRow("notes: cut, empty and duplicate")
             << QByteArray("#html:true\n" + QByteArray(55, 'x') + "\ty\n<br>\t&nbsp;\nz\t1\nz\t1\n") << notes
@@ -112,11 +122,16 @@ private Q_SLOTS:
     void htmlToPlainText_data() {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("text");
-        QTest::newRow("tags") << "<span style=\"color: red\">red</span> <b>bold</b>" << "red bold";
-        QTest::newRow("breaks and blocks") << "a<br/>b<div>c</div><p>d</p>" << "a b c d";
-        QTest::newRow("entities") << "&amp;lt; &#38; &#x26; &unknown; &#0;" << QString::fromUtf8("&lt; & & &unknown; \uFFFD");
-        QTest::newRow("a decoded < is no tag") << "&lt;b&gt;kept&lt;/b&gt;" << "<b>kept</b>";
-        QTest::newRow("blanks") << "  a \n\t b&nbsp;&nbsp;c  " << "a b c";
+        QTest::newRow("tags") << "<span style=\"color: red\">red</span> <b>bold</b>"
+                              << "red bold";
+        QTest::newRow("breaks and blocks") << "a<br/>b<div>c</div><p>d</p>"
+                                           << "a b c d";
+        QTest::newRow("entities") << "&amp;lt; &#38; &#x26; &unknown; &#0;"
+                                  << QString::fromUtf8("&lt; & & &unknown; \uFFFD");
+        QTest::newRow("a decoded < is no tag") << "&lt;b&gt;kept&lt;/b&gt;"
+                                               << "<b>kept</b>";
+        QTest::newRow("blanks") << "  a \n\t b&nbsp;&nbsp;c  "
+                                << "a b c";
     }
     void htmlToPlainText() {
         QFETCH(QString, html);
@@ -141,7 +156,9 @@ private Q_SLOTS:
         QCOMPARE(w.NumWords->text(), QStringLiteral("4"));
         QCOMPARE(fake->dialogs.messages.size(), 1);
         const QString told = fake->dialogs.messages[0];
-        QVERIFY2(told.contains(QStringLiteral("Rows read from")) && told.contains(QStringLiteral(": 3. Added to the phrase table: 2.")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Rows read from")) &&
+                     told.contains(QStringLiteral(": 3. Added to the phrase table: 2.")),
+                 qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("already had them: 1")), qPrintable(told));
 
         // Load File: the table becomes the file; a plain phrase file says nothing more.
@@ -151,11 +168,13 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"x", "1"}, {"y", "2"}}));
         QCOMPARE(fake->dialogs.messages, QStringList());
         // Another format, or rows cut, are told.
-        fake->dialogs.openFileAnswers = {writeImport("#separator:tab\nx<br>\t1\n" + QByteArray(51, 'l') + "\t2\n")};
+        fake->dialogs.openFileAnswers = {
+            writeImport("#separator:tab\nx<br>\t1\n" + QByteArray(51, 'l') + "\t2\n")};
         w.AddFile->click();
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"x", "1"}, {QString(50, 'l'), "2"}}));
         QCOMPARE(fake->dialogs.messages.size(), 1);
-        QVERIFY(fake->dialogs.messages[0].contains(QStringLiteral("Cut to 50 characters for the phrase and 36 for the answer: 1.")));
+        QVERIFY(fake->dialogs.messages[0].contains(
+            QStringLiteral("Cut to 50 characters for the phrase and 36 for the answer: 1.")));
 
         // Cancelled: nothing changes.
         w.Wordwell->AddRow({"kept", "k"});

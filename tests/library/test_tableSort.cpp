@@ -180,9 +180,8 @@ private Q_SLOTS:
         order.setAsciiKeysAllowed(asciiKeys);
         const std::vector<QString> texts = randomTexts(60000, 5, !asciiKeys);
         std::atomic<int> asked{0};
-        const std::vector<int> sorted = order.stableSortOrder(views(texts), true, [&] {
-            return answersBeforeStop >= 0 && asked++ >= answersBeforeStop;
-        });
+        const std::vector<int> sorted = order.stableSortOrder(
+            views(texts), true, [&] { return answersBeforeStop >= 0 && asked++ >= answersBeforeStop; });
         if (answersBeforeStop < 0) {
             QVERIFY(sorted == order.stableSortOrder(views(texts), true));
             return;

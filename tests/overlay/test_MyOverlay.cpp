@@ -4,9 +4,9 @@
 #include <QImageWriter>
 #include <QProcess>
 
+#include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "control_panel/Window1.h"
 #include "overlay/MyOverlay.h"
 #include "platform/JpegHeader.h"
 #include "scheduler/Window2.h"
@@ -344,7 +344,8 @@ private Q_SLOTS:
         Module1.NumPictures = int(Module1.Pictures.size());
         Module1.LastN = Module1.NumPictures - 1;
         flash();
-        QCOMPARE(fake->dialogs.messages, QStringList{"JPG titled odd.jpg is damaged! I will skip this file."});
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{"JPG titled odd.jpg is damaged! I will skip this file."});
         QCOMPARE(Module1.TheAnswer, QStringLiteral("odd"));
         QCOMPARE(hideTimer().mode(), Timer::ModeOff);
         for (int y = 0; y < 800; y += 97)

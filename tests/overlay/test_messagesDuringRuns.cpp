@@ -89,9 +89,11 @@ private Q_SLOTS:
         WhileOpen seen;
         f.fake->dialogs.onMessage = [&](const QString&) {
             seen.boxOpen = ModalBox::isOpen();
-            seen.flashTimerWaits = w2().PictureFlashTimer->isDormant() && !w2().PictureFlashTimer->isRunning();
+            seen.flashTimerWaits =
+                w2().PictureFlashTimer->isDormant() && !w2().PictureFlashTimer->isRunning();
             seen.keyPollWaits = w1().Timer2->isDormant() && !w1().Timer2->isRunning();
-            seen.canvasHidden = !Module1.myEasyOverlay->Visible() && !Module1.myEasyOverlay->widget()->isVisible();
+            seen.canvasHidden =
+                !Module1.myEasyOverlay->Visible() && !Module1.myEasyOverlay->widget()->isVisible();
             seen.textOverlayHidden = !Module1.w->Visible();
             seen.hideTimerOff = w2().PictureFlashTime->mode() == Timer::ModeOff;
         };

@@ -9,8 +9,8 @@
 #include <QTemporaryFile>
 #include <map>
 
-#include "overlay/CardScreen.h"
 #include "control_panel/RunFixture.h"
+#include "overlay/CardScreen.h"
 #include "platform/Platform.h"
 #include "support/Pixels.h"
 #include "support/TestMain.h"
@@ -45,8 +45,9 @@ bool configureScreens(const QJsonObject& config) {
 #if RECALLO_HAVE_QPA
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    auto set = native ? reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"))
-                      : nullptr;
+    auto set =
+        native ? reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"))
+               : nullptr;
     if (!set)
         return false;
     set(config, native);

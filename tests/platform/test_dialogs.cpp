@@ -77,7 +77,8 @@ private Q_SLOTS:
         if (kind == 0) {
             real.msgBox(text);
         } else if (kind == 1) {
-            real.msgBoxButtons(text, MsgBox::OkCancel | MsgBox::CautionIcon | MsgBox::CancelDefault, QString());
+            real.msgBoxButtons(text, MsgBox::OkCancel | MsgBox::CautionIcon | MsgBox::CancelDefault,
+                               QString());
         } else {
             MessageDialogOptions options;
             options.message = text;

@@ -74,11 +74,13 @@ private Q_SLOTS:
         f.start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         f.panel().Setup->click();  // opens at the Control Panel's position
-        for (RecalloWindow* window : {static_cast<RecalloWindow*>(&f.panel()), static_cast<RecalloWindow*>(&f.setup())}) {
+        for (RecalloWindow* window :
+             {static_cast<RecalloWindow*>(&f.panel()), static_cast<RecalloWindow*>(&f.setup())}) {
             const QRect g = window->geometry();
             const QRect titleBar(g.left(), g.top() - 32, g.width(), 32);
-            QVERIFY2(screen.contains(titleBar),
-                     qPrintable(QString("%1 at %2,%3").arg(window->windowTitle()).arg(g.left()).arg(g.top())));
+            QVERIFY2(
+                screen.contains(titleBar),
+                qPrintable(QString("%1 at %2,%3").arg(window->windowTitle()).arg(g.left()).arg(g.top())));
         }
         // The position kept is the one the user now sees.
         QCOMPARE(prefModule.Window1Left, f.panel().Left());

@@ -39,35 +39,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("convertedFrom");
         const QString mueller = QString::fromUtf8("Müller\tStraße\n");
-        QTest::newRow("UTF-8") << QByteArray("M\xC3\xBCller\tStra\xC3\x9F"
-                                             "e\n")
+        QTest::newRow("UTF-8") << QByteArray(
+                                      "M\xC3\xBCller\tStra\xC3\x9F"
+                                      "e\n")
                                << mueller << "";
-        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFM\xC3\xBCller\tStra\xC3\x9F"
-                                                         "e\n")
+        QTest::newRow("UTF-8 with a mark") << QByteArray(
+                                                  "\xEF\xBB\xBFM\xC3\xBCller\tStra\xC3\x9F"
+                                                  "e\n")
                                            << mueller << "";
-        QTest::newRow("two marks: the second is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
-                                                                     "a")
+        QTest::newRow("two marks: the second is text") << QByteArray(
+                                                              "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                              "a")
                                                        << FEFF + "a"
                                                        << "";
         QTest::newRow("UTF-16 LE with its mark")
             << QByteArray("\xFF\xFEM\0\xFC\0l\0l\0e\0r\0\t\0S\0t\0r\0a\0\xDF\0e\0\n\0", 30) << mueller << "";
         QTest::newRow("UTF-16 BE with its mark")
             << QByteArray("\xFE\xFF\0M\0\xFC\0l\0l\0e\0r\0\t\0S\0t\0r\0a\0\xDF\0e\0\n", 30) << mueller << "";
-        QTest::newRow("UTF-16 with a second mark") << QByteArray("\xFF\xFE\xFF\xFE"
-                                                                 "a\0",
-                                                                 6)
+        QTest::newRow("UTF-16 with a second mark") << QByteArray(
+                                                          "\xFF\xFE\xFF\xFE"
+                                                          "a\0",
+                                                          6)
                                                    << FEFF + "a"
                                                    << "";
-        QTest::newRow("Latin-1 from an old export") << QByteArray("M\xFCller\tStra\xDF"
-                                                                  "e\n")
+        QTest::newRow("Latin-1 from an old export") << QByteArray(
+                                                           "M\xFCller\tStra\xDF"
+                                                           "e\n")
                                                     << mueller << "ISO-8859-1";
         QTest::newRow("invalid UTF-8 after a UTF-8 mark is damage, not Latin-1")
-            << QByteArray("\xEF\xBB\xBF"
-                          "caf\xE9")
+            << QByteArray(
+                   "\xEF\xBB\xBF"
+                   "caf\xE9")
             << QString("caf") + QChar(0xFFFD) << "";
-        QTest::newRow("an encoded surrogate is not UTF-8") << QByteArray("\xED\xA0\x80") << QString::fromLatin1("\xED\xA0\x80")
-                                                           << "ISO-8859-1";
-        QTest::newRow("empty") << QByteArray() << "" << "";
+        QTest::newRow("an encoded surrogate is not UTF-8")
+            << QByteArray("\xED\xA0\x80") << QString::fromLatin1("\xED\xA0\x80") << "ISO-8859-1";
+        QTest::newRow("empty") << QByteArray() << ""
+                               << "";
     }
     void decoding() {
         QFETCH(QByteArray, bytes);
@@ -97,7 +104,8 @@ private Q_SLOTS:
         const QByteArray bytes("\xF0\xD2\xC9\xD7\xC5\xD4");  // "Привет" in KOI8-R
         const DecodedText decoded = decodeText(bytes, codeset);
         QCOMPARE(decoded.convertedFrom, convertedFrom);
-        QCOMPARE(decoded.text, convertedFrom == u"KOI8-R" ? QString::fromUtf8("Привет") : QString::fromLatin1(bytes));
+        QCOMPARE(decoded.text,
+                 convertedFrom == u"KOI8-R" ? QString::fromUtf8("Привет") : QString::fromLatin1(bytes));
     }
 
     void linesEndByLfCrOrCrLf() {
@@ -201,7 +209,8 @@ private Q_SLOTS:
             QCOMPARE(written.error(), QString::fromLocal8Bit(strerror(ENOSPC)));
         }
         QCOMPARE(fileBytes(path), QByteArray("old\tfile\n"));
-        QCOMPARE(QDir(dir.path()).entryList({"kept.txt*"}, QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+        QCOMPARE(QDir(dir.path()).entryList({"kept.txt*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"kept.txt"});
         // Once the fault is gone, the write goes through.
         QVERIFY(writeTextFile(path, "new content\n").ok());
         QCOMPARE(fileBytes(path), QByteArray("new content\n"));

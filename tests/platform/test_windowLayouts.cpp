@@ -6,11 +6,11 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QProgressBar>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QFontDatabase>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -44,7 +44,8 @@ WindowCase makeWindow(const QString& name) {
     WindowCase c;
     if (name == QLatin1String("Control Panel")) {
         auto* w = new Window1;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(331, 311),
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(331, 311),
              {{"MyRun", w->MyRun, {10, 12, 95, 30}},
               {"Setup", w->Setup, {110, 12, 95, 30}},
               {"GroupBox1", w->GroupBox1, {211, 4, 112, 74}},
@@ -68,7 +69,8 @@ WindowCase makeWindow(const QString& name) {
         auto* w = new Window2;
         // The third order adds a row of 19 pixels to the designed 335 × 440,
         // the settings of runs that wait for the user and of the tray 77 more.
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(335, 536),
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(335, 536),
              {{"StaticText2", w->StaticText2, {15, 10, 200, 20}},
               {"Time", w->Time, {230, 10, 90, 20}},
               {"Slider1", w->Slider1, {15, 34, 305, 22}},
@@ -105,7 +107,8 @@ WindowCase makeWindow(const QString& name) {
               {"Win2Close", w->Win2Close, {230, 492, 90, 30}}}};
     } else if (name == QLatin1String("Phrase Maintenance")) {
         auto* w = new Maintenance;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(478, 430),
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(478, 430),
              {{"StaticText3", w->StaticText3, {10, 6, 305, 18}},
               {"StaticText4", w->StaticText4, {315, 6, 153, 18}},
               {"Wordwell", w->Wordwell, {10, 26, 458, 212}},
@@ -123,10 +126,13 @@ WindowCase makeWindow(const QString& name) {
               {"UseDefaultList", w->UseDefaultList, {244, 396, 160, 28}}}};
     } else if (name == QLatin1String("Help")) {
         auto* w = new Help;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(350, 348), {{"TextArea1", w->TextArea1, {0, 0, 350, 348}}}};
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(350, 348),
+             {{"TextArea1", w->TextArea1, {0, 0, 350, 348}}}};
     } else if (name == QLatin1String("About")) {
         auto* w = new AboutBox;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(264, 258),
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(264, 258),
              {{"StaticText1", w->StaticText1, {10, 12, 244, 48}},
               {"StaticText3", w->StaticText3, {30, 70, 80, 22}},
               {"StaticText4", w->StaticText4, {110, 70, 124, 22}},
@@ -135,13 +141,15 @@ WindowCase makeWindow(const QString& name) {
               {"PushButton2", w->PushButton2, {136, 206, 110, 30}}}};
     } else if (name == QLatin1String("Self Test")) {
         auto* w = new selfTest;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(231, 92),
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(231, 92),
              {{"StaticText1", w->StaticText1, {16, 14, 80, 22}},
               {"StaticText2", w->StaticText2, {96, 14, 119, 22}},
               {"PushButton1", w->PushButton1, {30, 48, 171, 32}}}};
     } else if (name == QLatin1String("Update")) {
         auto* w = new updateWindow;
-        c = {std::unique_ptr<RecalloWindow>(w), QSize(300, 120),
+        c = {std::unique_ptr<RecalloWindow>(w),
+             QSize(300, 120),
              {{"StaticText1", w->StaticText1, {20, 14, 260, 22}},
               {"ProgressBar1", w->ProgressBar1, {20, 44, 260, 20}},
               {"PushButton1", w->PushButton1, {200, 80, 80, 28}}}};
@@ -151,8 +159,8 @@ WindowCase makeWindow(const QString& name) {
     return c;
 }
 
-const QStringList WindowNames{"Control Panel", "Setup", "Phrase Maintenance", "Help", "About", "Self Test",
-                              "Update"};
+const QStringList WindowNames{"Control Panel", "Setup", "Phrase Maintenance", "Help", "About",
+                              "Self Test",     "Update"};
 
 // "A few pixels" of a layout against a pixel design.
 constexpr int Slack = 3;
@@ -177,15 +185,16 @@ QStringList clippedTexts(QWidget* window) {
         Q_UNUSED(w);
     };
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->parentWidget()->isVisibleTo(window))
+        if (!label->isVisibleTo(window) || label->text().isEmpty() ||
+            !label->parentWidget()->isVisibleTo(window))
             continue;
         const QFontMetrics metrics(label->font());
         const QSize need = metrics.size(0, label->text());
         report(label, label->text(), need, label->contentsRect().size());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(window) || button->text().isEmpty() || !button->geometry().intersects(
-                                                                             button->parentWidget()->rect()))
+        if (!button->isVisibleTo(window) || button->text().isEmpty() ||
+            !button->geometry().intersects(button->parentWidget()->rect()))
             continue;
         // The style's room around the text (frame, indicator) plus the text.
         const QSize need = button->sizeHint();
@@ -214,7 +223,8 @@ QStringList clippedTexts(QWidget* window) {
             if (child->isVisibleTo(window) && child->focusPolicy() != Qt::NoFocus &&
                 child->geometry().intersects(recallo->content()->rect()) &&
                 !recallo->content()->rect().contains(child->geometry()))
-                clipped << QStringLiteral("a control at %1 runs past the window's edge").arg(describe(child->geometry()));
+                clipped << QStringLiteral("a control at %1 runs past the window's edge")
+                               .arg(describe(child->geometry()));
     return clipped;
 }
 
@@ -244,7 +254,9 @@ QPalette darkPalette() {
 
 // The German translation built beside the program.
 QString germanTranslation() {
-    return QFileInfo(QStringLiteral(RECALLO_BINARY)).dir().filePath(QStringLiteral("translations/recallo_de.qm"));
+    return QFileInfo(QStringLiteral(RECALLO_BINARY))
+        .dir()
+        .filePath(QStringLiteral("translations/recallo_de.qm"));
 }
 
 // With RECALLO_SCREENSHOTS set to a folder, each window is saved there as
@@ -308,7 +320,8 @@ private Q_SLOTS:
             const QRect at(p.control->mapTo(c.window->content(), QPoint(0, 0)), p.control->size());
             if (!near(at.left(), p.design.left()) || !near(at.top(), p.design.top()) ||
                 !near(at.right(), p.design.right()) || !near(at.bottom(), p.design.bottom()))
-                moved << QStringLiteral("%1 at %2, designed %3").arg(p.name, describe(at), describe(p.design));
+                moved
+                    << QStringLiteral("%1 at %2, designed %3").arg(p.name, describe(at), describe(p.design));
         }
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
         QVERIFY2(near(size.width(), c.design.width()) && near(size.height(), c.design.height()),
@@ -324,10 +337,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("points");  // 0: the desktop's size
         QTest::addColumn<bool>("dark");
         for (const QString& name : WindowNames) {
-            QTest::newRow(qPrintable(name + QStringLiteral(", 12 pt, dark"))) << name << QString() << 12 << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(", 12 pt, dark")))
+                << name << QString() << 12 << true;
             QTest::newRow(qPrintable(name + QStringLiteral(", 14 pt"))) << name << QString() << 14 << false;
             QTest::newRow(qPrintable(name + QStringLiteral(", German"))) << name << "de" << 0 << false;
-            QTest::newRow(qPrintable(name + QStringLiteral(", German, 12 pt, dark"))) << name << "de" << 12 << true;
+            QTest::newRow(qPrintable(name + QStringLiteral(", German, 12 pt, dark")))
+                << name << "de" << 12 << true;
         }
     }
     void noTextClipped() {
@@ -378,10 +393,10 @@ private Q_SLOTS:
                 labelled.insert(label->buddy());
         QStringList unnamed;
         for (QWidget* control : c.window->content()->findChildren<QWidget*>()) {
-            const bool textless = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSlider*>(control) ||
-                                  qobject_cast<QAbstractSpinBox*>(control) ||
-                                  qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
-                                  qobject_cast<QProgressBar*>(control);
+            const bool textless =
+                qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSlider*>(control) ||
+                qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control) ||
+                qobject_cast<QAbstractItemView*>(control) || qobject_cast<QProgressBar*>(control);
             // Parts of a combo box, a spin box or a scrolling view are named by their owner.
             bool part = false;
             for (QObject* up = control->parent(); up && up != c.window.get(); up = up->parent())
@@ -411,12 +426,18 @@ private Q_SLOTS:
     void fontMapping_data() {
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("expected");  // "sans": the desktop's font; "mono": its fixed-width font
-        QTest::newRow("Arial") << "Arial" << "sans";
-        QTest::newRow("Helvetica Neue") << "Helvetica Neue" << "sans";
-        QTest::newRow("helvetica, any case") << "helvetica" << "sans";
-        QTest::newRow("no family") << "" << "sans";
-        QTest::newRow("Courier") << "Courier" << "mono";
-        QTest::newRow("another family is kept") << "DejaVu Serif" << "DejaVu Serif";
+        QTest::newRow("Arial") << "Arial"
+                               << "sans";
+        QTest::newRow("Helvetica Neue") << "Helvetica Neue"
+                                        << "sans";
+        QTest::newRow("helvetica, any case") << "helvetica"
+                                             << "sans";
+        QTest::newRow("no family") << ""
+                                   << "sans";
+        QTest::newRow("Courier") << "Courier"
+                                 << "mono";
+        QTest::newRow("another family is kept") << "DejaVu Serif"
+                                                << "DejaVu Serif";
     }
     void fontMapping() {
         QFETCH(QString, named);

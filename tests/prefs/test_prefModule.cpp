@@ -67,7 +67,8 @@ private Q_SLOTS:
         QTest::newRow("key in capitals")
             << QByteArray("#MODE StepThrough\n") << "StepThrough" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("comma: Mode takes field 1, MyFontSize the whole value")
-            << QByteArray("#Mode Random,extra\n#MyFontSize Up,One\n") << "Random" << 70 << 10 << 5000 << "Up,One";
+            << QByteArray("#Mode Random,extra\n#MyFontSize Up,One\n") << "Random" << 70 << 10 << 5000
+            << "Up,One";
         QTest::newRow("two blanks keep the second in the value")
             << QByteArray("#Mode  Random\n") << " Random" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("position without comma")
@@ -86,11 +87,12 @@ private Q_SLOTS:
                    "#Mode StepThrough\n#OnscreenTime 3000\n#MyFontSize UpOne\n\n#Window1Position 5,5\n")
             << "StepThrough" << 70 << 10 << 3000 << "UpOne";
         QTest::newRow("line starting with a space ends the reading")
-            << QByteArray("#Mode Random\n #Window1Position 5,5\n") << "Random" << 70 << 10 << 5000 << "Normal";
+            << QByteArray("#Mode Random\n #Window1Position 5,5\n") << "Random" << 70 << 10 << 5000
+            << "Normal";
         QTest::newRow("blank right after # gives an empty key")
             << QByteArray("# Mode StepThrough\n") << "Random" << 70 << 10 << 5000 << "Normal";
-        QTest::newRow("repeated key: the last wins")
-            << QByteArray("#Mode Random\n#Mode StepThrough\n") << "StepThrough" << 70 << 10 << 5000 << "Normal";
+        QTest::newRow("repeated key: the last wins") << QByteArray("#Mode Random\n#Mode StepThrough\n")
+                                                     << "StepThrough" << 70 << 10 << 5000 << "Normal";
         QTest::newRow("CR line ends and a byte-order mark")
             << QByteArray("\xEF\xBB\xBF#Mode StepThrough\r#OnscreenTime 2000\r\n") << "StepThrough" << 70
             << 10 << 2000 << "Normal";
@@ -165,10 +167,11 @@ private Q_SLOTS:
     void filesComeBackInTheWrittenForm_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("written");
-        const QByteArray firstRun = "#Window1Position 70,10\n#Mode Random\n#OnscreenTime 5000\n"
-                                    "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n#RandomSeqMode Random\n"
-                                    "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold True\n"
-                                    "#MyFontSize Normal\n#MyKeepScore True\n";
+        const QByteArray firstRun =
+            "#Window1Position 70,10\n#Mode Random\n#OnscreenTime 5000\n"
+            "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n#RandomSeqMode Random\n"
+            "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold True\n"
+            "#MyFontSize Normal\n#MyKeepScore True\n";
         const QByteArray everyKeyChanged =
             "#Window1Position 120,340\n#Mode StepThrough\n#OnscreenTime 2500\n#PeriodBetweenFlashes 12000\n"
             "#PictureTextMode Picture\n#RandomSeqMode WeakCardsFirst\n#AutoManualMode Manual\n"
@@ -177,14 +180,17 @@ private Q_SLOTS:
         QTest::newRow("first run") << firstRun << firstRun;
         QTest::newRow("every key changed") << everyKeyChanged << everyKeyChanged;
         QTest::newRow("another order and letter case")
-            << QByteArray("#SHOWTRAYICON false\n#awayminutes 7\n#mykeepscore false\n#onscreentime 2500\n"
-                          "#Mode StepThrough\n#Window1Position 120,340\n")
-            << QByteArray("#Window1Position 120,340\n#Mode StepThrough\n#OnscreenTime 2500\n"
-                          "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n#RandomSeqMode Random\n"
-                          "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold True\n#MyFontSize Normal\n"
-                          "#MyKeepScore False\n#AwayMinutes 7\n#ShowTrayIcon False\n");
+            << QByteArray(
+                   "#SHOWTRAYICON false\n#awayminutes 7\n#mykeepscore false\n#onscreentime 2500\n"
+                   "#Mode StepThrough\n#Window1Position 120,340\n")
+            << QByteArray(
+                   "#Window1Position 120,340\n#Mode StepThrough\n#OnscreenTime 2500\n"
+                   "#PeriodBetweenFlashes 10000\n#PictureTextMode Text\n#RandomSeqMode Random\n"
+                   "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold True\n#MyFontSize Normal\n"
+                   "#MyKeepScore False\n#AwayMinutes 7\n#ShowTrayIcon False\n");
         QTest::newRow("the last line of a key wins")
-            << QByteArray("#Mode StepThrough\n#OnscreenTime 2500\n#mode Random\n#ONSCREENTIME 5000\n") << firstRun;
+            << QByteArray("#Mode StepThrough\n#OnscreenTime 2500\n#mode Random\n#ONSCREENTIME 5000\n")
+            << firstRun;
     }
     void filesComeBackInTheWrittenForm() {
         QFETCH(QByteArray, file);
@@ -209,19 +215,21 @@ private Q_SLOTS:
 
         QTest::newRow("absent") << QByteArray("#Mode Random\n") << true << 3 << true << true << QStringList{};
         QTest::newRow("defaults written by hand")
-            << QByteArray("#PauseWhenAway True\n#AwayMinutes 3\n#HoldForFullScreen True\n#ShowTrayIcon True\n")
+            << QByteArray(
+                   "#PauseWhenAway True\n#AwayMinutes 3\n#HoldForFullScreen True\n#ShowTrayIcon True\n")
             << true << 3 << true << true << QStringList{};
         QTest::newRow("all changed")
-            << QByteArray("#pausewhenaway false\n#AWAYMINUTES 12\n#HoldForFullScreen False\n#ShowTrayIcon no\n")
+            << QByteArray(
+                   "#pausewhenaway false\n#AWAYMINUTES 12\n#HoldForFullScreen False\n#ShowTrayIcon no\n")
             << false << 12 << false << false
             << QStringList{"#PauseWhenAway False", "#AwayMinutes 12", "#HoldForFullScreen False",
                            "#ShowTrayIcon False"};
-        QTest::newRow("minutes above the range") << QByteArray("#AwayMinutes 90\n") << true << 30 << true << true
-                                                 << QStringList{"#AwayMinutes 30"};
-        QTest::newRow("minutes below the range") << QByteArray("#AwayMinutes 0\n") << true << 1 << true << true
-                                                 << QStringList{"#AwayMinutes 1"};
-        QTest::newRow("minutes not a number") << QByteArray("#AwayMinutes soon\n") << true << 1 << true << true
-                                              << QStringList{"#AwayMinutes 1"};
+        QTest::newRow("minutes above the range") << QByteArray("#AwayMinutes 90\n") << true << 30 << true
+                                                 << true << QStringList{"#AwayMinutes 30"};
+        QTest::newRow("minutes below the range")
+            << QByteArray("#AwayMinutes 0\n") << true << 1 << true << true << QStringList{"#AwayMinutes 1"};
+        QTest::newRow("minutes not a number") << QByteArray("#AwayMinutes soon\n") << true << 1 << true
+                                              << true << QStringList{"#AwayMinutes 1"};
     }
     void laterSettings() {
         QFETCH(QByteArray, file);

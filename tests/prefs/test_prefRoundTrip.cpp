@@ -33,32 +33,55 @@ private Q_SLOTS:
 
         QTest::newRow("on-screen 9 s, period 24 s")
             << QByteArray("#OnscreenTime 9000\n#PeriodBetweenFlashes 24000\n") << 9000 << 24000 << "Text"
-            << "Random" << "Auto" << "Normal";
+            << "Random"
+            << "Auto"
+            << "Normal";
         QTest::newRow("on-screen 1 s, period 3 s")
             << QByteArray("#OnscreenTime 1000\n#PeriodBetweenFlashes 3000\n") << 1000 << 3000 << "Text"
-            << "Random" << "Auto" << "Normal";
+            << "Random"
+            << "Auto"
+            << "Normal";
         QTest::newRow("a stored pair that breaks the 2 s rule")
             << QByteArray("#OnscreenTime 9000\n#PeriodBetweenFlashes 10000\n") << 9000 << 11000 << "Text"
-            << "Random" << "Auto" << "Normal";
+            << "Random"
+            << "Auto"
+            << "Normal";
         QTest::newRow("every setting")
-            << QByteArray("#Window1Position 100,50\n#Mode StepThrough\n#OnscreenTime 4000\n"
-                          "#PeriodBetweenFlashes 15000\n#PictureTextMode Text\n#RandomSeqMode StepThrough\n"
-                          "#AutoManualMode Manual\n#RGBcolor 10,20,30\n#MyFontBold False\n"
-                          "#MyFontSize UpOne\n#MyKeepScore False\n")
-            << 4000 << 15000 << "Text" << "StepThrough" << "Manual" << "Up One";
+            << QByteArray(
+                   "#Window1Position 100,50\n#Mode StepThrough\n#OnscreenTime 4000\n"
+                   "#PeriodBetweenFlashes 15000\n#PictureTextMode Text\n#RandomSeqMode StepThrough\n"
+                   "#AutoManualMode Manual\n#RGBcolor 10,20,30\n#MyFontBold False\n"
+                   "#MyFontSize UpOne\n#MyKeepScore False\n")
+            << 4000 << 15000 << "Text"
+            << "StepThrough"
+            << "Manual"
+            << "Up One";
         // An older version reads this word as random order (a word it does not know).
         QTest::newRow("weak cards first")
-            << QByteArray("#RandomSeqMode WeakCardsFirst\n#Mode WeakCardsFirst\n#AutoManualMode Manual\n") << 5000
-            << 10000 << "Text" << "WeakCardsFirst" << "Manual" << "Normal";
-        QTest::newRow("empty file") << QByteArray() << 5000 << 10000 << "Text" << "Random" << "Auto"
+            << QByteArray("#RandomSeqMode WeakCardsFirst\n#Mode WeakCardsFirst\n#AutoManualMode Manual\n")
+            << 5000 << 10000 << "Text"
+            << "WeakCardsFirst"
+            << "Manual"
+            << "Normal";
+        QTest::newRow("empty file") << QByteArray() << 5000 << 10000 << "Text"
+                                    << "Random"
+                                    << "Auto"
                                     << "Normal";
         QTest::newRow("garbage") << QByteArrayLiteral("\x80\x81\x00garbage\x01\n#OnscreenTime 3000\n") << 5000
-                                 << 10000 << "Text" << "Random" << "Auto" << "Normal";
+                                 << 10000 << "Text"
+                                 << "Random"
+                                 << "Auto"
+                                 << "Normal";
         QTest::newRow("words that mean nothing")
             << QByteArray("#PictureTextMode Banana\n#RandomSeqMode \n#AutoManualMode ?\n#MyFontSize Huge\n")
-            << 5000 << 10000 << "Text" << "Random" << "Auto" << "Normal";
+            << 5000 << 10000 << "Text"
+            << "Random"
+            << "Auto"
+            << "Normal";
         QTest::newRow("partial file") << QByteArray("#OnscreenTime 3000\n") << 3000 << 10000 << "Text"
-                                      << "Random" << "Auto" << "Normal";
+                                      << "Random"
+                                      << "Auto"
+                                      << "Normal";
     }
 
     void settingsSurviveARestartAndARunFlashes() {

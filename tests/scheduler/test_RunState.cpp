@@ -1,9 +1,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/RunState.h"
 #include "platform/Random.h"
 #include "prefs/ModeWords.h"
-#include "core/RunState.h"
 
 // The run on its own: which card comes next in every order and kind, the
 // missed turn, and the score. A card is written as its list and row: "P2"
@@ -158,7 +158,9 @@ private Q_SLOTS:
             shown << name(run.nextAutomaticTextCard(CardOrder::WeakFirst, counts, random));
         for (int i = 0; i < 2; ++i)
             expected << QStringLiteral("M%1").arg(same.InRange(0, 1));
-        expected << "P2" << "P0" << "P1";
+        expected << "P2"
+                 << "P0"
+                 << "P1";
         QCOMPARE(shown, expected);
         QCOMPARE(ranked, (QStringList{"P", "P"}));
 
@@ -180,7 +182,8 @@ private Q_SLOTS:
         Random r1(4), r2(4);
         unranked.startRun(CardKind::Text, {5, 0, 0});
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(unranked.nextAutomaticTextCard(CardOrder::WeakFirst, {5, 0, 0}, r1).row, r2.InRange(0, 4));
+            QCOMPARE(unranked.nextAutomaticTextCard(CardOrder::WeakFirst, {5, 0, 0}, r1).row,
+                     r2.InRange(0, 4));
     }
 
     // ---- Continue after a pause ----

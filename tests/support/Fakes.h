@@ -58,7 +58,7 @@ public:
     int beeps = 0;
     QStringList openedUrls;  // every link asked for, opened or not
     QList<QWidget*> broughtToFront;
-    bool opens = true;       // false: as a desktop with no browser or mail program
+    bool opens = true;  // false: as a desktop with no browser or mail program
     QSize screen{1280, 800};
     QPoint origin;  // of the screen the cards use
 };

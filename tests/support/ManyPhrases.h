@@ -11,8 +11,8 @@ inline QByteArray manyPhrases(int rows) {
     for (int i = 0; i < rows; ++i) {
         const int n = int((qint64(i) * 7919) % rows);  // 7919 is prime: every number once
         const QByteArray number = QByteArray::number(n).rightJustified(6, '0');
-        out += (n % 3 == 0 ? QByteArray("\xC3\xA9t\xC3\xA9 ") : QByteArray("ete ")) + number + "\tanswer " + number +
-               '\n';
+        out += (n % 3 == 0 ? QByteArray("\xC3\xA9t\xC3\xA9 ") : QByteArray("ete ")) + number + "\tanswer " +
+               number + '\n';
     }
     Q_ASSERT(out.size() > BackgroundLoadBytes);
     return out;

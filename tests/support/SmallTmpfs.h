@@ -12,7 +12,8 @@ public:
     SmallTmpfs(const QString& folder, int kibibytes) : folder_(folder) {
         QDir().mkpath(folder);
         const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k";
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+        mounted_ =
+            ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
     }
     ~SmallTmpfs() {
         if (mounted_)
@@ -23,8 +24,8 @@ public:
 
     bool mounted() const { return mounted_; }
     bool makeReadOnly() {
-        return mounted_ &&
-               ::mount("tmpfs", QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return mounted_ && ::mount("tmpfs", QFile::encodeName(folder_).constData(), nullptr,
+                                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
     // Fills the file system to the last byte.
     void fill() {

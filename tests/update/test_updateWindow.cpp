@@ -1,8 +1,8 @@
 #include <QLabel>
-#include <QScreen>
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -191,11 +191,11 @@ private Q_SLOTS:
                                   << QByteArray("<html><body>Not Found</body></html>") << false << 404;
         QTest::newRow("500 page") << QByteArray("500 Internal Server Error") << QByteArray("oops") << false
                                   << 500;
-        QTest::newRow("a page without a version") << QByteArray("200 OK")
-                                                  << QByteArray("<Free>Yes</Free><Description>x</Description>")
-                                                  << false << 200;
-        QTest::newRow("a start tag without its end") << QByteArray("200 OK")
-                                                     << QByteArray("<CurrentVersion>9.0.0") << false << 200;
+        QTest::newRow("a page without a version")
+            << QByteArray("200 OK") << QByteArray("<Free>Yes</Free><Description>x</Description>") << false
+            << 200;
+        QTest::newRow("a start tag without its end")
+            << QByteArray("200 OK") << QByteArray("<CurrentVersion>9.0.0") << false << 200;
         QTest::newRow("redirect to another host") << QByteArray("200 OK") << document("9.0.0") << true << 302;
     }
     void failedChecks() {
@@ -210,12 +210,15 @@ private Q_SLOTS:
         elsewhere.body = document("9.0.0");
         if (redirectElsewhere)
             server->redirects["/Updates/recallo.xml"] =
-                QStringLiteral("http://localhost:%1/Updates/recallo.xml").arg(elsewhere.serverPort()).toUtf8();
+                QStringLiteral("http://localhost:%1/Updates/recallo.xml")
+                    .arg(elsewhere.serverPort())
+                    .toUtf8();
         const QPointer<updateWindow> window = check();
-        QCOMPARE(fake->dialogs.messages,
-                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
-                                            "later. (Code: %1)")
-                                 .arg(code)});
+        QCOMPARE(
+            fake->dialogs.messages,
+            QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                       "later. (Code: %1)")
+                            .arg(code)});
         QCOMPARE(fake->desktop.beeps, 1);
         QVERIFY(fake->dialogs.dialogs.isEmpty());
         QVERIFY(closed(window));
@@ -240,10 +243,11 @@ private Q_SLOTS:
         for (int i = 1; i < 20; ++i)
             server->redirects["/loop/" + QByteArray::number(i)] = base + "loop/" + QByteArray::number(i + 1);
         check();
-        QCOMPARE(fake->dialogs.messages,
-                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
-                                            "later. (Code: %1)")
-                                 .arg(int(QNetworkReply::TooManyRedirectsError))});
+        QCOMPARE(
+            fake->dialogs.messages,
+            QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                       "later. (Code: %1)")
+                            .arg(int(QNetworkReply::TooManyRedirectsError))});
         QCOMPARE(server->requests.size(), 1 + HTTPSocket::MaxRedirects);
     }
 
@@ -271,7 +275,8 @@ private Q_SLOTS:
         while (lines.size() < 1000000)
             lines += "A line of the description, one of very many.\n";
         QTest::newRow("many lines") << lines;
-        QTest::newRow("one long paragraph") << QByteArray(1000000, 'w').replace(QByteArray("wwwwwww"), "word ");
+        QTest::newRow("one long paragraph")
+            << QByteArray(1000000, 'w').replace(QByteArray("wwwwwww"), "word ");
     }
     void longDescriptionFitsOnTheScreen() {
         QFETCH(QByteArray, description);
@@ -480,9 +485,10 @@ private Q_SLOTS:
         server->body = filler + "<CurrentVersion>9.0.0</CurrentVersion>";
         check();
         QVERIFY(fake->dialogs.dialogs.isEmpty());
-        QCOMPARE(fake->dialogs.messages,
-                 QStringList{QStringLiteral("There was a communication error with the website. Please try again "
-                                            "later. (Code: 200)")});
+        QCOMPARE(
+            fake->dialogs.messages,
+            QStringList{QStringLiteral("There was a communication error with the website. Please try again "
+                                       "later. (Code: 200)")});
     }
 
     // Check Now > "Check for Updates": the update window replaces the Self

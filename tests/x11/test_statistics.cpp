@@ -55,9 +55,9 @@ private Q_SLOTS:
         for (int day = 0; day < 10; ++day)
             for (int hour : {9, 17})
                 QVERIFY(appendRun(historyFilePath(),
-                                  {QDateTime(first.addDays(day), QTime(hour, 0)), CardKind::Text, FlashMode::Auto,
-                                   CardOrder::WeakFirst, 20 + 3 * day, 10 + day, 10 - day / 2,
-                                   int(100.0 * (10 + day) / (20 + day - day / 2))}));
+                                  {QDateTime(first.addDays(day), QTime(hour, 0)), CardKind::Text,
+                                   FlashMode::Auto, CardOrder::WeakFirst, 20 + 3 * day, 10 + day,
+                                   10 - day / 2, int(100.0 * (10 + day) / (20 + day - day / 2))}));
         for (int i = 0; i < 25; ++i) {
             const QString card = QStringLiteral("Phrase %1").arg(i);
             studyLog().memory().seen(CardKind::Text, card, QDateTime(first, QTime(9, 0)));

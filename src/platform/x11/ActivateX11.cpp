@@ -53,8 +53,8 @@ bool x11ActivateNow(WId window) {
         request.xclient.format = 32;
         request.xclient.data.l[0] = 1;  // from an application
         request.xclient.data.l[1] = long(now);
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &request);
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &request);
     } else {
         // No window manager: the server itself ignores a focus change older
         // than the last one, so this one carries the time too.

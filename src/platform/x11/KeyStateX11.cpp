@@ -28,7 +28,8 @@ public:
     }
 
     bool isKeyDown(int keyCode) override {
-        return keyCode >= VirtualKey::Left && keyCode <= VirtualKey::Up && (arrowKeysDown() & arrowBit(keyCode));
+        return keyCode >= VirtualKey::Left && keyCode <= VirtualKey::Up &&
+               (arrowKeysDown() & arrowBit(keyCode));
     }
 
     // One XQueryKeymap, one round trip to the server, for all four keys.
@@ -54,8 +55,8 @@ public:
             return false;
         const auto* bytes = static_cast<const unsigned char*>(message);
         const int type = bytes[0] & 0x7f;
-        if (type == CoreMappingNotify ||
-            (xkbEvent_ >= 0 && type == xkbEvent_ && (bytes[1] == XkbNewKeyboardNotify || bytes[1] == XkbMapNotify)))
+        if (type == CoreMappingNotify || (xkbEvent_ >= 0 && type == xkbEvent_ &&
+                                          (bytes[1] == XkbNewKeyboardNotify || bytes[1] == XkbMapNotify)))
             mappingChanged_ = true;
         return false;  // Qt needs them too
     }

@@ -81,7 +81,8 @@ void x11PrepareOverlay(WId window) {
     // Appended: Qt keeps the states already there when it maps the window.
     const std::vector<unsigned long> present = x11Property32(display, Window(window), state, XA_ATOM, 64);
     std::vector<Atom> missing(std::begin(skip), std::end(skip));
-    std::erase_if(missing, [&](Atom a) { return std::find(present.begin(), present.end(), a) != present.end(); });
+    std::erase_if(missing,
+                  [&](Atom a) { return std::find(present.begin(), present.end(), a) != present.end(); });
     if (!missing.empty())
         XChangeProperty(display, Window(window), state, XA_ATOM, 32, PropModeAppend,
                         reinterpret_cast<const unsigned char*>(missing.data()), int(missing.size()));

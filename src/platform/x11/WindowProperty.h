@@ -12,8 +12,8 @@ inline std::vector<unsigned long> x11Property32(Display* display, Window window,
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, name, 0, maxItems, False, type, &actualType, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, name, 0, maxItems, False, type, &actualType, &format, &count,
+                           &after, &data) == Success &&
         data && actualType == type && format == 32) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);
         items.assign(values, values + count);
