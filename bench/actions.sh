@@ -27,12 +27,12 @@ mkdir -p "$home/.config/recallo" "$home/Documents" "$home/run"
 chmod 700 "$home/run"
 printf '%s\n' "#AutoManualMode Manual" "#OnscreenTime 1000" >"$home/.config/recallo/recallo2.txt"
 printf 'Hello\tworld\nYellow\tsun\n' >"$home/.config/recallo/recallophrases.txt"
-display=:$((200 + RANDOM % 500))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 running=
-trap '[ -n "$running" ] && { kill $running; wait $running; } 2>/dev/null; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb=
+trap '[ -n "$running" ] && { kill $running; wait $running; } 2>/dev/null; [ -z "$xvfb" ] || kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$here/bench/private_xvfb.sh"
+start_private_xvfb "$work"
+display=$DISPLAY
 
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run
 unset XDG_DATA_HOME WAYLAND_DISPLAY QT_QPA_PLATFORM

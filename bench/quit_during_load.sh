@@ -30,12 +30,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+. "$here/bench/private_xvfb.sh"
+start_private_xvfb "$work"
 
 # Accented phrases in no order: the load reads, sorts on the collator's keys
 # and makes the flash list, the longest work there is.

@@ -36,9 +36,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/RunState.h"
 #include "history/CardMemory.h"
 #include "platform/Random.h"
-#include "scheduler/RunState.h"
 
 namespace {
 
