@@ -20,7 +20,7 @@ class HistoryTest : public QObject {
     RunFixture f;
 
     Window1& w1() { return f.panel(); }
-    QDateTime now;  // the study log's clock in the tests that set it
+    QDateTime clock;  // the study log's clock in the tests that set it
 
     static QByteArray fileBytes(const QString& path) {
         QFile file(path);
@@ -333,11 +333,11 @@ private Q_SLOTS:
         QCOMPARE(f.fake->dialogs.messages, messages);
         QVERIFY(readHistory(historyFilePath()));
         if (history) {
-            const QByteArray now = fileBytes(historyFilePath());
+            const QByteArray written = fileBytes(historyFilePath());
             if (aside.isEmpty())
-                QVERIFY(now.startsWith(content));
+                QVERIFY(written.startsWith(content));
             else
-                QVERIFY(now.startsWith(historyHeader().toUtf8() + '\n'));
+                QVERIFY(written.startsWith(historyHeader().toUtf8() + '\n'));
             const int earlier = aside.isEmpty() ? (told.isEmpty() ? 3 : 2) : 0;
             QCOMPARE(readHistory(historyFilePath())->entries.size(), earlier + 1);
         } else {
@@ -739,8 +739,8 @@ private Q_SLOTS:
     }
     void aCardMissedTwiceThenPassedComesFirstNextRun() {
         QFETCH(int, minutesLater);
-        now = QDateTime(QDate(2026, 12, 13), QTime(17, 20));
-        studyLog().clock = [this] { return now; };
+        clock = QDateTime(QDate(2026, 12, 13), QTime(17, 20));
+        studyLog().clock = [this] { return clock; };
         f.setPhrases({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}});
         useRun(true, true, CardOrder::StepThrough);
         press({"run"});
@@ -755,7 +755,7 @@ private Q_SLOTS:
                     passed = true;  // the next card counts it right
                 }
             }
-            now = now.addSecs(20);
+            clock = clock.addSecs(20);
             press({"next"});
         }
         QVERIFY(passed);
@@ -764,7 +764,7 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE((std::array{c->shown, c->missed}), (std::array{3, 2}));
 
-        now = now.addSecs(60 * minutesLater);
+        clock = clock.addSecs(60 * minutesLater);
         useRun(true, true, CardOrder::WeakFirst);
         press({"run"});
         QCOMPARE(Module1.TheText, QStringLiteral("C"));

@@ -86,9 +86,9 @@ private Q_SLOTS:
         QCOMPARE(keys->arrowKeysDown(), KeyState::arrowBit(keyCode));
         QCOMPARE(keymapQueriesX11() - queries, quint64(1));
         // Only the key held counts.
-        for (int other : {VirtualKey::Left, VirtualKey::Right, VirtualKey::Down, VirtualKey::Up})
-            if (other != keyCode)
-                QVERIFY(!keys->isKeyDown(other));
+        for (int arrow : {VirtualKey::Left, VirtualKey::Right, VirtualKey::Down, VirtualKey::Up})
+            if (arrow != keyCode)
+                QVERIFY(!keys->isKeyDown(arrow));
         runTool("xdotool", {"keyup", keyName});
         QVERIFY(!keys->isKeyDown(keyCode));
         QCOMPARE(focusedWindow(), id);
