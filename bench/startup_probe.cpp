@@ -13,7 +13,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,50 +78,6 @@ long long wakeups(pid_t pid) {
     return total;
 }
 
-// Pings `window` (_NET_WM_PING, which a Qt window answers from its GUI
-// thread) again and again for `seconds`: the longest wait for an answer is
-// the longest time the GUI thread did not get to its events.
-double longestPauseMs(Display* display, Window window, double seconds) {
-    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
-    const double until = now() + seconds;
-    double longest = 0;
-    long serial = 0;
-    while (now() < until) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = protocols;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(ping);
-        event.xclient.data.l[1] = ++serial;
-        event.xclient.data.l[2] = long(window);
-        const double sent = now();
-        XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
-        bool answered = false;
-        while (!answered && now() - sent < 10) {
-            while (XPending(display)) {
-                XEvent reply;
-                XNextEvent(display, &reply);
-                if (reply.type == ClientMessage && reply.xclient.data.l[0] == long(ping) &&
-                    reply.xclient.data.l[1] == serial)
-                    answered = true;
-            }
-            if (!answered) {
-                fd_set fds;
-                FD_ZERO(&fds);
-                FD_SET(ConnectionNumber(display), &fds);
-                timeval wait{0, 2000};
-                select(ConnectionNumber(display) + 1, &fds, nullptr, nullptr, &wait);
-            }
-        }
-        longest = std::max(longest, (now() - sent) * 1000);
-        usleep(5000);
-    }
-    return longest;
-}
-
 bool hasTitle(Display* display, Window window, const char* title) {
     char* name = nullptr;
     const bool same = XFetchName(display, window, &name) && name && std::strcmp(name, title) == 0;
@@ -155,7 +110,6 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     double mapped = -1;
-    Window shown = 0;
     const int fd = ConnectionNumber(display);
     while (mapped < 0 && now() - start < 60) {
         while (XPending(display)) {
@@ -163,7 +117,6 @@ int main(int argc, char** argv) {
             XNextEvent(display, &event);
             if (event.type == MapNotify && hasTitle(display, event.xmap.window, title)) {
                 mapped = now();
-                shown = event.xmap.window;
                 break;
             }
         }
@@ -187,9 +140,8 @@ int main(int argc, char** argv) {
     }
     const long long rssAtMap = procField(pid, "status", "VmRSS:");
     const long long cpuAtMap = cpuTicks(pid);
-    // The first paint and the start-up work that follows it, while the
-    // window is asked to answer all the time.
-    const double pauseMs = longestPauseMs(display, shown, 3);
+    // Let the first paint and any start-up work that follows end.
+    usleep(1500 * 1000);
     const long long rss = procField(pid, "status", "VmRSS:");
     const long long w0 = wakeups(pid), r0 = procField(pid, "io", "syscr:"),
                     s0 = procField(pid, "io", "syscw:");
@@ -201,10 +153,10 @@ int main(int argc, char** argv) {
     const double ticks = double(sysconf(_SC_CLK_TCK));
     std::printf(
         "start_ms=%.1f start_cpu_ms=%.0f rss_at_map_kib=%lld rss_kib=%lld idle_wakeups_per_s=%.2f "
-        "idle_reads_per_s=%.2f idle_writes_per_s=%.2f idle_cpu_pct=%.3f longest_pause_ms=%.1f\n",
+        "idle_reads_per_s=%.2f idle_writes_per_s=%.2f idle_cpu_pct=%.3f\n",
         (mapped - start) * 1000, double(cpuAtMap) / ticks * 1000, rssAtMap, rss,
         double(w1 - w0) / idleSeconds, double(r1 - r0) / idleSeconds, double(s1 - s0) / idleSeconds,
-        100.0 * double(c1 - c0) / ticks / idleSeconds, pauseMs);
+        100.0 * double(c1 - c0) / ticks / idleSeconds);
     kill(pid, SIGTERM);
     int status = 0;
     for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) != pid; ++i)
