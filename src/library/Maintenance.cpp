@@ -273,7 +273,13 @@ Maintenance::Maintenance()
       StaticText3(boldLabel(tr("Flash Phrase"), content(), Qt::AlignCenter)),
       StaticText4(boldLabel(tr("Answer"), content(), Qt::AlignCenter)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    layOut();
+    setDesignValues();
+    connectHandlers();
+}
 
+// The controls' designed arrangement and their Tab order.
+void Maintenance::layOut() {
     // The designed arrangement, in pixels at the desktop's default font.
     // Column titles and entry fields line up with the list's 67% and 33%
     // columns.
@@ -338,6 +344,18 @@ Maintenance::Maintenance()
          {static_cast<QWidget*>(SortTable), static_cast<QWidget*>(Wordwell2), static_cast<QWidget*>(Fixit)})
         hidden->setFocusPolicy(Qt::NoFocus), hidden->hide();
 
+    setTabOrder(NewWord, NewAnswer);
+    setTabOrder(NewAnswer, Wordwell);
+    setTabOrder(Wordwell, DeleteWord);
+    setTabOrder(DeleteWord, AddWord);
+    setTabOrder(AddWord, AddFile);
+    setTabOrder(AddFile, SaveFile);
+    setTabOrder(SaveFile, ClearTable);
+    setTabOrder(ClearTable, UseDefaultList);
+}
+
+// The list's columns and the hidden list of sample phrases.
+void Maintenance::setDesignValues() {
     Wordwell->setItemDelegate(new CellEditorDelegate(Wordwell));
     Wordwell->ColumnWidths({0.67, 0.33});
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -349,16 +367,9 @@ Maintenance::Maintenance()
         defaults.emplace_back(QString::fromUtf16(row[1]));
     }
     Wordwell2->AddRows(std::move(defaults));
+}
 
-    setTabOrder(NewWord, NewAnswer);
-    setTabOrder(NewAnswer, Wordwell);
-    setTabOrder(Wordwell, DeleteWord);
-    setTabOrder(DeleteWord, AddWord);
-    setTabOrder(AddWord, AddFile);
-    setTabOrder(AddFile, SaveFile);
-    setTabOrder(SaveFile, ClearTable);
-    setTabOrder(ClearTable, UseDefaultList);
-
+void Maintenance::connectHandlers() {
     connect(Wordwell, &ListBox::CellClick, this, &Maintenance::Wordwell_CellClick);
     connect(Wordwell, &ListBox::Change, this, &Maintenance::Wordwell_Change);
     connect(NewAnswer, &QLineEdit::textChanged, this, &Maintenance::NewAnswer_TextChange);

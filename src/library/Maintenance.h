@@ -101,6 +101,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void layOut();
+    void setDesignValues();
+    void connectHandlers();
     void Wordwell_Open();
     void Wordwell_CellClick(int row, int column);
     void Wordwell_Change();
