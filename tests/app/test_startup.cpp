@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +15,7 @@
 #include "scheduler/Window2.h"
 #include "support/ManyPhrases.h"
 #include "support/ProgramState.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 // The start-up sequence and the quit that saves the preferences.
@@ -131,20 +131,12 @@ private Q_SLOTS:
     // message, and the program starts (a pipe used to block the start).
     void phraseFileThatIsNoFileDoesNotStopTheStart_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("folder") << "folder";
+        for (const QString& kind : specialFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
     }
     void phraseFileThatIsNoFileDoesNotStopTheStart() {
         QFETCH(QString, kind);
-        QDir().mkpath(fake->folders.prefs);
-        const QString path = fake->folders.prefs + "/recallophrases.txt";
-        if (kind == u"pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == u"zero")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else
-            QVERIFY(QDir().mkpath(path));
+        QVERIFY(makeSpecialFile(fake->folders.prefs + "/recallophrases.txt", kind));
         App().Event_Open();
         QVERIFY(implicitInstance<Window1>().isVisible());
         QVERIFY(!fake->dialogs.messages.isEmpty());

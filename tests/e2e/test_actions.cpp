@@ -1,5 +1,4 @@
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "support/PanelOnScreen.h"
 #include "support/TestMain.h"
@@ -11,9 +10,7 @@
 class ActionsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home;
-    QProcess program;
-    QString panel;
+    ProgramOnScreen app;
 
     // Control Panel controls, in its content's coordinates.
     const QRect PauseContinueRect{110, 48, 95, 30};
@@ -24,7 +21,7 @@ class ActionsTest : public QObject {
     // its exit code, and what it wrote on stderr in `said`.
     int act(const QString& action, QString* said = nullptr) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
+        env.insert("HOME", app.home.path());
         env.remove("XDG_CONFIG_HOME");
         env.remove("XDG_DATA_HOME");
         env.remove("DISPLAY");
@@ -40,7 +37,7 @@ class ActionsTest : public QObject {
         return launch.exitCode();
     }
 
-    QImage grab(const QRect& rect) { return grabControl(panel, rect); }
+    QImage grab(const QRect& rect) { return app.grab(rect); }
 
     // Repeats `action` until `done` holds: a button may still be disabled
     // from the press before (Next for part of the on-screen time).
@@ -56,24 +53,19 @@ class ActionsTest : public QObject {
 
 private Q_SLOTS:
     void cleanup() {
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            program.waitForFinished(10000);
+        if (app.process.state() != QProcess::NotRunning) {
+            app.process.terminate();
+            app.process.waitForFinished(10000);
         }
     }
 
     void aManualRunDrivenByActions() {
         // Long on-screen times: a slow screenshot cannot miss a card.
-        QVERIFY(writeLines(home.filePath(".config/recallo/recallo2.txt"),
-                           {"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime 10000",
-                            "#PeriodBetweenFlashes 30000", "#PictureTextMode Text",
-                            "#RandomSeqMode StepThrough", "#AutoManualMode Manual", "#RGBcolor 255,255,0",
-                            "#MyFontBold True", "#MyFontSize Normal", "#MyKeepScore True"}));
-        QVERIFY(writeLines(home.filePath(".config/recallo/recallophrases.txt"),
-                           {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}));
-        startProgram(program, home.path());
-        panel = waitForWindow("^Recallo$");
-        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
+        QVERIFY2(app.start(panelPrefs({{"OnscreenTime", "10000"},
+                                       {"PeriodBetweenFlashes", "30000"},
+                                       {"AutoManualMode", "Manual"}}),
+                           {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}),
+                 "the Control Panel did not appear");
 
         // Idle: the arrow-key actions do nothing, and succeed.
         const QImage idle = grab(QRect(0, 0, PanelWidth, PanelHeight));
@@ -115,12 +107,12 @@ private Q_SLOTS:
         const QString cover = startForeignWindow(foreign, "Cover", "500x400+0+0");
         QVERIFY(!cover.isEmpty());
         QCOMPARE(act("show"), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), panel, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), app.panel, 10000);
         foreign.kill();
         foreign.waitForFinished();
 
-        program.terminate();
-        QVERIFY(program.waitForFinished(10000));
+        app.process.terminate();
+        QVERIFY(app.process.waitForFinished(10000));
         QString said;
         QCOMPARE(act("next", &said), 1);
         QCOMPARE(said, QStringLiteral("recallo: Recallo is not running.\n"));
@@ -132,11 +124,11 @@ private Q_SLOTS:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "wayland");
         env.insert("WAYLAND_DISPLAY", "recallo-test-nowhere");
-        startProgram(program, home.path(), QProcess::SeparateChannels, env);
+        startProgram(app.process, app.home.path(), QProcess::SeparateChannels, env);
         QVERIFY2(!waitForWindow("^Recallo$").isEmpty(), "the Control Panel did not appear on X");
-        program.terminate();
-        QVERIFY(program.waitForFinished(10000));
-        const QString said = QString::fromUtf8(program.readAllStandardError());
+        app.process.terminate();
+        QVERIFY(app.process.waitForFinished(10000));
+        const QString said = QString::fromUtf8(app.process.readAllStandardError());
         QCOMPARE(said.count("QT_QPA_PLATFORM=wayland is set, but Recallo runs on XWayland"), 1);
     }
 };

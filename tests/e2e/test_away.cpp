@@ -1,6 +1,5 @@
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "support/PanelOnScreen.h"
 #include "support/TestMain.h"
@@ -12,10 +11,8 @@
 class AwayTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<QProcess> program;
+    std::unique_ptr<ProgramOnScreen> app;
     std::unique_ptr<QProcess> tray;
-    QString panel;
 
     // Control Panel controls, in its content's coordinates.
     const QRect MyRunRect{10, 12, 95, 30};
@@ -23,56 +20,29 @@ class AwayTest : public QObject {
 
     // An automatic step-through run: 1 s on screen, one card every 3 s, in yellow.
     static QStringList prefs(const QStringList& more = {}) {
-        // clang-format off
-        return QStringList{"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime 1000",
-                           "#PeriodBetweenFlashes 3000", "#PictureTextMode Text", "#RandomSeqMode StepThrough",
-                           "#AutoManualMode Auto", "#RGBcolor 255,255,0", "#MyFontBold True",
-                           "#MyFontSize Normal", "#MyKeepScore True"} + more;
-        // clang-format on
+        return panelPrefs({{"OnscreenTime", "1000"}, {"PeriodBetweenFlashes", "3000"}}) + more;
     }
 
     void start(const QStringList& settings) {
-        QVERIFY(writeLines(home->filePath(".config/recallo/recallo2.txt"), settings));
-        QVERIFY(writeLines(home->filePath(".config/recallo/recallophrases.txt"),
-                           {"Hello\tworld", "Yellow\tsun"}));
-        program = std::make_unique<QProcess>();
-        startProgram(*program, home->path());
-        panel = waitForWindow("^Recallo$");
-        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
-        QVERIFY(QTest::qWaitFor([&] { return isViewable(panel); }, 10000));
+        QVERIFY2(app->start(settings, {"Hello\tworld", "Yellow\tsun"}), "the Control Panel did not appear");
     }
 
-    QImage grab(const QRect& controlRect) { return grabControl(panel, controlRect); }
-    void click(const QRect& controlRect) { clickControl(panel, controlRect); }
-
-    // The look of the control at `rect` once it has stayed the same for 700 ms.
-    QImage steadyLook(const QRect& rect) {
-        QImage look = grab(rect);
-        staysTrue(
-            [&] {
-                const QImage now = grab(rect);
-                const bool same = now == look;
-                look = now;
-                return same;
-            },
-            700);
-        return grab(rect);
-    }
+    QImage grab(const QRect& controlRect) { return app->grab(controlRect); }
+    void click(const QRect& controlRect) { app->click(controlRect); }
 
     // Nothing comes for longer than a period, twice over.
     static bool noCardsCome() { return QTest::qWaitFor(noCard, 3000) && staysTrue(noCard, 7000); }
 
 private Q_SLOTS:
-    void init() { home = std::make_unique<QTemporaryDir>(); }
+    void init() { app = std::make_unique<ProgramOnScreen>(); }
 
     void cleanup() {
-        for (auto* p : {&program, &tray})
-            if (*p) {
-                (*p)->terminate();
-                (*p)->waitForFinished(10000);
-                p->reset();
-            }
-        home.reset();
+        app.reset();
+        if (tray) {
+            tray->terminate();
+            tray->waitForFinished(10000);
+            tray.reset();
+        }
     }
 
     // Left alone for the minute set, the run pauses; a mouse move brings
@@ -87,7 +57,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QVERIFY2(QTest::qWaitFor(cardShown, 10000), "no card came");
-        const QImage running = steadyLook(PauseContinueRect);
+        const QImage running = app->steadyLook(PauseContinueRect);
 
         QVERIFY2(QTest::qWaitFor([&] { return grab(PauseContinueRect) != running; }, 80000),
                  "the run did not pause");

@@ -1,12 +1,10 @@
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 
+#include "support/PanelOnScreen.h"
 #include "support/TestMain.h"
 #include "support/XTools.h"
 
@@ -45,53 +43,23 @@ int yellowPixels(const QImage& screen, const QRect& area) {
 class DesktopTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<QProcess> program;
-    QString panel;
-
-    static constexpr int PanelWidth = 331;
-    static constexpr int PanelHeight = 311;
-
-    static void writeLines(const QString& path, const QStringList& lines) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write((lines.join('\n') + '\n').toUtf8());
-    }
+    std::unique_ptr<ProgramOnScreen> app;
 
     void start(const QString& onscreenMs, const QString& periodMs) {
-        writeLines(home->filePath(".config/recallo/recallo2.txt"),
-                   {"#Window1Position 70,10", "#Mode StepThrough", "#OnscreenTime " + onscreenMs,
-                    "#PeriodBetweenFlashes " + periodMs, "#PictureTextMode Text",
-                    "#RandomSeqMode StepThrough", "#AutoManualMode Auto", "#RGBcolor 255,255,0",
-                    "#MyFontBold True", "#MyFontSize Normal", "#MyKeepScore True"});
-        writeLines(home->filePath(".config/recallo/recallophrases.txt"), {"Hi\tthere", "Ho\tthere"});
-        program = std::make_unique<QProcess>();
-        startProgram(*program, home->path(), QProcess::ForwardedChannels);
-        panel = waitForWindow("^Recallo$");
-        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
+        QVERIFY2(app->start(panelPrefs({{"OnscreenTime", onscreenMs}, {"PeriodBetweenFlashes", periodMs}}),
+                            {"Hi\tthere", "Ho\tthere"}, QProcess::ForwardedChannels),
+                 "the Control Panel did not appear");
     }
 
     // A point of the Control Panel's content on the screen.
-    QPoint onPanel(QPoint inContent) const {
-        const QRect g = windowGeometry(panel);
-        return QPoint(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight) + inContent;
-    }
+    QPoint onPanel(QPoint inContent) const { return panelContent(app->panel).topLeft() + inContent; }
 
     // The band where text cards show, on this 1280 x 800 screen.
     static QRect cardBand() { return QRect(0, 320, 1280, 390); }
 
 private Q_SLOTS:
-    void init() { home = std::make_unique<QTemporaryDir>(); }
-
-    void cleanup() {
-        if (program) {
-            program->terminate();
-            program->waitForFinished(10000);
-        }
-        program.reset();
-        home.reset();
-    }
+    void init() { app = std::make_unique<ProgramOnScreen>(); }
+    void cleanup() { app.reset(); }
 
     // Start-up leaves the picture canvas clear over the whole screen: the
     // Control Panel's buttons work all the same.

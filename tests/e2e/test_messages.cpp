@@ -1,10 +1,8 @@
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <functional>
 
+#include "support/PanelOnScreen.h"
 #include "support/TestMain.h"
 #include "support/XTools.h"
 
@@ -13,26 +11,9 @@
 class MessagesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<QProcess> program;
-    QString panel;
+    std::unique_ptr<ProgramOnScreen> app;
 
-    static constexpr int PanelWidth = 331;
-    static constexpr int PanelHeight = 311;
     const QRect MyRunRect{10, 12, 95, 30};
-
-    static void writeLines(const QString& path, const QByteArray& text) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-
-    QPoint panelPoint(const QRect& controlRect) const {
-        const QRect g = windowGeometry(panel);
-        const QPoint content(g.x() + (g.width() - PanelWidth) / 2, g.y() + g.height() - PanelHeight);
-        return controlRect.translated(content).center();
-    }
 
     // Pixels of the picture card's colour: a card on the screen has many.
     static int cardPixels(const QImage& screen) {
@@ -47,15 +28,8 @@ class MessagesTest : public QObject {
     static bool cardShown() { return cardPixels(grabScreen()) > 5000; }
 
 private Q_SLOTS:
-    void init() { home = std::make_unique<QTemporaryDir>(); }
-    void cleanup() {
-        if (program) {
-            program->terminate();
-            program->waitForFinished(10000);
-        }
-        program.reset();
-        home.reset();
-    }
+    void init() { app = std::make_unique<ProgramOnScreen>(); }
+    void cleanup() { app.reset(); }
 
     // A damaged picture, then a good one, one every 5 s, each on the screen
     // for 3 s (no slow screenshot misses it): while the message
@@ -63,26 +37,20 @@ private Q_SLOTS:
     // and bring another box behind it); once it is closed the next card
     // comes a period later.
     void damagedPictureMessageStaysInViewAndTheRunWaits() {
-        const QString pictures = home->filePath("Documents/RCPictures");
-        QVERIFY(QDir().mkpath(pictures));
-        writeLines(pictures + "/A broken.jpg", "no picture in here");
+        const QString pictures = app->home.filePath("Documents/RCPictures");
+        QVERIFY(writeLines(pictures + "/A broken.jpg", {"no picture in here"}));
         QImage image(300, 600, QImage::Format_RGB32);
         image.fill(QColor(230, 20, 230));
         QVERIFY(image.save(pictures + "/B good.jpg", "JPG"));
-        writeLines(home->filePath(".config/recallo/recallo2.txt"),
-                   "#Window1Position 70,10\n#Mode StepThrough\n#OnscreenTime 3000\n"
-                   "#PeriodBetweenFlashes 5000\n#PictureTextMode Picture\n#RandomSeqMode StepThrough\n"
-                   "#AutoManualMode Auto\n#RGBcolor 0,0,0\n#MyFontBold False\n#MyFontSize Normal\n"
-                   "#MyKeepScore True\n");
-        writeLines(home->filePath(".config/recallo/recallophrases.txt"), "Hello\tworld\n");
-        program = std::make_unique<QProcess>();
-        startProgram(*program, home->path());
-        panel = waitForWindow("^Recallo$");
-        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
+        QVERIFY2(app->start(panelPrefs({{"OnscreenTime", "3000"},
+                                        {"PeriodBetweenFlashes", "5000"},
+                                        {"PictureTextMode", "Picture"},
+                                        {"RGBcolor", "0,0,0"},
+                                        {"MyFontBold", "False"}}),
+                            {"Hello\tworld"}),
+                 "the Control Panel did not appear");
         const QStringList before = findWindows("^Recallo$", false);
-
-        QVERIFY(QTest::qWaitFor([&] { return isViewable(panel); }, 10000));
-        clickAt(panelPoint(MyRunRect));
+        app->click(MyRunRect);
         QString box;
         QVERIFY2(QTest::qWaitFor(
                      [&] {

@@ -1,8 +1,5 @@
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "support/PanelOnScreen.h"
@@ -14,9 +11,7 @@
 class RunsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<QProcess> program;
-    QString panel;
+    std::unique_ptr<ProgramOnScreen> app;
 
     // Control Panel controls, in its content's coordinates.
     const QRect MyRunRect{10, 12, 95, 30};
@@ -28,44 +23,24 @@ class RunsTest : public QObject {
     // Times in ms: on screen, and the period between cards.
     static QStringList prefs(const QString& kind, const QString& order, const QString& autoManual,
                              int onscreen = 2000, int period = 4000) {
-        return {"#Window1Position 70,10",
-                "#Mode " + order,
-                "#OnscreenTime " + QString::number(onscreen),
-                "#PeriodBetweenFlashes " + QString::number(period),
-                "#PictureTextMode " + kind,
-                "#RandomSeqMode " + order,
-                "#AutoManualMode " + autoManual,
-                "#RGBcolor 255,255,0",
-                "#MyFontBold True",
-                "#MyFontSize Normal",
-                "#MyKeepScore True"};
+        return panelPrefs({{"Mode", order},
+                           {"OnscreenTime", QString::number(onscreen)},
+                           {"PeriodBetweenFlashes", QString::number(period)},
+                           {"PictureTextMode", kind},
+                           {"RandomSeqMode", order},
+                           {"AutoManualMode", autoManual}});
     }
 
-    QString picturesFolder() const { return home->filePath("Documents/RCPictures"); }
+    QString picturesFolder() const { return app->home.filePath("Documents/RCPictures"); }
 
-    // Starts the program with these settings and phrases; the Control Panel's id.
+    // Starts the program with these settings and phrases.
     void start(const QStringList& settings, const QStringList& phrases) {
-        QVERIFY(writeLines(home->filePath(".config/recallo/recallo2.txt"), settings));
-        QVERIFY(writeLines(home->filePath(".config/recallo/recallophrases.txt"), phrases));
-        program = std::make_unique<QProcess>();
-        startProgram(*program, home->path());
-        panel = waitForWindow("^Recallo$");
-        QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
-        // Start-up has finished drawing when two looks agree.
-        QImage last;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         const QImage now = grab(QRect(0, 0, PanelWidth, PanelHeight));
-                         const bool same = !last.isNull() && now == last;
-                         last = now;
-                         return same;
-                     },
-                     10000),
-                 "the Control Panel did not settle");
+        QVERIFY2(app->start(settings, phrases), "the Control Panel did not appear");
+        QVERIFY2(app->settle(), "the Control Panel did not settle");
     }
 
-    QImage grab(const QRect& controlRect) { return grabControl(panel, controlRect); }
-    void click(const QRect& controlRect) { clickControl(panel, controlRect); }
+    QImage grab(const QRect& controlRect) { return app->grab(controlRect); }
+    void click(const QRect& controlRect) { app->click(controlRect); }
 
     // A key held down as a person does, until `done` holds (at most
     // `timeoutMs`); true when it did.
@@ -91,39 +66,13 @@ class RunsTest : public QObject {
         return holdUntil(key, [&] { return grab(rect) != before; });
     }
 
-    // The look of the control at `rect` once it has stayed the same for
-    // 700 ms (longer than a button stays disabled after a key press).
-    QImage steadyLook(const QRect& rect) {
-        QImage look = grab(rect);
-        QElapsedTimer same;
-        same.start();
-        QElapsedTimer clock;
-        clock.start();
-        while (same.elapsed() < 700 && clock.elapsed() < 10000) {
-            const QImage now = grab(rect);
-            if (now != look) {
-                look = now;
-                same.restart();
-            }
-        }
-        return look;
-    }
-
     static void keep(const QImage& screen, const QString& name) {
         screen.save(screenshotFolder() + "/" + name + ".png");
     }
 
 private Q_SLOTS:
-    void init() { home = std::make_unique<QTemporaryDir>(); }
-
-    void cleanup() {
-        if (program) {
-            program->terminate();
-            program->waitForFinished(10000);
-        }
-        program.reset();
-        home.reset();
-    }
+    void init() { app = std::make_unique<ProgramOnScreen>(); }
+    void cleanup() { app.reset(); }
 
     void automaticTextRunShowsAndHidesCards() {
         start(prefs("Text", "StepThrough", "Auto"), {"Hello\tworld", "Yellow\tsun"});
@@ -239,12 +188,12 @@ private Q_SLOTS:
 
         // Released: the button rests as Pause or Continue; a tap turns it
         // over and another back.
-        const QImage rest = steadyLook(PauseContinueRect);
+        const QImage rest = app->steadyLook(PauseContinueRect);
         QVERIFY(tapUntilChanged("Down", PauseContinueRect));
-        const QImage turned = steadyLook(PauseContinueRect);
+        const QImage turned = app->steadyLook(PauseContinueRect);
         QVERIFY(turned != rest);
         QVERIFY(tapUntilChanged("Down", PauseContinueRect));
-        QCOMPARE(steadyLook(PauseContinueRect), rest);
+        QCOMPARE(app->steadyLook(PauseContinueRect), rest);
         other.kill();
         other.waitForFinished();
     }

@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "history/ScoreHistory.h"
 #include "history/StudyLog.h"
 #include "prefs/ModeWords.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 // The score history, the memory of each card and the weak-cards-first
@@ -296,7 +296,7 @@ private Q_SLOTS:
         } else if (found == "a folder") {
             QVERIFY(QDir().mkpath(path + "/inside"));
         } else if (found == "a pipe") {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            QVERIFY(makeSpecialFile(path, "pipe"));
         } else {
             writeFile(path, content);
             if (found == "no permission")

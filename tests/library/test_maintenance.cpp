@@ -15,9 +15,9 @@
 #include "support/ManyPhrases.h"
 #include "support/ProgramState.h"
 #include "support/SmallTmpfs.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
-#include <sys/stat.h>
 #include <QStringEncoder>
 
 using Rows = QList<QStringList>;
@@ -73,16 +73,6 @@ Rows sortedRows(Rows rows) {
 QByteArray utf16(QStringConverter::Encoding order, const QString& text) {
     QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
     return encoder.encode(text);
-}
-
-// Makes `path` a pipe, a link to /dev/zero or a folder.
-bool makeSpecial(const QString& path, const QString& kind) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (kind == u"pipe")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    if (kind == u"link to /dev/zero")
-        return QFile::link("/dev/zero", path);
-    return QDir().mkpath(path);
 }
 
 QByteArray defaultFile() {
@@ -493,8 +483,8 @@ private Q_SLOTS:
         sparse.close();
         const QString pipe = fake->folders.startupDocuments + "/pipe.txt";
         const QString zero = fake->folders.startupDocuments + "/zero.txt";
-        QVERIFY(makeSpecial(pipe, "pipe"));
-        QVERIFY(makeSpecial(zero, "link to /dev/zero"));
+        QVERIFY(makeSpecialFile(pipe, "pipe"));
+        QVERIFY(makeSpecialFile(zero, "link to /dev/zero"));
         fake->dialogs.openFileAnswers = {fake->folders.startupDocuments + "/gone.txt",
                                          fake->folders.startupDocuments, huge, pipe, zero};
         for (int i = 0; i < 5; ++i)
@@ -566,13 +556,12 @@ private Q_SLOTS:
     // written over.
     void unreadablePhraseFileIsNeverWrittenOver_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "link to /dev/zero";
-        QTest::newRow("folder") << "folder";
+        for (const QString& kind : specialFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
     }
     void unreadablePhraseFileIsNeverWrittenOver() {
         QFETCH(QString, kind);
-        QVERIFY(makeSpecial(phraseFilePath(), kind));
+        QVERIFY(makeSpecialFile(phraseFilePath(), kind));
         Maintenance& w = window();
         QCOMPARE(w.Wordwell->ListCount(), 0);
         QCOMPARE(fake->dialogs.messages.size(), 1);

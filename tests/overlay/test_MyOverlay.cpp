@@ -13,6 +13,7 @@
 #include "support/Fakes.h"
 #include "support/OverlayScreen.h"
 #include "support/ProgramState.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -334,10 +335,7 @@ private Q_SLOTS:
             canvas->Hide();
         }
         const QString path = folder() + QStringLiteral("/odd.jpg");
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(path));
-        else
-            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+        QVERIFY(makeSpecialFile(path, kind));
         if (!Module1.Pictures.isEmpty() && Module1.Pictures.constFirst().isEmpty())
             Module1.Pictures.clear();
         Module1.Pictures.append(QStringLiteral("odd.jpg"));

@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -8,6 +7,7 @@
 #include "overlay/MyOverlay.h"
 #include "platform/TextFiles.h"
 #include "support/SmallTmpfs.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(WriteStage)
@@ -119,9 +119,9 @@ private Q_SLOTS:
     void specialFilesAreRefused_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("error");
-        QTest::newRow("pipe") << "fifo"
+        QTest::newRow("pipe") << "pipe"
                               << "it is not an ordinary file (a device, a pipe or a socket)";
-        QTest::newRow("link to /dev/zero") << "zero"
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero"
                                            << "it is not an ordinary file (a device, a pipe or a socket)";
         QTest::newRow("folder") << "folder"
                                 << "it is a folder, not a file";
@@ -132,13 +132,9 @@ private Q_SLOTS:
     }
     void specialFilesAreRefused() {
         QFETCH(QString, kind);
-        const QString path = dir.filePath("special-" + kind);
-        if (kind == u"fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == u"zero")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else if (kind == u"folder")
-            QVERIFY(QDir().mkpath(path));
+        const QString path = dir.filePath("special-" + QString(kind).replace('/', '_'));
+        if (specialFileKinds().contains(kind))
+            QVERIFY(makeSpecialFile(path, kind));
         else if (kind == u"large")
             QVERIFY(writeBytes(path, QByteArray((1 << 20) + 1, 'x')));
         const FileResult<DecodedText> read = readTextFile(path, 1 << 20);
@@ -155,19 +151,13 @@ private Q_SLOTS:
     // like a picture gives no picture, at once.
     void pictureThatIsNoFileIsNotRead_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe") << "fifo";
-        QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("folder") << "folder";
+        for (const QString& kind : specialFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
     }
     void pictureThatIsNoFileIsNotRead() {
         QFETCH(QString, kind);
-        const QString path = dir.filePath("picture-" + kind + ".jpg");
-        if (kind == u"fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == u"zero")
-            QVERIFY(QFile::link("/dev/zero", path));
-        else
-            QVERIFY(QDir().mkpath(path));
+        const QString path = dir.filePath("picture-" + QString(kind).replace('/', '_') + ".jpg");
+        QVERIFY(makeSpecialFile(path, kind));
         QSize natural;
         QVERIFY(MyOverlay::loadPicture(path, 100, 1.0, &natural).isNull());
     }

@@ -6,9 +6,9 @@
 #include "prefs/prefModule.h"
 #include "support/ProgramState.h"
 #include "support/SmallTmpfs.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
-#include <sys/stat.h>
 #include <optional>
 
 Q_DECLARE_METATYPE(WriteStage)
@@ -123,21 +123,16 @@ private Q_SLOTS:
     // (a pipe would block the start).
     void unreadableFileGivesDefaults_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("folder") << "folder";
+        for (const QString& kind : specialFileKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
         QTest::newRow("no read permission") << "unreadable";
     }
     void unreadableFileGivesDefaults() {
         QFETCH(QString, kind);
         QDir().mkpath(fake->folders.prefs);
         const QString path = preferencesFilePath();
-        if (kind == u"pipe") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == u"zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
-        } else if (kind == u"folder") {
-            QVERIFY(QDir().mkpath(path));
+        if (kind != u"unreadable") {
+            QVERIFY(makeSpecialFile(path, kind));
         } else {
             writePrefs("#Mode StepThrough\n");
             QFile::setPermissions(path, {});

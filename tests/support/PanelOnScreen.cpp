@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "support/XTools.h"
 
@@ -47,3 +49,60 @@ QImage cardBand() {
 
 bool cardShown() { return yellowPixels(cardBand()) > 100; }
 bool noCard() { return yellowPixels(cardBand()) == 0; }
+
+QStringList panelPrefs(const QMap<QString, QString>& changed) {
+    static const std::pair<const char*, const char*> Base[] = {
+        {"Window1Position", "70,10"},     {"Mode", "StepThrough"},     {"OnscreenTime", "2000"},
+        {"PeriodBetweenFlashes", "4000"}, {"PictureTextMode", "Text"}, {"RandomSeqMode", "StepThrough"},
+        {"AutoManualMode", "Auto"},       {"RGBcolor", "255,255,0"},   {"MyFontBold", "True"},
+        {"MyFontSize", "Normal"},         {"MyKeepScore", "True"}};
+    QStringList lines;
+    for (const auto& [key, value] : Base)
+        lines.append(QStringLiteral("#%1 %2").arg(key, changed.value(key, value)));
+    return lines;
+}
+
+ProgramOnScreen::~ProgramOnScreen() {
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        process.waitForFinished(10000);
+    }
+}
+
+bool ProgramOnScreen::start(const QStringList& prefs, const QStringList& phrases,
+                            QProcess::ProcessChannelMode channels, const QProcessEnvironment& env) {
+    if (!writeLines(home.filePath(".config/recallo/recallo2.txt"), prefs) ||
+        !writeLines(home.filePath(".config/recallo/recallophrases.txt"), phrases))
+        return false;
+    startProgram(process, home.path(), channels, env);
+    panel = waitForWindow("^Recallo$");
+    return !panel.isEmpty() && QTest::qWaitFor([&] { return isViewable(panel); }, 10000);
+}
+
+bool ProgramOnScreen::settle() {
+    QImage last;
+    return QTest::qWaitFor(
+        [&] {
+            const QImage now = grab(QRect(0, 0, PanelWidth, PanelHeight));
+            const bool same = !last.isNull() && now == last;
+            last = now;
+            return same;
+        },
+        10000);
+}
+
+QImage ProgramOnScreen::steadyLook(const QRect& rect, int ms) const {
+    QImage look = grab(rect);
+    QElapsedTimer same;
+    same.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (same.elapsed() < ms && clock.elapsed() < 10000) {
+        const QImage now = grab(rect);
+        if (now != look) {
+            look = now;
+            same.restart();
+        }
+    }
+    return look;
+}

@@ -3,9 +3,12 @@
 // end-to-end tests: controls by their place in the panel's content, text
 // cards by their yellow pixels.
 #include <QImage>
+#include <QMap>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The Control Panel's content, as designed.
 inline constexpr int PanelWidth = 331;
@@ -28,3 +31,31 @@ int yellowPixels(const QImage& screen);
 QImage cardBand();
 bool cardShown();
 bool noCard();
+
+// The preferences the end-to-end tests start from (a stepped automatic text
+// run, 2 s on the screen every 4 s, bold yellow cards, the score kept, the
+// panel at 70,10), with the values of `changed` in place of theirs.
+QStringList panelPrefs(const QMap<QString, QString>& changed = {});
+
+// The real program in a home of its own for one test: started with its
+// preferences and phrases, stopped when the fixture goes.
+struct ProgramOnScreen {
+    QTemporaryDir home;
+    QProcess process;
+    // The Control Panel's window id, once start() found it.
+    QString panel;
+
+    ~ProgramOnScreen();
+    // Writes the files, starts the program and waits for its Control Panel
+    // to be on the screen; false when it did not come.
+    bool start(const QStringList& prefs, const QStringList& phrases,
+               QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel,
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    // Waits until the panel has finished drawing: two looks agree.
+    bool settle();
+    QImage grab(const QRect& controlRect) const { return grabControl(panel, controlRect); }
+    void click(const QRect& controlRect) const { clickControl(panel, controlRect); }
+    // The look of the control at `rect` once it has stayed the same for
+    // `ms` (longer than a button stays disabled after a key press).
+    QImage steadyLook(const QRect& rect, int ms = 700) const;
+};

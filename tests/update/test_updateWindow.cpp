@@ -467,8 +467,14 @@ private Q_SLOTS:
         window.PushButton1->click();
         QVERIFY(closed(open));
         QTRY_COMPARE(server->abandoned, 1);
-        QTest::qWait(50);
-        QVERIFY(fake->dialogs.messages.isEmpty());
+        // A second check, answered, comes after anything the abandoned
+        // request could still bring: its outcome is the only one.
+        server->answer = true;
+        server->body = document("3.2.0");
+        check();
+        QCOMPARE(server->requests.size(), 2);
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList{QStringLiteral("You are using the current version. No update is available.")});
         QCOMPARE(fake->desktop.beeps, 0);
     }
 
