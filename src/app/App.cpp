@@ -191,6 +191,9 @@ void App::CreateWindow() {
     const QRect bounds = textOverlayBounds(QRect(Module1.UserScreenLeft, Module1.UserScreenTop,
                                                  Module1.UserScreenWidth, Module1.UserScreenHeight));
     Module1.w = new MyOverlayWindowMBS;
+    // Only the card's own box may take a click, also where input shapes
+    // are not passed on (XWayland).
+    Module1.w->FitToContent(true);
     if (Module1.w->Create(bounds.x(), bounds.y(), bounds.width(), bounds.height()) != 0)
         platform().dialogs->msgBox(QCoreApplication::translate("App", "Can't create overlay window!"));
 }

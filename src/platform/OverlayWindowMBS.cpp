@@ -42,7 +42,7 @@ protected:
         painter.setClipRegion(event->region());
         const QImage& content = owner_.shown_.isNull() ? owner_.target_->image : owner_.shown_;
         if (!content.isNull())
-            painter.drawImage(QPointF(0, 0), content);
+            painter.drawImage(QPointF(-owner_.shownArea_.topLeft()), content);
     }
 
     void mousePressEvent(QMouseEvent* event) override { press(event, 1); }
@@ -114,6 +114,7 @@ int OverlayWindowMBS::Create(int left, int top, int width, int height) {
     if (!widget_)
         widget_ = std::make_unique<OverlayWidget>(*this);
     bounds_ = QRect(left, top, width, height);
+    shownArea_ = QRect(QPoint(0, 0), bounds_.size());
     // The pixels are made when something is drawn.
     target_->resize(bounds_.size(), ratioAt(bounds_));
     widget_->setGeometry(bounds_);
@@ -193,6 +194,7 @@ void OverlayWindowMBS::present() {
 // - Elsewhere: Qt's mask gives the input region.
 // The window bypasses the window manager, so the shapes are on the window
 // the server hit-tests; it is raised when it is mapped and on each Show.
+// Fitted to its content, the window first takes the painted pixels' box.
 void OverlayWindowMBS::applyShape() {
     if (!widget_)
         return;
@@ -201,7 +203,7 @@ void OverlayWindowMBS::applyShape() {
     if (x11OverlayAvailable()) {
         // A compositing manager may start or stop at any time.
         compositor_ = x11CompositorRunning();
-        const QRegion painted = paintedRegion(image, compositor_ ? 1 : 128);
+        QRegion painted = paintedRegion(image, compositor_ ? 1 : 128);
         if (painted.isEmpty()) {
             shown_ = QImage();
             widget_->hide();
@@ -209,6 +211,7 @@ void OverlayWindowMBS::applyShape() {
                 target_->release();
             return;
         }
+        painted.translate(-fitTo(painted));
         const WId window = widget_->winId();
         if (compositor_) {
             shown_ = QImage();
@@ -223,12 +226,13 @@ void OverlayWindowMBS::applyShape() {
         return;
     }
 #endif
-    const QRegion painted = paintedRegion(image, 1);
+    QRegion painted = paintedRegion(image, 1);
     if (painted.isEmpty()) {
         widget_->hide();
         target_->release();
         return;
     }
+    painted.translate(-fitTo(painted));
     const qreal ratio = image.devicePixelRatio();
     QRegion logical;
     for (const QRect& r : painted)
@@ -239,6 +243,25 @@ void OverlayWindowMBS::applyShape() {
         handle->setFlag(Qt::WindowTransparentForInput, ignoreClicks_);
     mapAndRaise();
 }
+
+QPoint OverlayWindowMBS::fitTo(const QRegion& painted) {
+    const QRect whole(QPoint(0, 0), bounds_.size());
+    if (!fitToContent_) {
+        shownArea_ = whole;
+        return {};
+    }
+    const qreal ratio = target_->ratio;
+    const QRect box = painted.boundingRect();
+    // Whole logical pixels that hold every painted device pixel.
+    shownArea_ = QRectF(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio)
+                     .toAlignedRect()
+                     .intersected(whole);
+    if (widget_->geometry() != nativeGeometry())
+        widget_->setGeometry(nativeGeometry());
+    return (QPointF(shownArea_.topLeft()) * ratio).toPoint();
+}
+
+QRect OverlayWindowMBS::nativeGeometry() const { return shownArea_.translated(bounds_.topLeft()); }
 
 void OverlayWindowMBS::mapAndRaise() {
     if (!widget_->isVisible()) {
@@ -324,10 +347,12 @@ void OverlayWindowMBS::setBounds(const QRect& bounds) {
     // follow, or a card would come out at the wrong size and place.
     const bool resized = bounds.size() != bounds_.size() || ratioAt(bounds) != target_->ratio;
     bounds_ = bounds;
+    if (resized)
+        shownArea_ = QRect(QPoint(0, 0), bounds_.size());
     if (widget_) {
         if (resized)
             target_->resize(bounds_.size(), ratioAt(bounds_));
-        widget_->setGeometry(bounds_);
+        widget_->setGeometry(nativeGeometry());
         if (resized && visible_)
             schedulePresent();
     }
@@ -335,10 +360,14 @@ void OverlayWindowMBS::setBounds(const QRect& bounds) {
 }
 
 void OverlayWindowMBS::boundsChangedByWindow() {
-    // A window manager may move or resize the window on its own.
-    if (!widget_ || !widget_->isVisible() || widget_->geometry() == bounds_)
+    // A window manager may move or resize the window on its own; a fitted
+    // window's size is the content's.
+    if (!widget_ || !widget_->isVisible() || widget_->geometry() == nativeGeometry())
         return;
-    setBounds(widget_->geometry());
+    if (fitToContent_)
+        setBounds(QRect(widget_->geometry().topLeft() - shownArea_.topLeft(), bounds_.size()));
+    else
+        setBounds(widget_->geometry());
 }
 
 void OverlayWindowMBS::IgnoreClicks(bool value) {

@@ -46,6 +46,11 @@ public:
     virtual void IgnoreClicks(bool value);
     virtual bool IgnoreClicks() const { return ignoreClicks_; }
     // Opacity of the whole window, 0 to 1.
+    // True: the native window covers only the box of the painted pixels,
+    // moving and resizing with each content. Where the window system does
+    // not honour input shapes (XWayland on most compositors) nothing
+    // beyond that box can take a click.
+    void FitToContent(bool value) { fitToContent_ = value; }
     virtual double WindowOpacity() const;
     virtual void WindowOpacity(double opacity);
     virtual bool Visible() const { return visible_; }
@@ -77,8 +82,13 @@ public:
 private:
     friend class OverlayWidget;
     void setBounds(const QRect& bounds);
+    // Where the native window goes: the bounds, or the part shown in them.
+    QRect nativeGeometry() const;
     // Shapes the native window after its content; see the .cpp.
     void applyShape();
+    // Fits the native window to `painted` (device pixels of the content)
+    // when so asked; the device-pixel offset of the window in the content.
+    QPoint fitTo(const QRegion& painted);
     void mapAndRaise();
     void schedulePresent();
     void present();
@@ -91,11 +101,15 @@ private:
     // a compositing manager); null otherwise.
     QImage shown_;
     QRect bounds_;
+    // The part of the bounds the native window covers, in the content's
+    // logical coordinates: all of it unless fitted to the content.
+    QRect shownArea_;
     bool visible_ = false;
     bool ignoreClicks_ = false;
     bool eventsInstalled_ = false;
     bool presentPending_ = false;
     bool compositor_ = true;
     bool raiseOnMap_ = true;
+    bool fitToContent_ = false;
     double opacity_ = 1;
 };

@@ -14,6 +14,7 @@
 #include "overlay/MyOverlayWindowMBS.h"
 #include "scheduler/Window2.h"
 #include "support/Fakes.h"
+#include "support/Pixels.h"
 #include "support/TestMain.h"
 #include "support/XTools.h"
 #if RECALLO_HAVE_X11
@@ -101,6 +102,10 @@ class OverlayDisplayTest : public QObject {
     std::unique_ptr<QLineEdit> typing;
     const bool compositor = qEnvironmentVariableIntValue("RECALLO_TEST_COMPOSITOR") == 1;
 
+    // The box of the pixels the overlay keeps: all painted ones with a
+    // compositing manager, the half-opaque ones without.
+    QRect shownBox(const QImage& content) const { return inkBox(content, compositor ? 1 : 128); }
+
     QString shotPath(const QString& what) const { return screenshotFolder() + "/" + what + ".png"; }
 
     // Waits until the screen shows everything asked of the X server so far.
@@ -184,8 +189,18 @@ private Q_SLOTS:
         Module1.myEasyOverlay = nullptr;
     }
 
+    // The band's window, or one fitted to each card's box as the program
+    // uses it (where input shapes do not reach the compositor, only the
+    // window's own rectangle counts).
+    void textCardShowsOnlyItsGlyphs_data() {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("band") << false;
+        QTest::newRow("fitted to the card") << true;
+    }
     void textCardShowsOnlyItsGlyphs() {
+        QFETCH(bool, fitted);
         CountingBand band;
+        band.FitToContent(fitted);
         band.InstallEventHandler();
         const double W = Module1.UserScreenWidth, H = Module1.UserScreenHeight;
         QCOMPARE(band.Create(10, int(0.4 * H), int(W - 10), int(H / 2 - 10)), 0);
@@ -227,6 +242,8 @@ private Q_SLOTS:
         };
         QVERIFY2(QTest::qWaitFor(glyphsShown, 5000), "no glyphs on the screen");
         shot.save(shotPath(QStringLiteral("text-card")));
+        if (fitted)
+            QTRY_COMPARE(band.widget()->geometry(), shownBox(content).translated(origin));
 
         // Every pixel of the band away from the glyphs shows what is beneath.
         int wrong = 0;
@@ -296,6 +313,9 @@ private Q_SLOTS:
             shot.save(shotPath(QStringLiteral("text-card-remains")));
             QFAIL(qPrintable(QStringLiteral("%1 pixels of the old phrase remain").arg(remains)));
         }
+        // A fitted window shrinks to the new card.
+        if (fitted)
+            QTRY_COMPARE(band.widget()->geometry(), shownBox(content).translated(origin));
     }
 
     void pictureCardCoversTheScreen() {
