@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Instructions executed from start to the first map of the window, by
+# Instructions executed from start to the first painted window, by
 # callgrind: the program against the text floor (bench/text_window.cpp),
 # alternating, each with a fresh HOME and no session bus on a private
 # Xvfb. The count is dumped once the window is mapped and the program has
-# had a moment to settle, so it holds the start and nothing after it.
+# used no CPU for four seconds (its first paint done), so it holds the start
+# and nothing after it.
 #
-#   bench/startup_instructions.sh [-b BUILD_DIR] [-n RUNS] [-r PROGRAM]
+#   [KEEP_DUMP=FILE] bench/startup_instructions.sh [-b BUILD_DIR] [-n RUNS] [-r PROGRAM]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build-test
@@ -39,14 +40,26 @@ count() {  # name title program
       valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$binary" >/dev/null 2>&1 &
   local pid=$!
   xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
-  sleep 3
+  # Then until it has painted and sits idle: no CPU for four seconds.
+  # (Under valgrind the first paint can come seconds after the map.)
+  local before=-1 after still=0
+  while [ $still -lt 4 ]; do
+    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    if [ "$after" = "$before" ]; then still=$((still + 1)); else still=0; fi
+    before=$after
+    sleep 1
+  done
   callgrind_control -d "$pid" >/dev/null
   kill "$pid"; wait "$pid" 2>/dev/null || true
   # The first dump is the one taken at the map.
   local first; first=$(ls "$work/$name.$pid".* 2>/dev/null | sort | head -n1)
   local total; total=$(awk '/^summary:|^totals:/ {print $2; exit}' "$first")
   echo "$name $total" | tee -a "$work/results"
-  [ "$name" = recallo ] && cp "$first" "$work/recallo.last"
+  if [ "$name" = recallo ]; then
+    cp "$first" "$work/recallo.last"
+    # KEEP_DUMP=FILE keeps the program's dump for callgrind_annotate.
+    if [ -n "${KEEP_DUMP:-}" ]; then cp "$first" "$KEEP_DUMP"; fi
+  fi
   rm -f "$work/$name.$pid"* ; rm -rf "$home"
 }
 
@@ -63,7 +76,7 @@ for line in open(sys.argv[1]):
     name, value = line.split()
     rows.setdefault(name, []).append(int(value))
 t, r = statistics.median(rows["text"]), statistics.median(rows["recallo"])
-print(f"instructions to first map: text floor {t/1e6:.1f} M, recallo {r/1e6:.1f} M, ratio {r/t:.2f}")
+print(f"instructions to the first painted window: text floor {t/1e6:.1f} M, recallo {r/1e6:.1f} M, ratio {r/t:.2f}")
 PY
 # What the single-instance socket and the D-Bus watches cost in the start
 # (inclusive instructions; D-Bus is absent here, as in the timed benchmark).
