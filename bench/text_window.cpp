@@ -13,7 +13,8 @@ protected:
         QPainter painter(this);
         const int step = fontMetrics().lineSpacing();
         for (int line = 0; line < 30; ++line)
-            painter.drawText(8, step * (line + 1), QStringLiteral("Line %1: the quick brown fox jumps").arg(line + 1));
+            painter.drawText(8, step * (line + 1),
+                             QStringLiteral("Line %1: the quick brown fox jumps").arg(line + 1));
     }
 };
 }  // namespace

@@ -57,7 +57,8 @@ const void* moduleTable(Module module) {
         library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         if (library.load() && slot.table)
             return slot.table;
-        slot.error = library.isLoaded() ? QStringLiteral("%1 provides nothing").arg(path) : library.errorString();
+        slot.error =
+            library.isLoaded() ? QStringLiteral("%1 provides nothing").arg(path) : library.errorString();
         qWarning("Recallo: %s", qPrintable(slot.error));
         return nullptr;
     }

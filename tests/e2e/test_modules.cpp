@@ -42,7 +42,8 @@ private Q_SLOTS:
         // Print Help (Ctrl+P) loads printing from beside the program and opens the print dialog.
         QVERIFY(giveFocus(panel));
         runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+p")});
-        QTRY_VERIFY_WITH_TIMEOUT(qtLibraries(program.processId()).contains(QStringLiteral("PrintSupport")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(qtLibraries(program.processId()).contains(QStringLiteral("PrintSupport")),
+                                 15000);
         const QString dialog = waitForWindow(QStringLiteral("^Print$"));
         QVERIFY2(!dialog.isEmpty(), "no print dialog");
         QVERIFY(!qtLibraries(program.processId()).contains(QStringLiteral("Charts")));
