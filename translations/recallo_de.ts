@@ -377,6 +377,10 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Recallo-Statistik</translation>
     </message>
     <message>
+        <source>The statistics cannot be shown: %1</source>
+        <translation>Die Statistik kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
         <source>No runs yet</source>
         <translation>Noch keine Durchgänge</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <csignal>
+#include <utility>
 
 #include "app/RunTray.h"
 #include "app/RunWaitsForBoxes.h"
@@ -33,6 +34,32 @@
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
 
+namespace {
+// Runs `then` once, after `window` has painted for the first time: what the
+// window does not need to appear waits until it has.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                std::exchange(then_, nullptr)();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+}  // namespace
+
 Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -41,7 +68,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     // ("Recallo Setup — Recallo"); the windows carry their own titles.
     setApplicationVersion(QStringLiteral(RECALLO_VERSION));
     setDesktopFileName(QStringLiteral("example.wrenfield.recallo"));
-    setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
+    // The icon comes after the Control Panel's first paint (Event_Open).
     // Closing the Control Panel quits; the overlays and other windows do not.
     setQuitOnLastWindowClosed(false);
     connect(this, &QCoreApplication::aboutToQuit, this, &App::finish);
@@ -137,6 +164,10 @@ void App::Event_Open() {
         new RunTray(panel);
     }
     panel.Show();
+    new AfterFirstPaint(panel, [] {
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
+    });
     // The panel may stand on another screen than the main one.
     followCardScreen(&panel);
     if (tableAskedFor)

@@ -1,5 +1,4 @@
 #pragma once
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
@@ -7,7 +6,8 @@
 
 // One copy of the program per user and preferences folder: the first copy
 // listens on a local socket in the runtime folder; a later launch asks it
-// to come to the front and ends. A socket left by a copy that was killed
+// to come to the front and ends. Plain Unix sockets: the network library
+// is not loaded for this. A socket left by a copy that was killed
 // is taken over. A launch with an action option (`recallo --next`) has the
 // running copy do it.
 class SingleInstance : public QObject {
@@ -15,6 +15,9 @@ class SingleInstance : public QObject {
 public:
     // `socketPath`: where the copies meet (singleInstanceSocketPath()).
     explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when this process is the one copy and now listens; false when
     // another copy runs and has been asked to come to the front.
@@ -35,9 +38,11 @@ Q_SIGNALS:
 
 private:
     void answer();
+    // Reads a request from a later launch on `fd` and answers it.
+    void serve(int fd);
 
     QString path_;
-    QLocalServer server_;
+    int listening_ = -1;
 };
 
 // The meeting point for copies that share `preferencesFolder`, in the

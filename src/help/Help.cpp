@@ -5,12 +5,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QPrinter>
 
 #include "core/ImplicitInstance.h"
 #include "help/MenuBars.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 
 Help::Help() : RecalloWindow(tr("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,10 +88,11 @@ void printPages(PageGraphics& page, const QString& dateText) {
 
 bool printHelp() {
     const QString dateText = printDateText();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Help::tr("Recallo Help"));
-    if (platform().dialogs->printDialog(printer)) {
-        if (std::unique_ptr<PageGraphics> page = platform().printing->openPages(printer))
+    const std::shared_ptr<QPrinter> printer = newPrinter(Help::tr("Recallo Help"));
+    if (!printer) {
+        platform().dialogs->msgBox(Help::tr("The help text could not be printed."));
+    } else if (platform().dialogs->printDialog(*printer)) {
+        if (std::unique_ptr<PageGraphics> page = platform().printing->openPages(*printer))
             printPages(*page, dateText);
         else
             platform().dialogs->msgBox(Help::tr("The help text could not be printed."));

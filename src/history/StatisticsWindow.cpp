@@ -1,3 +1,4 @@
+// The charts module: the Statistics window.
 #include "history/StatisticsWindow.h"
 
 #include <QBarCategoryAxis>
@@ -323,8 +324,12 @@ void StatisticsWindow::ExportCSV_Action() {
                                        .arg(QDir::toNativeSeparators(path), written.error()));
 }
 
-void showStatistics() {
+namespace {
+const StatisticsModuleTable table{[] {
     StatisticsWindow& window = implicitInstance<StatisticsWindow>();
     window.refresh();
     window.Show();
-}
+}};
+}  // namespace
+
+RECALLO_PROVIDE_MODULE(Module::Charts, table);

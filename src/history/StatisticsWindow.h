@@ -5,6 +5,7 @@
 
 #include "history/CardMemory.h"
 #include "history/ScoreHistory.h"
+#include "platform/Modules.h"
 #include "platform/RecalloWindow.h"
 
 class QChartView;
@@ -55,5 +56,11 @@ private:
     QList<RunRecord> runs_;
 };
 
-// Phrases > Statistics: shows the window with what the files hold now.
+// Phrases > Statistics: shows the window with what the files hold now,
+// from the charts module, loaded the first time.
 void showStatistics();
+
+struct StatisticsModuleTable {
+    static constexpr Module module = Module::Charts;
+    void (*show)();
+};

@@ -3,18 +3,19 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
-#include <QUrl>
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "platform/Modules.h"
+
+class QUrl;
 
 // Asynchronous HTTP GET. One request at a time: the answer comes later
 // through PageReceived (any HTTP status, error pages included) or Error
 // (nothing usable came back). Destroying the socket abandons its request.
 // Redirects are followed only to the same scheme, host and port, and only
 // a few times; a redirect elsewhere is an Error with its HTTP status.
+// The transfer itself is done by the network module, loaded at the first request.
 class HTTPSocket : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
     // The most of a body that is read; the rest is left unread.
     static constexpr qint64 MaxBody = 1 << 20;
     static constexpr int MaxRedirects = 5;
+    // The Error code when the network module cannot be loaded
+    // (QNetworkReply::UnknownNetworkError).
+    static constexpr int NoNetworkModule = 99;
 
     explicit HTTPSocket(QObject* parent = nullptr);
     ~HTTPSocket() override;
@@ -36,16 +40,20 @@ public:
     // A QNetworkReply::NetworkError code, or the HTTP status of a refused redirect.
     std::function<void(int code)> Error;
 
-private:
-    void readBody();
-    void send(const QUrl& url);
-    // Follows a redirect answer; false when `reply` is none.
-    bool followRedirect(QNetworkReply* reply, int status);
-    void finish();
+    // What the network module does for one socket: it reports through the
+    // socket's PageReceived and Error.
+    class Transfer {
+    public:
+        virtual ~Transfer() = default;
+        virtual void get(const QUrl& url) = 0;
+        virtual void abort() = 0;
+    };
+    struct ModuleTable {
+        static constexpr Module module = Module::Network;
+        std::unique_ptr<Transfer> (*newTransfer)(HTTPSocket& socket);
+    };
 
-    QNetworkAccessManager* manager_;
-    QPointer<QNetworkReply> reply_;
-    QByteArray body_;
-    QUrl asked_;
-    int redirects_ = 0;
+private:
+    std::unique_ptr<Transfer> transfer_;
+    bool failing_ = false;  // an Error for the missing module is on its way
 };

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "platform/KeyStateQt.h"
+#include "platform/Printer.h"
 #include "platform/RecalloWindow.h"
 #ifdef RECALLO_HAVE_X11
 #include "platform/x11/ActivateX11.h"
@@ -167,9 +167,8 @@ public:
     }
 
     bool printDialog(QPrinter& printer) override {
-        QPrintDialog dialog(&printer);
-        ModalBox open;
-        return dialog.exec() == QDialog::Accepted;
+        const auto* printing = moduleTable<PrintingModuleTable>();
+        return printing && printing->printDialog(printer);
     }
 };
 

@@ -1,8 +1,9 @@
-// Printing through QPrinter: page graphics on a QPainter, and a styled-text
-// printer that lays a QTextDocument out for the printer and hands it out
-// block by block.
+// The printing module. Printing through QPrinter: page graphics on a
+// QPainter, and a styled-text printer that lays a QTextDocument out for
+// the printer and hands it out block by block; the print dialog.
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +13,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 
 namespace {
 
@@ -133,9 +135,20 @@ public:
     }
 };
 
+QtPrinting printing;
+
+const PrintingModuleTable table{[](const QString& docName) {
+                                    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+                                    printer->setDocName(docName);
+                                    return printer;
+                                },
+                                [](QPrinter& printer) {
+                                    QPrintDialog dialog(&printer);
+                                    ModalBox open;
+                                    return dialog.exec() == QDialog::Accepted;
+                                },
+                                &printing};
+
 }  // namespace
 
-Printing& qtPrinting() {
-    static QtPrinting printing;
-    return printing;
-}
+RECALLO_PROVIDE_MODULE(Module::Printing, table);

@@ -60,7 +60,10 @@ private:
             icon_.reset();
             menu_.reset();
         });
-        icon_ = std::make_unique<QSystemTrayIcon>(QGuiApplication::windowIcon());
+        // The application's icon may not be set yet this early at start.
+        const QIcon appIcon = QGuiApplication::windowIcon();
+        icon_ = std::make_unique<QSystemTrayIcon>(appIcon.isNull() ? QIcon(QStringLiteral(":/recallo.png"))
+                                                                   : appIcon);
         icon_->setContextMenu(menu_.get());
         QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) {

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "core/ImplicitInstance.h"
@@ -144,31 +145,39 @@ qint64 leadingNumber(QStringView field) {
 }
 }  // namespace
 
+bool updateWindow::isReadable(const QString& published) {
+    const QStringView first = QStringView(published).split(QLatin1Char('.')).value(0).trimmed();
+    return !first.isEmpty() && first[0] >= QLatin1Char('0') && first[0] <= QLatin1Char('9');
+}
+
 bool updateWindow::isCurrent(const QString& published, const ProgramVersion& running) {
     const QList<QStringView> fields = QStringView(published).split(QLatin1Char('.'));
     const int mine[3] = {running.major, running.minor, running.patch};
     for (int i = 0; i < 3; ++i) {
         const qint64 theirs = i < fields.size() ? leadingNumber(fields[i]) : 0;
         if (theirs != mine[i])
-            return false;
+            return theirs < mine[i];  // an older publication is nothing to offer
     }
     return true;
 }
 
 void updateWindow::hp_PageReceived(const QString&, int status, const HTTPSocket::Headers&,
                                    const QByteArray& content) {
-    if (content.isEmpty()) {
-        close();
-        return;
-    }
-    const QString document = QString::fromUtf8(content);
-    // An answer without a version (an error page, a 404) is no update
-    // document: the check failed, and the HTTP status says how.
-    if (!hasElement(document, QStringLiteral("CurrentVersion"))) {
+    // An empty answer or one that is not text says nothing about versions:
+    // the check failed, and the HTTP status says how.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString document = utf8(content);
+    if (content.isEmpty() || utf8.hasError() || content.contains('\0')) {
         hp_Error(status);
         return;
     }
+    // An answer without a readable version (an error page, a 404) is no
+    // update document either.
     const QString v = returnValue(document, QStringLiteral("CurrentVersion"));
+    if (!hasElement(document, QStringLiteral("CurrentVersion")) || !isReadable(v)) {
+        hp_Error(status);
+        return;
+    }
     const QString d = returnValue(document, QStringLiteral("Description"));
     const bool free =
         returnValue(document, QStringLiteral("Free")).compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;

@@ -41,7 +41,10 @@ public:
     // At most a screenful of `text` for a dialog: cut, with "…", when the
     // lines (wrapped at about `charsPerLine`) would need more than `lines`.
     static QString screenful(const QString& text, int lines, int charsPerLine);
-    // Compares the major, minor and patch fields of a published version.
+    // Whether a published version can be read: its first field starts with a digit.
+    static bool isReadable(const QString& published);
+    // Whether the running version is as new as the published one, by their
+    // major, minor and patch fields.
     static bool isCurrent(const QString& published, const ProgramVersion& running);
 
     void askUpgrade(const QString& version, const QString& description, const QString& downloadAddress,

@@ -1,4 +1,5 @@
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -50,6 +51,28 @@ private Q_SLOTS:
         // The flash list holds the phrase table, and LastN its last row.
         QCOMPARE(panel.Phrases->ListCount(), table.Wordwell->ListCount());
         QCOMPARE(Module1.LastN, table.Wordwell->ListCount() - 1);
+    }
+
+    // The icon waits for the Control Panel's first paint: decoding it is
+    // nothing the panel needs to appear.
+    void iconComesAfterTheFirstPaint() {
+        QApplication::setWindowIcon(QIcon());
+        struct FirstPaint : QObject {
+            int paints = 0;
+            bool iconAtFirstPaint = false;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && qobject_cast<Window1*>(watched) && paints++ == 0)
+                    iconAtFirstPaint = !QApplication::windowIcon().isNull();
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        App().Event_Open();
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.paints > 0);
+        QVERIFY(!watch.iconAtFirstPaint);
+        QVERIFY(!implicitInstance<Window1>().windowIcon().isNull());
     }
 
     // A second launch hands over to this copy: its Control Panel comes back

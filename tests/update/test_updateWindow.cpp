@@ -149,10 +149,14 @@ private Q_SLOTS:
         QTest::newRow("leading number of a field") << ok << document("3.2beta.0") << Running << true;
         QTest::newRow("newer patch") << ok << document("3.2.1") << Running << false;
         QTest::newRow("newer major") << ok << document("4.0.0") << Running << false;
-        QTest::newRow("lower minor") << ok << document("3.1.9") << Running << false;
-        QTest::newRow("lower major, higher minor") << ok << document("2.9.9") << Running << false;
-        QTest::newRow("not a number") << ok << document("v3.2.0") << Running << false;
-        QTest::newRow("empty version element") << ok << document("") << Running << false;
+        QTest::newRow("newer minor, lower patch")
+            << ok << document("3.3.0") << ProgramVersion{3, 2, 9, QStringLiteral("3.2.9")} << false;
+        // An older publication (a mirror that lags behind) offers nothing.
+        QTest::newRow("lower patch") << ok << document("3.1.9")
+                                     << ProgramVersion{3, 2, 1, QStringLiteral("3.2.1")} << true;
+        QTest::newRow("lower minor") << ok << document("3.1.9") << Running << true;
+        QTest::newRow("lower major, higher minor") << ok << document("2.9.9") << Running << true;
+        QTest::newRow("lower minor, shorter") << ok << document("3") << Running << true;
         QTest::newRow("an error page is read as the document")
             << QByteArray("404 Not Found")
             << QByteArray("<html><body>Not here <CurrentVersion>3.2</CurrentVersion></body></html>")
@@ -179,9 +183,9 @@ private Q_SLOTS:
         }
     }
 
-    // An answer that is no update document is a failed check, with the
-    // HTTP status as its code; so is a redirect to another server, which is
-    // not followed.
+    // An answer that is no update document (empty, not text, without a
+    // readable version) is a failed check, with the HTTP status as its code;
+    // so is a redirect to another server, which is not followed.
     void failedChecks_data() {
         QTest::addColumn<QByteArray>("status");
         QTest::addColumn<QByteArray>("page");
@@ -196,6 +200,16 @@ private Q_SLOTS:
             << 200;
         QTest::newRow("a start tag without its end")
             << QByteArray("200 OK") << QByteArray("<CurrentVersion>9.0.0") << false << 200;
+        QTest::newRow("empty answer") << QByteArray("200 OK") << QByteArray() << false << 200;
+        QTest::newRow("empty 404 answer") << QByteArray("404 Not Found") << QByteArray() << false << 404;
+        QTest::newRow("not a number") << QByteArray("200 OK") << document("v3.2.0") << false << 200;
+        QTest::newRow("empty version element") << QByteArray("200 OK") << document("") << false << 200;
+        QTest::newRow("spaces only") << QByteArray("200 OK") << document("  ") << false << 200;
+        QTest::newRow("not UTF-8") << QByteArray("200 OK") << document("9.0.0", "Yes", "caf\xe9") << false
+                                   << 200;
+        QTest::newRow("binary with a NUL")
+            << QByteArray("200 OK") << QByteArray("\x89PNG\0<CurrentVersion>9.0.0</CurrentVersion>", 43)
+            << false << 200;
         QTest::newRow("redirect to another host") << QByteArray("200 OK") << document("9.0.0") << true << 302;
     }
     void failedChecks() {
@@ -435,15 +449,6 @@ private Q_SLOTS:
                  qPrintable(fake->dialogs.messages.at(1)));
         if (!closed(window))
             window->PushButton1->click();
-    }
-
-    void emptyAnswerClosesWithoutAMessage() {
-        server->body.clear();
-        const QPointer<updateWindow> window = check();
-        QTRY_VERIFY(closed(window));
-        QCOMPARE(server->requests.size(), 1);
-        QVERIFY(fake->dialogs.messages.isEmpty());
-        QCOMPARE(fake->desktop.beeps, 0);
     }
 
     void refusedConnectionReportsItsCode() {
