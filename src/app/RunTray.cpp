@@ -61,7 +61,7 @@ QString RunTray::toolTip() const {
         state = tr("Recallo: %1").arg(panel_.RunStatus->text());
     else if (!panel_.runInProgress())
         state = tr("Recallo: stopped");
-    else if (panel_.Auto->isChecked() && panel_.PauseContinue->text() == Window1::tr("Continue"))
+    else if (panel_.Auto->isChecked() && panel_.PauseContinue->text() == Window1::tr("Contin&ue"))
         state = tr("Recallo: paused");
     else
         state = tr("Recallo: running");

@@ -236,7 +236,7 @@ private Q_SLOTS:
         for (const QString& button : clicks)
             (button == "Sort" ? panel.Sort : panel.Scramble)->click();
         QTRY_VERIFY_WITH_TIMEOUT(implicitInstance<Maintenance>().tableReady(), 60000);
-        QCOMPARE(panel.Scramble->text(), scrambled ? QString("Scrambled") : QString("Scramble"));
+        QCOMPARE(caption(panel.Scramble), scrambled ? QString("Scrambled") : QString("Scramble"));
         const ListBoxModel& flash = *panel.Phrases->listModel();
         QCOMPARE(flash.rows(), rows);
         const auto inOrderOf = [&flash](int column) {
