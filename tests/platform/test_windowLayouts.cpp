@@ -394,6 +394,15 @@ class WindowLayoutsTest : public QObject {
         QCoreApplication::installTranslator(translator.get());
     }
 
+    // The window of the test's row, in the row's language; none when the
+    // language could not be had.
+    WindowCase rowWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        useLanguage(language);
+        return QTest::currentTestFailed() ? WindowCase() : makeWindow(window);
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         startFont = QApplication::font();
@@ -546,12 +555,9 @@ private Q_SLOTS:
     // Tab goes through every control once, in reading order, and comes back
     // to the first; Shift+Tab goes the same way back. No control keeps it.
     void tabChain() {
-        QFETCH(QString, window);
-        QFETCH(QString, language);
-        useLanguage(language);
-        if (QTest::currentTestFailed())
+        const WindowCase c = rowWindow();
+        if (!c.window)
             return;
-        const WindowCase c = makeWindow(window);
         c.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(c.window.get()));
         if (auto* maintenance = qobject_cast<Maintenance*>(c.window.get())) {
@@ -597,12 +603,9 @@ private Q_SLOTS:
     void mnemonics_data() { tabChain_data(); }
     // Every button can be pressed with Alt and a letter of its own.
     void mnemonics() {
-        QFETCH(QString, window);
-        QFETCH(QString, language);
-        useLanguage(language);
-        if (QTest::currentTestFailed())
+        const WindowCase c = rowWindow();
+        if (!c.window)
             return;
-        const WindowCase c = makeWindow(window);
         QStringList missing;
         const QStringList keys = mnemonicsOf(c.window.get(), &missing);
         QVERIFY2(missing.isEmpty(),
