@@ -24,12 +24,12 @@ Symbole
 Das Recallo-Grafikteam</translation>
     </message>
     <message>
-        <source>Email Author</source>
-        <translation>E-Mail an den Autor</translation>
+        <source>&amp;Email Author</source>
+        <translation>&amp;E-Mail an den Autor</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
+        <source>&amp;Visit Web Site</source>
+        <translation>&amp;Website besuchen</translation>
     </message>
 </context>
 <context>
@@ -96,32 +96,32 @@ Das Recallo-Grafikteam</translation>
         <translation>Anzahl der Phrasen:</translation>
     </message>
     <message>
-        <source>Delete Phrase</source>
-        <translation>Phrase löschen</translation>
+        <source>&amp;Delete Phrase</source>
+        <translation>Phrase &amp;löschen</translation>
     </message>
     <message>
-        <source>Add Phrase</source>
-        <translation>Phrase hinzufügen</translation>
+        <source>&amp;Add Phrase</source>
+        <translation>Phrase &amp;hinzufügen</translation>
     </message>
     <message>
-        <source>Load File</source>
-        <translation>Datei laden</translation>
+        <source>&amp;Load File</source>
+        <translation>Datei l&amp;aden</translation>
     </message>
     <message>
-        <source>Save File</source>
-        <translation>Datei speichern</translation>
+        <source>&amp;Save File</source>
+        <translation>Datei &amp;speichern</translation>
     </message>
     <message>
-        <source>Clear Table</source>
-        <translation>Tabelle leeren</translation>
+        <source>&amp;Clear Table</source>
+        <translation>&amp;Tabelle leeren</translation>
     </message>
     <message>
         <source>Sort Table</source>
         <translation>Tabelle sortieren</translation>
     </message>
     <message>
-        <source>Use Default List</source>
-        <translation>Standardliste verwenden</translation>
+        <source>&amp;Use Default List</source>
+        <translation>Standardliste &amp;verwenden</translation>
     </message>
     <message>
         <source>Fixit</source>
@@ -397,12 +397,12 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Am häufigsten verfehlte Karten</translation>
     </message>
     <message>
-        <source>Export CSV...</source>
-        <translation>CSV exportieren...</translation>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Card</source>
@@ -545,48 +545,48 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
 <context>
     <name>Window1</name>
     <message>
-        <source>Start</source>
-        <translation>Starten</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
-        <source>Setup</source>
-        <translation>Einstellungen</translation>
+        <source>Se&amp;tup</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Auto/Manual</source>
         <translation>Auto/Manuell</translation>
     </message>
     <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
     </message>
     <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
+        <source>Ma&amp;nual</source>
+        <translation>&amp;Manuell</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
+        <source>Pa&amp;use</source>
+        <translation>Pa&amp;use</translation>
     </message>
     <message>
-        <source>Show Answer</source>
-        <translation>Antwort zeigen</translation>
+        <source>Sho&amp;w Answer</source>
+        <translation>A&amp;ntwort zeigen</translation>
     </message>
     <message>
-        <source>Scramble</source>
-        <translation>Mischen</translation>
+        <source>Scra&amp;mble</source>
+        <translation>M&amp;ischen</translation>
     </message>
     <message>
-        <source>Sort</source>
-        <translation>Sortieren</translation>
+        <source>S&amp;ort</source>
+        <translation>Sor&amp;tieren</translation>
     </message>
     <message>
-        <source>Keep Score</source>
-        <translation>Punkte zählen</translation>
+        <source>&amp;Keep Score</source>
+        <translation>Pun&amp;kte zählen</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -605,20 +605,20 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Antwort</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Fortsetzen</translation>
+        <source>Contin&amp;ue</source>
+        <translation>F&amp;ortsetzen</translation>
     </message>
     <message>
-        <source>Scrambled</source>
-        <translation>Gemischt</translation>
+        <source>Scra&amp;mbled</source>
+        <translation>Gem&amp;ischt</translation>
     </message>
     <message>
-        <source>Sorted</source>
-        <translation>Sortiert</translation>
+        <source>S&amp;orted</source>
+        <translation>Sor&amp;tiert</translation>
     </message>
     <message>
         <source>Paused: away</source>
@@ -655,6 +655,30 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>Leave them out</source>
         <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>&amp;Incorrect</source>
+        <translation>&amp;Falsch</translation>
+    </message>
+    <message>
+        <source>Sample cards: Phrases &gt; Show Phrases to edit or import your own</source>
+        <translation>Beispielkarten: Phrasen &gt; Phrasen anzeigen, um eigene zu bearbeiten oder zu importieren</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
     </message>
 </context>
 <context>
@@ -700,8 +724,8 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Anzeigedauer</translation>
     </message>
     <message>
-        <source>Support Wrenfield</source>
-        <translation>Wrenfield unterstützen</translation>
+        <source>Support &amp;Wrenfield</source>
+        <translation>&amp;Wrenfield unterstützen</translation>
     </message>
     <message>
         <source>Period Between Displays</source>
@@ -728,20 +752,20 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Modi</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
     </message>
     <message>
-        <source>Picture</source>
-        <translation>Bild</translation>
+        <source>P&amp;icture</source>
+        <translation>B&amp;ild</translation>
     </message>
     <message>
-        <source>Set Text Color</source>
-        <translation>Textfarbe wählen</translation>
+        <source>Set Text C&amp;olor</source>
+        <translation>Te&amp;xtfarbe wählen</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <source>Font Size</source>
@@ -752,16 +776,16 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Reihenfolge</translation>
     </message>
     <message>
-        <source>Use Random</source>
-        <translation>Zufällig</translation>
+        <source>Use &amp;Random</source>
+        <translation>&amp;Zufällig</translation>
     </message>
     <message>
-        <source>Step Through</source>
-        <translation>Der Reihe nach</translation>
+        <source>&amp;Step Through</source>
+        <translation>Der &amp;Reihe nach</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
+        <source>&amp;Done</source>
+        <translation>F&amp;ertig</translation>
     </message>
     <message>
         <source>Text Color</source>
@@ -772,24 +796,24 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Farbe auswählen</translation>
     </message>
     <message>
-        <source>Weak Cards First</source>
-        <translation>Schwache Karten zuerst</translation>
+        <source>Wea&amp;k Cards First</source>
+        <translation>Schwache &amp;Karten zuerst</translation>
     </message>
     <message>
-        <source>Pause when I am away for</source>
-        <translation>Pause, wenn ich weg bin, nach</translation>
+        <source>Pause when I am &amp;away for</source>
+        <translation>Pa&amp;use, wenn ich weg bin, nach</translation>
     </message>
     <message>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
-        <source>Hold cards while a full-screen window is active</source>
-        <translation>Keine Karten, solange ein Vollbildfenster aktiv ist</translation>
+        <source>Ho&amp;ld cards while a full-screen window is active</source>
+        <translation>Keine Karten, solange ein &amp;Vollbildfenster aktiv ist</translation>
     </message>
     <message>
-        <source>Show tray icon</source>
-        <translation>Symbol im Infobereich zeigen</translation>
+        <source>Show tra&amp;y icon</source>
+        <translation>Sy&amp;mbol im Infobereich zeigen</translation>
     </message>
 </context>
 <context>
@@ -810,8 +834,8 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Version:</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
+        <source>&amp;Check for Updates</source>
+        <translation>&amp;Nach Aktualisierungen suchen</translation>
     </message>
 </context>
 <context>
@@ -825,8 +849,8 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
         <translation>Suche nach Aktualisierungen …</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>This version is current.</source>
@@ -863,6 +887,10 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
         <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut. (Code: %1)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

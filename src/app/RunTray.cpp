@@ -61,7 +61,7 @@ QString RunTray::toolTip() const {
         state = tr("Recallo: %1").arg(panel_.RunStatus->text());
     else if (!panel_.runInProgress())
         state = tr("Recallo: stopped");
-    else if (panel_.Auto->isChecked() && panel_.PauseContinue->text() == Window1::tr("Continue"))
+    else if (panel_.Auto->isChecked() && panel_.PauseContinue->text() == Window1::tr("Contin&ue"))
         state = tr("Recallo: paused");
     else
         state = tr("Recallo: running");
@@ -74,14 +74,26 @@ QString RunTray::toolTip() const {
            tr("Score %1 (%2 correct, %3 incorrect)").arg(panel_.Score->text(), correct, incorrect);
 }
 
+namespace {
+// A button's caption without the mark of its mnemonic, which is the
+// window's own and means nothing in the tray's menu.
+QString shownCaption(const QAbstractButton* button) {
+    QString shown = button->text();
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown[i] == u'&')
+            shown.remove(i, 1);  // "&&" keeps one
+    return shown;
+}
+}  // namespace
+
 void RunTray::refresh() {
     TrayIcon* tray = platform().tray;
     if (!shown_ || !tray)
         return;
     Window1* panel = &panel_;
     tray->setItems({
-        {panel->MyRun->text(), panel->MyRun->isEnabled(), [panel] { panel->MyRun->click(); }},
-        {panel->PauseContinue->text(), panel->PauseContinue->isEnabled(),
+        {shownCaption(panel->MyRun), panel->MyRun->isEnabled(), [panel] { panel->MyRun->click(); }},
+        {shownCaption(panel->PauseContinue), panel->PauseContinue->isEnabled(),
          [panel] { panel->PauseContinue->click(); }},
         {QString(), false, {}},
         {tr("Show Control Panel"), true, [] { App().raiseControlPanel(); }},

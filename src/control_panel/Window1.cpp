@@ -1,6 +1,7 @@
 // Names as in docs/GLOSSARY.md.
 #include "control_panel/Window1.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <algorithm>
 #include <random>
@@ -41,25 +42,25 @@ const QWidget* controlPanelWindow() { return existingInstance<Window1>(); }
 
 Window1::Window1()
     : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)),
-      MyRun(new PushButton(tr("Start"), content())),
-      Setup(new PushButton(tr("Setup"), content())),
+      MyRun(new PushButton(tr("&Start"), content())),
+      Setup(new PushButton(tr("Se&tup"), content())),
       GroupBox1(new QGroupBox(tr("Auto/Manual"), content())),
-      Auto(new QRadioButton(tr("Automatic"), GroupBox1)),
-      Manual(new QRadioButton(tr("Manual"), GroupBox1)),
-      NextFlash(new PushButton(tr("Next"), content())),
-      PauseContinue(new PushButton(tr("Pause"), content())),
-      ShowAnswer(new PushButton(tr("Show Answer"), content())),
+      Auto(new QRadioButton(tr("&Automatic"), GroupBox1)),
+      Manual(new QRadioButton(tr("Ma&nual"), GroupBox1)),
+      NextFlash(new PushButton(tr("Ne&xt"), content())),
+      PauseContinue(new PushButton(tr("Pa&use"), content())),
+      ShowAnswer(new PushButton(tr("Sho&w Answer"), content())),
       Answer(readOnlyField(content(), true, false)),
       Timer1(new Timer(this, Timer::ModeOff, 1000)),
-      Scramble(new PushButton(tr("Scramble"), content())),
-      Sort(new PushButton(tr("Sort"), content())),
+      Scramble(new PushButton(tr("Scra&mble"), content())),
+      Sort(new PushButton(tr("S&ort"), content())),
       Phrases(new ListBox(3, content())),
-      KeepScore(new QCheckBox(tr("Keep Score"), content())),
+      KeepScore(new QCheckBox(tr("&Keep Score"), content())),
       StaticText1(bold(new QLabel(tr("Correct"), content()))),
       StaticText2(bold(new QLabel(tr("Incorrect"), content()))),
       Correct(readOnlyField(content(), true, true)),
       Incorrect(readOnlyField(content(), true, true)),
-      WrongAnswer(new PushButton(tr("Incorrect"), content())),
+      WrongAnswer(new PushButton(tr("&Incorrect"), content())),
       Score(readOnlyField(content(), false, true)),
       StaticText3(bold(new QLabel(tr("Score"), content()))),
       MissedPhrases(new ListBox(4, content())),
@@ -67,7 +68,10 @@ Window1::Window1()
       Timer3(new Timer(this, Timer::ModeOff, 500)),
       Timer4(new Timer(this, Timer::ModeOff, 1000)),
       DisablePause(new Timer(this, Timer::ModeOff, 500)),
-      RunStatus(new QLabel(content())) {
+      RunStatus(new QLabel(content())),
+      CardCount(new QLabel(content())),
+      SampleHint(
+          new QLabel(tr("Sample cards: Phrases > Show Phrases to edit or import your own"), content())) {
     setMenuBar(makeMenuBar1(this));
     layOut();
     setDesignState();
@@ -117,36 +121,38 @@ void Window1::layOut() {
     StaticText1->setBuddy(Correct);
     StaticText2->setBuddy(Incorrect);
 
-    setLayoutOf(content(), column()
-                               .gap(4)
-                               .add(row()
-                                        .gap(10)
-                                        .add(column()
-                                                 .gap(8)
-                                                 .add(row().add(MyRun).gap(5).add(Setup))
-                                                 .gap(6)
-                                                 .add(row().add(NextFlash).gap(5).add(PauseContinue)))
-                                        .gap(6)
-                                        .add(GroupBox1, Qt::AlignTop)
-                                        .stretch()
-                                        .gap(5))
-                               .gap(6)
-                               .add(row().gap(10).add(ShowAnswer).gap(6).grow(RunStatus).gap(10))
-                               .gap(4)
-                               .add(row().gap(10).grow(Answer).gap(10))
-                               .gap(6)
-                               .add(row().gap(10).add(Scramble).gap(5).add(Sort).stretch())
-                               .gap(10)
-                               .add(row().gap(15).add(KeepScore).stretch())
-                               .gap(6)
-                               .add(row()
-                                        .gap(15)
-                                        .add(column().add(counts).gap(4).add(WrongAnswer))
-                                        .gap(30)
-                                        .add(column().add(Score).gap(4).add(StaticText3).stretch())
-                                        .stretch())
-                               .gap(5)
-                               .stretch());
+    setLayoutOf(content(),
+                column()
+                    .gap(4)
+                    .add(row()
+                             .gap(10)
+                             .add(column()
+                                      .gap(8)
+                                      .add(row().add(MyRun).gap(5).add(Setup))
+                                      .gap(6)
+                                      .add(row().add(NextFlash).gap(5).add(PauseContinue)))
+                             .gap(6)
+                             .add(GroupBox1, Qt::AlignTop)
+                             .stretch()
+                             .gap(5))
+                    .gap(6)
+                    .add(row().gap(10).add(ShowAnswer).gap(6).grow(RunStatus).gap(10))
+                    .gap(4)
+                    .add(row().gap(10).grow(Answer).gap(10))
+                    .gap(6)
+                    .add(row().gap(10).add(Scramble).gap(5).add(Sort).gap(6).grow(CardCount).gap(10))
+                    .gap(10)
+                    .add(row().gap(15).add(KeepScore).stretch())
+                    .gap(6)
+                    .add(row()
+                             .gap(15)
+                             .add(column().add(counts).gap(4).add(WrongAnswer))
+                             .gap(30)
+                             .add(column().add(Score).gap(4).add(StaticText3).stretch())
+                             .stretch())
+                    .gap(5)
+                    .add(row().gap(10).grow(SampleHint).gap(10))
+                    .stretch());
 }
 
 // What the user never sees, names for screen readers, and the state as designed.
@@ -170,6 +176,13 @@ void Window1::setDesignState() {
     if (statusFont.pointSizeF() > 0)
         statusFont.setPointSizeF(statusFont.pointSizeF() * 0.85);
     RunStatus->setFont(statusFont);
+    CardCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CardCount->setFont(statusFont);
+    // Under the score, only on first use; the window grows by its lines.
+    SampleHint->setWordWrap(true);
+    SampleHint->setFont(statusFont);
+    SampleHint->setContentsMargins(0, 0, 0, 6);
+    SampleHint->hide();
 
     MyRun->setDefault(true);
     NextFlash->setEnabled(false);
@@ -182,6 +195,10 @@ void Window1::setDesignState() {
 // Connected after the design state, so that only later changes run handlers.
 void Window1::connectHandlers() {
     connect(MyRun, &QPushButton::clicked, this, &Window1::MyRun_Action);
+    // The count follows the flash list as it loads and is rebuilt.
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(Phrases->listModel(), changed, this, &Window1::showCardsInPlay);
+    connect(Phrases->listModel(), &QAbstractItemModel::modelReset, this, &Window1::showCardsInPlay);
     connect(Setup, &QPushButton::clicked, this, &Window1::Setup_Action);
     connectChosen(Auto, this, &Window1::Auto_Action);
     connectChosen(Manual, this, &Window1::Manual_Action);
@@ -200,7 +217,7 @@ void Window1::connectHandlers() {
     DisablePause->Action = [this] { DisablePause_Action(); };
 }
 
-bool Window1::runInProgress() const { return MyRun->text() == tr("Stop"); }
+bool Window1::runInProgress() const { return MyRun->text() == tr("&Stop"); }
 
 void Window1::controlsOpen() {
     Auto_Open();
@@ -227,6 +244,18 @@ void Window1::Event_Open() {
     Left(prefModule.Window1Left);
     if (prefModule.MyKeepScore)
         KeepScore->setChecked(true);
+    showCardsInPlay();
+}
+
+void Window1::showCardsInPlay() {
+    const bool pictures = Module1.PictureTextMode == CardKind::Picture;
+    const int count = pictures ? Module1.NumPictures : Phrases->ListCount();
+    const QString number = QLocale().toString(count);
+    if (pictures)
+        CardCount->setText(count == 1 ? tr("1 picture") : tr("%1 pictures").arg(number));
+    else
+        CardCount->setText(count == 1 ? tr("1 card") : tr("%1 cards").arg(number));
+    SampleHint->setVisible(!pictures && count > 0 && phraseTableIsSample());
 }
 
 void Window1::Event_Close() { appCommands::quitApplication(); }
@@ -242,7 +271,7 @@ bool Window1::Event_KeyDown(QKeyEvent*) { return true; }
 // ---- Start, Stop and Setup ----
 
 void Window1::MyRun_Action() {
-    if (MyRun->text() == tr("Start"))
+    if (MyRun->text() == tr("&Start"))
         startRun();
     else
         stopRun();
@@ -257,7 +286,7 @@ void Window1::startRun() {
         return;
     }
 
-    MyRun->setText(tr("Stop"));
+    MyRun->setText(tr("&Stop"));
     keyPollFollowsRun();
     setScoreControlsEnabled(KeepScore->isChecked());
     WrongAnswer->setEnabled(KeepScore->isChecked());
@@ -287,7 +316,7 @@ void Window1::startRun() {
     NextFlash->setDefault(manual);
     GroupBox1->setEnabled(false);
     MyRun->setDefault(false);
-    PauseContinue->setText(tr("Pause"));
+    PauseContinue->setText(tr("Pa&use"));
     // Only one button looks like the default: Next in a manual run.
     PauseContinue->setDefault(!manual);
     PauseContinue->setEnabled(automatic);
@@ -307,7 +336,7 @@ void Window1::stopRun() {
     // Away cards nobody answered for come off the score as the run ends.
     studyLog().finishRun();
     showRightCount();
-    MyRun->setText(tr("Start"));
+    MyRun->setText(tr("&Start"));
     keyPollFollowsRun();
     Setup->setEnabled(true);
     PauseContinue->setEnabled(false);
@@ -331,7 +360,7 @@ void Window1::stopRun() {
 }
 
 void Window1::Setup_Action() {
-    MyRun->setText(tr("Start"));
+    MyRun->setText(tr("&Start"));
     // Setup belongs to the idle state: no run starts until Done.
     setupOpen_ = true;
     showStartAvailable();
@@ -343,6 +372,7 @@ void Window1::Setup_Action() {
 
 void Window1::setupClosed() {
     setupOpen_ = false;
+    showCardsInPlay();  // text or picture cards, as chosen
     showStartAvailable();
     MyRun->setDefault(true);
     Setup->setDefault(false);
@@ -519,14 +549,14 @@ void Window1::KeepScore_Action() {
 void Window1::PauseContinue_Action() {
     // The user takes over from a pause the run made by itself.
     showHold(RunHold::None);
-    if (PauseContinue->text() == tr("Pause"))
+    if (PauseContinue->text() == tr("Pa&use"))
         pauseRun();
-    else if (PauseContinue->text() == tr("Continue"))
+    else if (PauseContinue->text() == tr("Contin&ue"))
         continueRun();
 }
 
 void Window1::pauseRun() {
-    PauseContinue->setText(tr("Continue"));
+    PauseContinue->setText(tr("Contin&ue"));
     MyRun->setDefault(false);
     PauseContinue->setDefault(true);
     flashScheduler().stopFlashTimers();
@@ -537,7 +567,7 @@ void Window1::pauseRun() {
 // phrase table itself; nothing is scored and no list is switched.
 void Window1::continueRun() {
     askAboutAwayCards();
-    PauseContinue->setText(tr("Pause"));
+    PauseContinue->setText(tr("Pa&use"));
     cardShown();
     FlashScheduler& flashes = flashScheduler();
     const CardOrder order = Module1.RandomSeqMode;
@@ -607,7 +637,7 @@ void Window1::holdRun(RunHold why, RunClock::time_point awaySince) {
     if (why == RunHold::None || !runInProgress())
         return;
     if (Auto->isChecked()) {
-        if (PauseContinue->text() == tr("Pause"))
+        if (PauseContinue->text() == tr("Pa&use"))
             pauseRun();
         else if (heldFor_ == RunHold::None)
             return;  // the user paused it: it waits for the user's Continue
@@ -664,7 +694,7 @@ void Window1::releaseRun() {
     if (heldFor_ == RunHold::None)
         return;
     showHold(RunHold::None);
-    if (runInProgress() && Auto->isChecked() && PauseContinue->text() == tr("Continue"))
+    if (runInProgress() && Auto->isChecked() && PauseContinue->text() == tr("Contin&ue"))
         continueRun();
     Q_EMIT runChanged();
 }
@@ -789,8 +819,9 @@ void Window1::Sort_Action() {
 
 // The button used last says so, in italic type; the other is upright.
 void Window1::showOrderCaptions(bool scrambled) {
-    Scramble->setText(scrambled ? tr("Scrambled") : tr("Scramble"));
+    Scramble->setText(scrambled ? tr("Scra&mbled") : tr("Scra&mble"));
     Scramble->setItalic(scrambled);
-    Sort->setText(scrambled ? tr("Sort") : tr("Sorted"));
+    Sort->setText(scrambled ? tr("S&ort") : tr("S&orted"));
     Sort->setItalic(!scrambled);
+    showCardsInPlay();  // Sort scans the pictures folder again
 }

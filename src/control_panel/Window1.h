@@ -52,6 +52,11 @@ public:
     Timer* Timer4;           // once, the on-screen time after "Next": enables "Next"
     Timer* DisablePause;     // once, 0.5 s after the down arrow: enables "Pause"/"Continue"
     QLabel* RunStatus;       // why a run paused by itself; empty otherwise
+    QLabel* CardCount;       // the cards in play: "30 cards", "120 pictures"
+    QLabel* SampleHint;      // shown while the cards are the sample list: how to get one's own
+
+    // Shows how many cards are in play, and the hint while they are the samples.
+    void showCardsInPlay();
 
     // A run is in progress exactly while MyRun shows "Stop".
     bool runInProgress() const;

@@ -17,9 +17,10 @@ AboutBox::AboutBox()
       StaticText2(
           fontLabel(tr("Program and help text\nThe Recallo developers\n\nIcons\nThe Recallo artwork team"),
                     content(), QString(), 0, false, Qt::AlignCenter)),
-      PushButton1(new PushButton(tr("Email Author"), content())),
-      PushButton2(new PushButton(tr("Visit Web Site"), content())) {
+      PushButton1(new PushButton(tr("&Email Author"), content())),
+      PushButton2(new PushButton(tr("&Visit Web Site"), content())) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setClosedByEscape(true);
     // The designed arrangement, in pixels at the desktop's default font.
     atLeast(StaticText1, 244, 48);
     atLeast(StaticText3, 80, 22);

@@ -14,6 +14,7 @@
 
 Help::Help() : RecalloWindow(tr("Recallo Help"), QSize(350, 348)), TextArea1(new QTextEdit(content())) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setClosedByEscape(true);
     setMenuBar(makeMenuBar2(this));
     setLayoutOf(content(), column().grow(TextArea1));
     TextArea1->setReadOnly(true);

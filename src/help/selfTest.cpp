@@ -12,8 +12,9 @@ selfTest::selfTest()
       StaticText1(fontLabel(tr("Version:"), content(), QStringLiteral("Arial"), 12, true)),
       StaticText2(fontLabel(QStringLiteral("3.2.0 Intel"), content(), QString(), 0, false,
                             Qt::AlignRight | Qt::AlignVCenter)),
-      PushButton1(new PushButton(tr("Check for Updates"), content())) {
+      PushButton1(new PushButton(tr("&Check for Updates"), content())) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setClosedByEscape(true);
     PushButton1->setFont(desktopFont(QStringLiteral("Arial"), 12, PushButton1->font().bold()));
     // The designed arrangement, in pixels at the desktop's default font.
     atLeast(StaticText1, 80, 22);

@@ -30,6 +30,8 @@ QChartView* chartView(QWidget* parent, const QString& accessibleName) {
     view->chart()->legend()->hide();
     view->chart()->setMargins(QMargins(4, 4, 4, 4));
     view->setAccessibleName(accessibleName);
+    // A picture to look at, nothing to work: Tab passes it by.
+    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 
@@ -80,8 +82,8 @@ StatisticsWindow::StatisticsWindow()
       CalibrationChart(chartView(nullptr, tr("Predicted and actual recall"))),
       MissedTitle(new QLabel(tr("Cards missed most often"), content())),
       MostMissed(new QTableWidget(0, 5, content())),
-      ExportCSV(new PushButton(tr("Export CSV..."), content())),
-      CloseButton(new PushButton(tr("Close"), content())) {
+      ExportCSV(new PushButton(tr("&Export CSV..."), content())),
+      CloseButton(new PushButton(tr("&Close"), content())) {
     NoRuns->setAlignment(Qt::AlignCenter);
     QFont big = NoRuns->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
@@ -315,7 +317,7 @@ void StatisticsWindow::showMemory(const CardMemory& memory, const QDateTime& now
 }
 
 void StatisticsWindow::ExportCSV_Action() {
-    const QString path = platform().dialogs->getSaveFile(platform().folders->documentsFolder(),
+    const QString path = platform().dialogs->getSaveFile(platform().folders->fileDialogFolder(),
                                                          tr("Export the Score History"));
     if (path.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSet>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -28,6 +29,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/TextFiles.h"
+#include "prefs/prefModule.h"
 
 namespace {
 
@@ -193,6 +195,19 @@ void forgetKeptPhraseTable() {
     keptTable().toldConverted.clear();
 }
 
+bool phraseTableIsSample() {
+    const ListBoxModel& rows = keptTable().rows;
+    if (rows.rows() != int(std::size(DefaultPhrases)))
+        return false;
+    QSet<QPair<QString, QString>> samples;
+    for (const auto& row : DefaultPhrases)
+        samples.insert({QString::fromUtf16(row[0]), QString::fromUtf16(row[1])});
+    for (int r = 0; r < rows.rows(); ++r)
+        if (!samples.remove({rows.cell(r, 0), rows.cell(r, 1)}))
+            return false;
+    return true;
+}
+
 void Maintenance::tableMatchesFile() { keptTable().file = FileStamp::of(phraseFilePath()); }
 
 QString phraseFilePath() {
@@ -258,24 +273,32 @@ Maintenance::Maintenance()
       Wordwell(new ListBox(&keptTable().rows, content())),
       StaticText1(boldLabel(tr("Number of Phrases:"), content())),
       NumWords(boldLabel(QString(), content())),
-      DeleteWord(new PushButton(tr("Delete Phrase"), content())),
-      AddWord(new PushButton(tr("Add Phrase"), content())),
-      AddFile(new PushButton(tr("Load File"), content())),
+      DeleteWord(new PushButton(tr("&Delete Phrase"), content())),
+      AddWord(new PushButton(tr("&Add Phrase"), content())),
+      AddFile(new PushButton(tr("&Load File"), content())),
       Count(new QLabel(content())),
       Separator1(new QFrame(content())),
-      SaveFile(new PushButton(tr("Save File"), content())),
-      ClearTable(new PushButton(tr("Clear Table"), content())),
+      SaveFile(new PushButton(tr("&Save File"), content())),
+      ClearTable(new PushButton(tr("&Clear Table"), content())),
       SortTable(new PushButton(tr("Sort Table"), content())),
-      UseDefaultList(new PushButton(tr("Use Default List"), content())),
+      UseDefaultList(new PushButton(tr("&Use Default List"), content())),
       Wordwell2(new ListBox(2, content())),
       Fixit(new PushButton(tr("Fixit"), content())),
       StaticText2(boldLabel(tr("New Flash Phrase and Answer"), content(), Qt::AlignCenter)),
       StaticText3(boldLabel(tr("Flash Phrase"), content(), Qt::AlignCenter)),
       StaticText4(boldLabel(tr("Answer"), content(), Qt::AlignCenter)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setClosedByEscape(true);
+    setResizable();  // the list grows with the window
     layOut();
     setDesignValues();
     connectHandlers();
+    // Its own size until the user gives it another; a size given before
+    // the first show (as the placing does) would stick otherwise.
+    layout()->activate();
+    resize(ownSize());
+    layout()->invalidate();
+    layout()->activate();
 }
 
 // The controls' designed arrangement and their Tab order.
@@ -313,7 +336,7 @@ void Maintenance::layOut() {
                                .gap(6)
                                .add(titles)
                                .gap(2)
-                               .add(row().gap(10).grow(Wordwell).gap(10))
+                               .grow(row().gap(10).grow(Wordwell).gap(10))
                                .gap(6)
                                .add(row().gap(10).add(StaticText1).add(NumWords).grow(Count).gap(10))
                                .gap(4)
@@ -328,8 +351,7 @@ void Maintenance::layOut() {
                                .add(buttons(AddFile, SaveFile))
                                .gap(4)
                                .add(buttons(ClearTable, UseDefaultList))
-                               .gap(6)
-                               .stretch());
+                               .gap(6));
     StaticText3->setBuddy(NewWord);
     StaticText4->setBuddy(NewAnswer);
     NewWord->setAccessibleName(tr("Flash Phrase"));
@@ -344,14 +366,14 @@ void Maintenance::layOut() {
          {static_cast<QWidget*>(SortTable), static_cast<QWidget*>(Wordwell2), static_cast<QWidget*>(Fixit)})
         hidden->setFocusPolicy(Qt::NoFocus), hidden->hide();
 
-    setTabOrder(NewWord, NewAnswer);
-    setTabOrder(NewAnswer, Wordwell);
-    setTabOrder(Wordwell, DeleteWord);
-    setTabOrder(DeleteWord, AddWord);
-    setTabOrder(AddWord, AddFile);
-    setTabOrder(AddFile, SaveFile);
-    setTabOrder(SaveFile, ClearTable);
-    setTabOrder(ClearTable, UseDefaultList);
+    // The user may make the window smaller than its layout would: never so
+    // small that a text no longer fits.
+    for (QWidget* control : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setMinimumSize(control->minimumSize().expandedTo(control->minimumSizeHint()));
+
+    // As they are seen: the list, the entry fields, then the buttons row by row.
+    tabChain(
+        {Wordwell, NewWord, NewAnswer, AddWord, DeleteWord, AddFile, SaveFile, ClearTable, UseDefaultList});
 }
 
 // The list's columns and the hidden list of sample phrases.
@@ -407,6 +429,9 @@ void Maintenance::Wordwell_Open() {
 }
 
 void Maintenance::Event_Open() {
+    // As large as the user left it, never smaller than its content needs.
+    if (prefModule.PhraseWindowWidth > 0 && prefModule.PhraseWindowHeight > 0)
+        resize(QSize(prefModule.PhraseWindowWidth, prefModule.PhraseWindowHeight).expandedTo(ownSize()));
     getPlistDictionary();
     // Not counted before the rows are there.
     if (tableReady() || Wordwell->ListCount() > 0)
@@ -629,8 +654,8 @@ void Maintenance::AppendPhrases_Action() { importFile(true); }
 void Maintenance::importFile(bool append) {
     if (loading())
         return;  // one file at a time
-    const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
-                                                         tr("Select a Text file"));
+    const QString path =
+        platform().dialogs->getOpenFile(platform().folders->fileDialogFolder(), tr("Select a Text file"));
     if (path.isEmpty())
         return;
     auto read = [this, path, append](PhraseRowsResult rows) { importRead(path, append, std::move(rows)); };
@@ -676,8 +701,7 @@ void Maintenance::importRead(const QString& path, bool append, PhraseRowsResult 
 }
 
 bool Maintenance::saveFileData() {
-    const QString path =
-        platform().dialogs->getSaveFile(platform().folders->startupDocumentsFolder(), QString());
+    const QString path = platform().dialogs->getSaveFile(platform().folders->fileDialogFolder(), QString());
     if (path.isEmpty())
         return false;
     const FileStatus written = writeTable(*Wordwell, path);
@@ -822,7 +846,27 @@ bool Maintenance::writeForClose(QString* error) {
     return true;
 }
 
+QSize Maintenance::ownSize() const { return sizeHint().expandedTo(minimumSize()); }
+
+void Maintenance::resizeEvent(QResizeEvent* event) {
+    RecalloWindow::resizeEvent(event);
+    // Sizes given before the window shows are its own, not the user's.
+    if (isVisible())
+        resizedTo_ = event->size();
+}
+
+// A size the user gave; none when it is the window's own, so that the
+// preferences name a size only while it differs.
+void Maintenance::keepSize() {
+    if (!resizedTo_.isValid())
+        return;
+    const bool own = resizedTo_ == ownSize();
+    prefModule.PhraseWindowWidth = own ? 0 : resizedTo_.width();
+    prefModule.PhraseWindowHeight = own ? 0 : resizedTo_.height();
+}
+
 void Maintenance::saveAtQuit() {
+    keepSize();
     if (load_) {
         const bool table = loadingTable_;
         delete load_;
@@ -888,6 +932,7 @@ bool Maintenance::saveTableForClose() {
 // Closing saves the table first; when it cannot be saved anywhere the
 // window stays open, so the user's phrases are not lost.
 void Maintenance::closeEvent(QCloseEvent* event) {
+    keepSize();
     if (load_ && loadingTable_) {
         // Nothing to save before the rows are there.
         closeWhenLoaded_ = true;

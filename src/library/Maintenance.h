@@ -99,6 +99,7 @@ protected:
     void Event_Open() override;
     void Event_Close() override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layOut();
@@ -135,6 +136,8 @@ private:
     FileStatus writePhraseFile();
     // The rows in a recovery file; its path, or empty when none could be written.
     QString keepInRecoveryFile();
+    void keepSize();        // into the preferences
+    QSize ownSize() const;  // as the layout has it
     void showCount();       // "###,###,###"
     void showPlainCount();  // plain digits
 
@@ -152,6 +155,7 @@ private:
     bool loadingTable_ = false;   // that file is the phrase file
     // Closed while its table loads: it goes once the rows are there.
     bool closeWhenLoaded_ = false;
+    QSize resizedTo_;  // while shown; invalid: never
 };
 
 // Where the phrase table is kept between runs.
@@ -163,6 +167,9 @@ QStringList recoveredPhraseFiles();
 // Whether an earlier quit lost changes to the phrases that could be saved
 // nowhere; told once.
 bool phraseChangesWereLost();
+
+// Whether the phrase table holds the sample phrases, in any order, and nothing else.
+bool phraseTableIsSample();
 
 // The phrase table outlives its window: closed and shown again, the window
 // finds the rows it had, and reads the phrase file again only when the file

@@ -2,14 +2,33 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "core/Module1.h"
 #include "platform/ListBox.h"
 #include "platform/Platform.h"
 
+namespace {
+// Whether `path` is a folder or could be made one: its nearest existing
+// ancestor is a folder we may write in.
+bool folderCanBe(const QString& path) {
+    QFileInfo at(path);
+    if (at.exists())
+        return at.isDir();
+    QString up = at.absolutePath();
+    while (!QFileInfo::exists(up) && QFileInfo(up).absolutePath() != up)
+        up = QFileInfo(up).absolutePath();
+    return QFileInfo(up).isDir() && QFileInfo(up).isWritable();
+}
+}  // namespace
+
 QString picturesFolderPath() {
-    return QDir(platform().folders->documentsFolder()).filePath(QStringLiteral("RCPictures"));
+    const QString inDocuments =
+        QDir(platform().folders->documentsFolder()).filePath(QStringLiteral("RCPictures"));
+    // A file where the Documents folder should be: the home folder holds the
+    // pictures instead, so that no message names a folder that cannot be.
+    return folderCanBe(inDocuments) ? inDocuments : QDir::home().filePath(QStringLiteral("RCPictures"));
 }
 
 QString noPicturesMessage() {

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 // At least `width` × `height`; wider or taller when its text asks for it.
@@ -46,6 +47,11 @@ public:
         layout_->addWidget(widget, 1);
         return *this;
     }
+    Box& grow(Box& box) {
+        layout_->addLayout(box.layout(), 1);
+        return *this;
+    }
+    Box& grow(Box&& box) { return grow(box); }
     Box& gap(int pixels) {
         layout_->addSpacing(pixels);
         return *this;
@@ -63,6 +69,12 @@ private:
 
 inline Box row() { return Box(QBoxLayout::LeftToRight); }
 inline Box column() { return Box(QBoxLayout::TopToBottom); }
+
+// Tab goes from each control to the next, in this order.
+inline void tabChain(std::initializer_list<QWidget*> controls) {
+    for (auto it = controls.begin(); it != controls.end() && it + 1 != controls.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
+}
 
 // Lays `layout` out on `parent` with no margins of its own.
 inline void setLayoutOf(QWidget* parent, QLayout* layout) {

@@ -637,6 +637,8 @@ ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), mod
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setWordWrap(false);
+    // Tab and Shift+Tab go on to the next control; arrows move in the list.
+    setTabKeyNavigation(false);
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& i) { Q_EMIT CellClick(i.row(), i.column()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT Change(); });

@@ -99,6 +99,10 @@ public:
     // The start-up volume's top-level Documents folder when there is one,
     // else the user's Documents folder.
     virtual QString startupDocumentsFolder() = 0;
+    // Where file dialogs open: that Documents folder when it is one, else
+    // the home folder. A dialog given a folder that does not exist opens
+    // its parent with the missing name filled in as the file's.
+    QString fileDialogFolder();
     // Where the program keeps what it learns over time (the score history);
     // empty where nothing is kept.
     virtual QString dataFolder() { return {}; }

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -233,6 +234,11 @@ public:
 Desktop& qtDesktop() {
     static QtDesktop desktop;
     return desktop;
+}
+
+QString Folders::fileDialogFolder() {
+    const QString documents = startupDocumentsFolder();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 Platform& platform() {

@@ -38,6 +38,8 @@ RecalloWindow::RecalloWindow(const QString& title, QSize contentSize, bool close
     layout_->addWidget(content_);
 }
 
+void RecalloWindow::setResizable() { layout_->setSizeConstraint(QLayout::SetMinimumSize); }
+
 void RecalloWindow::setMenuBar(QMenuBar* bar) {
     menuBar_ = bar;
     layout_->setMenuBar(bar);
@@ -149,6 +151,11 @@ void RecalloWindow::moveEvent(QMoveEvent* event) {
 void RecalloWindow::keyPressEvent(QKeyEvent* event) {
     if (pressDefaultOrCancel(event) || Event_KeyDown(event)) {
         event->accept();
+        return;
+    }
+    if (closedByEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
         return;
     }
     QWidget::keyPressEvent(event);

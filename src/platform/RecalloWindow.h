@@ -28,7 +28,8 @@ QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QL
 
 // Base of the program's top-level windows. Controls are children of
 // content(), which is at least its designed size and grows with its
-// layout; a menu bar sits above it. The user cannot resize the window.
+// layout; a menu bar sits above it. The user cannot resize the window
+// unless it is made resizable.
 // Left and Top are the position of the window's client area on the screen.
 class RecalloWindow : public QWidget {
     Q_OBJECT
@@ -51,6 +52,10 @@ public:
     // screen (a monitor unplugged, a hand-edited position).
     void keepTitleBarOnScreen();
     bool isClosed() const { return closed_; }
+    // Escape closes the window when no cancel button takes it.
+    void setClosedByEscape(bool closed) { closedByEscape_ = closed; }
+    // The user may make the window larger than its content needs.
+    void setResizable();
 
     // Runs the controls' Open handlers, then the window's own.
     void runOpen();
@@ -77,4 +82,5 @@ private:
     QWidget* content_;
     QMenuBar* menuBar_ = nullptr;
     bool closed_ = false;
+    bool closedByEscape_ = false;
 };

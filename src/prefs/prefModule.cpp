@@ -133,6 +133,10 @@ const PrefKey prefKeys[] = {
     {"ShowTrayIcon", false, QStringLiteral("True"),
      [](Record& p, const QString& t) { p.ShowTrayIcon = switchFromWord(first(t)); },
      [](const Record& p) { return switchWord(p.ShowTrayIcon); }},
+    {"PhraseWindowSize", false, QStringLiteral("0,0"),
+     [](Record& p, const QString& t) { p.PhraseWindowWidth = std::max(0, leadingNumber(commaField(t, 1)));
+                                       p.PhraseWindowHeight = std::max(0, leadingNumber(commaField(t, 2))); },
+     [](const Record& p) { return QStringLiteral("%1,%2").arg(p.PhraseWindowWidth).arg(p.PhraseWindowHeight); }},
 };
 // clang-format on
 

@@ -32,6 +32,9 @@ struct prefModuleRecord {
     int AwayMinutes = DefaultAwayMinutes;
     bool HoldForFullScreen = true;
     bool ShowTrayIcon = true;
+    // The Phrase Maintenance window's size as the user left it; 0 × 0: as it opens.
+    int PhraseWindowWidth = 0;
+    int PhraseWindowHeight = 0;
     QList<directiveClass> gDirectives;
 
     // Appends the directives of the file at `path` (empty: no file) to

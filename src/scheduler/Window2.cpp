@@ -105,6 +105,14 @@ QRadioButton* radio(const QString& text, QWidget* parent, bool isBold = false) {
     return bold(new QRadioButton(text, parent), isBold);
 }
 
+// Editable from the start: its field then follows it in the Tab order,
+// where Tab and Shift+Tab take them as one control.
+QComboBox* editableBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    return box;
+}
+
 QString secondsText(int ms) { return Window2::tr("%1 sec").arg(ms / 1000); }
 
 // Sets a slider from code and runs its handler once, also when the value
@@ -154,7 +162,7 @@ Window2::Window2()
       Medium(label(tr("5 sec"), content())),
       High(label(tr("10 sec"), content())),
       StaticText2(label(tr("On-Screen Time"), content(), true)),
-      Kagi1(new PushButton(tr("Support Wrenfield"), content())),
+      Kagi1(new PushButton(tr("Support &Wrenfield"), content())),
       Time(secondsLabel(tr("1 sec"), content())),
       Slider2(new SecondsSlider({3000, 10000, 20000, 30000}, content())),
       StaticText3(label(tr("Period Between Displays"), content(), true)),
@@ -170,23 +178,23 @@ Window2::Window2()
       PictureFlashTime(new Timer(this, Timer::ModeOff, 35)),
       StaticText11(label(tr("Choose Mode:"), content(), true)),
       Mode(bold(new QGroupBox(tr("Modes"), content()))),
-      Text(radio(tr("Text"), Mode)),
-      Picture(radio(tr("Picture"), Mode)),
-      TextColor(new PushButton(tr("Set Text Color"), content())),
+      Text(radio(tr("&Text"), Mode)),
+      Picture(radio(tr("P&icture"), Mode)),
+      TextColor(new PushButton(tr("Set Text C&olor"), content())),
       MyText(new QFrame(content())),
-      MyBold(new QCheckBox(tr("Bold"), content())),
+      MyBold(new QCheckBox(tr("&Bold"), content())),
       StaticText14(label(tr("Font Size"), content(), true)),
-      FontSize(new QComboBox(content())),
+      FontSize(editableBox(content())),
       GroupBox1(bold(new QGroupBox(tr("Selection Mode"), content()))),
-      UseRandom(radio(tr("Use Random"), GroupBox1, true)),
-      StepThrough(radio(tr("Step Through"), GroupBox1, true)),
-      WeakCardsFirst(radio(tr("Weak Cards First"), GroupBox1, true)),
-      PauseWhenAway(new QCheckBox(tr("Pause when I am away for"), content())),
+      UseRandom(radio(tr("Use &Random"), GroupBox1, true)),
+      StepThrough(radio(tr("&Step Through"), GroupBox1, true)),
+      WeakCardsFirst(radio(tr("Wea&k Cards First"), GroupBox1, true)),
+      PauseWhenAway(new QCheckBox(tr("Pause when I am &away for"), content())),
       AwayMinutes(new QSpinBox(content())),
       AwayMinutesLabel(label(tr("minutes"), content())),
-      HoldForFullScreen(new QCheckBox(tr("Hold cards while a full-screen window is active"), content())),
-      ShowTrayIcon(new QCheckBox(tr("Show tray icon"), content())),
-      Win2Close(new PushButton(tr("Done"), content())),
+      HoldForFullScreen(new QCheckBox(tr("Ho&ld cards while a full-screen window is active"), content())),
+      ShowTrayIcon(new QCheckBox(tr("Show tra&y icon"), content())),
+      Win2Close(new PushButton(tr("&Done"), content())),
       ComboBox1(new QComboBox(content())) {
     setMenuBar(makeMenuBar1(this));
     setDesignValues();
@@ -230,6 +238,7 @@ void Window2::setDesignValues() {
     HoldForFullScreen->setChecked(true);
     ShowTrayIcon->setChecked(true);
     Win2Close->setDefault(true);
+    Win2Close->setCancel(true);  // no close box: Escape is the way back too
 }
 
 // The designed arrangement, and names for screen readers.
@@ -345,6 +354,10 @@ void Window2::layOut() {
     sample.setColor(QPalette::Window, Qt::white);
     sample.setColor(QPalette::WindowText, Qt::black);
     MyText->setPalette(sample);
+
+    // As they are seen, top to bottom and left to right.
+    tabChain({Slider1, Slider2, Text, Picture, TextColor, MyBold, FontSize, UseRandom, StepThrough,
+              WeakCardsFirst, PauseWhenAway, AwayMinutes, HoldForFullScreen, ShowTrayIcon, Kagi1, Win2Close});
 
     // Names for screen readers where a control shows no text of its own.
     Slider1->setAccessibleName(tr("On-Screen Time"));

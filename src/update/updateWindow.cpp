@@ -18,7 +18,7 @@ updateWindow::updateWindow()
     : RecalloWindow(tr("Update"), QSize(300, 120)),
       StaticText1(fontLabel(tr("Checking for updates..."), content(), QStringLiteral("Arial"), 12, false)),
       ProgressBar1(new QProgressBar(content())),
-      PushButton1(new PushButton(tr("Cancel"), content(), false)),
+      PushButton1(new PushButton(tr("&Cancel"), content(), false)),
       hp(new HTTPSocket(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);

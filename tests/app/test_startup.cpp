@@ -36,7 +36,12 @@ private Q_SLOTS:
         QCOMPARE(panel.windowTitle(), QString("Recallo"));
         QCOMPARE(panel.Left(), 10);
         QCOMPARE(panel.Top(), 70);
-        QCOMPARE(panel.content()->size(), QSize(331, 311));
+        // The sample phrases are in play: a line under the score says where
+        // to make them one's own.
+        QVERIFY(panel.SampleHint->isVisible());
+        QCOMPARE(panel.content()->width(), 331);
+        QVERIFY2(std::abs(panel.content()->height() - 311 - panel.SampleHint->height()) <= 3,
+                 qPrintable(QString::number(panel.content()->height())));
 
         Window2& setup = implicitInstance<Window2>();
         QVERIFY(!setup.isVisible());
@@ -251,7 +256,7 @@ private Q_SLOTS:
         for (const QString& button : clicks)
             (button == "Sort" ? panel.Sort : panel.Scramble)->click();
         QTRY_VERIFY_WITH_TIMEOUT(implicitInstance<Maintenance>().tableReady(), 60000);
-        QCOMPARE(panel.Scramble->text(), scrambled ? QString("Scrambled") : QString("Scramble"));
+        QCOMPARE(caption(panel.Scramble), scrambled ? QString("Scrambled") : QString("Scramble"));
         const ListBoxModel& flash = *panel.Phrases->listModel();
         QCOMPARE(flash.rows(), rows);
         const auto inOrderOf = [&flash](int column) {

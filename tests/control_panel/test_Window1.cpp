@@ -121,14 +121,14 @@ private Q_SLOTS:
         for (const QString& press : presses)
             buttons.at(press)->click();
 
-        QTEST(w1().MyRun->text(), "myRun");
+        QTEST(caption(w1().MyRun), "myRun");
         QTEST(w1().MyRun->isDefault(), "myRunDefault");
         QVERIFY(w1().MyRun->isEnabled());
         QTEST(w1().Setup->isEnabled(), "setup");
         QTEST(w1().GroupBox1->isEnabled(), "groupBox");
         QTEST(w1().NextFlash->isEnabled(), "next");
         QTEST(w1().NextFlash->isDefault(), "nextDefault");
-        QTEST(w1().PauseContinue->text(), "pause");
+        QTEST(caption(w1().PauseContinue), "pause");
         QTEST(w1().PauseContinue->isEnabled(), "pauseEnabled");
         QTEST(w1().PauseContinue->isDefault(), "pauseDefault");
         QTEST(w1().ShowAnswer->isEnabled(), "showAnswer");
@@ -171,7 +171,7 @@ private Q_SLOTS:
             QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that you "
                         "can add phrases."});
         QVERIFY(implicitInstance<Maintenance>().Visible());
-        QCOMPARE(w1().MyRun->text(), QStringLiteral("Start"));
+        QCOMPARE(caption(w1().MyRun), QStringLiteral("Start"));
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
         QVERIFY(w1().Setup->isEnabled());
     }
@@ -274,12 +274,12 @@ private Q_SLOTS:
         w1().Setup->click();
         QVERIFY(!w1().MyRun->isEnabled());
         w1().MyRun->click();
-        QCOMPARE(w1().MyRun->text(), QStringLiteral("Start"));
+        QCOMPARE(caption(w1().MyRun), QStringLiteral("Start"));
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
         w2().Win2Close->click();
         QVERIFY(w1().MyRun->isEnabled());
         w1().MyRun->click();
-        QCOMPARE(w1().MyRun->text(), QStringLiteral("Stop"));
+        QCOMPARE(caption(w1().MyRun), QStringLiteral("Stop"));
     }
 
     void setupPreviewLeavesWithTheWindow() {
@@ -529,7 +529,7 @@ private Q_SLOTS:
         w2().FlashTimer->fire();
         QCOMPARE(Module1.TheText, QStringLiteral("A"));
         w1().PauseContinue->click();
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
         QVERIFY(Module1.w->Visible());
         QCOMPARE(w2().FlashTime->mode(), Timer::ModeSingle);
@@ -537,7 +537,7 @@ private Q_SLOTS:
         QVERIFY(!Module1.w->Visible());
 
         w1().PauseContinue->click();
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Pause"));
         QVERIFY(Module1.w->Visible());
         QCOMPARE(Module1.TheText, QStringLiteral("B"));
         QCOMPARE(w2().FlashTime->mode(), Timer::ModeSingle);
@@ -586,17 +586,17 @@ private Q_SLOTS:
         w1().MyRun->click();
         f.fake->keys.down = {VirtualKey::Down};
         w1().Timer2->fire();
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
         QVERIFY(!w1().PauseContinue->isEnabled());
         QCOMPARE(w1().DisablePause->mode(), Timer::ModeSingle);
         QCOMPARE(w1().DisablePause->period(), 500);
         for (int i = 0; i < 5; ++i)
             w1().Timer2->fire();  // held: the disabled button ignores the presses
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
         w1().DisablePause->fire();
         QVERIFY(w1().PauseContinue->isEnabled());
         w1().Timer2->fire();
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Pause"));
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeMultiple);
         f.fake->keys.down.clear();
     }
@@ -609,11 +609,11 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QList<qint64> toggles;
-        QString last = w1().PauseContinue->text();
+        QString last = caption(w1().PauseContinue);
         while (clock.elapsed() < 1300) {
             QTest::qWait(10);
-            if (w1().PauseContinue->text() != last) {
-                last = w1().PauseContinue->text();
+            if (caption(w1().PauseContinue) != last) {
+                last = caption(w1().PauseContinue);
                 toggles << clock.elapsed();
             }
             // Release briefly after each toggle, as a user tapping the key would.
@@ -704,7 +704,7 @@ private Q_SLOTS:
         QTEST(w1().Answer->text(), "answer");
         QTEST(w1().MissedPhrases->ListCount(), "missed");
         QTEST(Module1.MyRight, "right");
-        QTEST(w1().PauseContinue->text(), "caption");
+        QTEST(caption(w1().PauseContinue), "caption");
         QTEST(w1().DisablePause->mode() == Timer::ModeSingle, "guard");
         if (run == QLatin1String("idle"))
             QCOMPARE(w2().FlashTimer->mode(), Timer::ModeOff);
@@ -781,7 +781,7 @@ private Q_SLOTS:
         QTEST(Module1.TheText, "text");
         QTEST(w1().Answer->text(), "answer");
         QTEST(w1().MissedPhrases->ListCount(), "missed");
-        QTEST(w1().PauseContinue->text(), "caption");
+        QTEST(caption(w1().PauseContinue), "caption");
         QTEST(w1().runInProgress(), "running");
         if (w1().runInProgress())
             w1().MyRun->click();
@@ -792,10 +792,10 @@ private Q_SLOTS:
         useMode("Text", "StepThrough", false);
         w1().MyRun->click();
         App().panelAction(PanelAction::Pause);
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
         w1().DisablePause->fire();
         App().panelAction(PanelAction::Pause);
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Pause"));
         QCOMPARE(w2().FlashTimer->mode(), Timer::ModeMultiple);
     }
 
@@ -837,7 +837,7 @@ private Q_SLOTS:
         f.setPhrases(rows);
         Module1.PictureTextMode = CardKind::Text;
         w1().Scramble->click();
-        QCOMPARE(w1().Scramble->text(), QStringLiteral("Scrambled"));
+        QCOMPARE(caption(w1().Scramble), QStringLiteral("Scrambled"));
         QVERIFY(w1().Scramble->font().italic());
         QVERIFY(!w1().Sort->font().italic());
         const QStringList first = f.flashList();
@@ -851,8 +851,8 @@ private Q_SLOTS:
         QVERIFY(second != first);
 
         w1().Sort->click();
-        QCOMPARE(w1().Sort->text(), QStringLiteral("Sorted"));
-        QCOMPARE(w1().Scramble->text(), QStringLiteral("Scramble"));
+        QCOMPARE(caption(w1().Sort), QStringLiteral("Sorted"));
+        QCOMPARE(caption(w1().Scramble), QStringLiteral("Scramble"));
         QVERIFY(w1().Sort->font().italic());
         QVERIFY(!w1().Scramble->font().italic());
         QStringList sorted = first;
@@ -917,6 +917,55 @@ private Q_SLOTS:
         w1().NextFlash->setEnabled(false);
         w1().Timer4->fire();
         QVERIFY(w1().NextFlash->isEnabled());
+    }
+
+    // ---- First use ----
+
+    // The Control Panel counts the cards in play, and while they are the
+    // sample list says where to make them one's own.
+    void cardsInPlay_data() {
+        QTest::addColumn<QString>("cards");  // "samples", "samples less one", "one", or "three"
+        QTest::addColumn<int>("pictures");   // picture cards chosen in Setup: how many; -1 text cards
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("the sample list") << "samples" << -1 << "30 cards" << true;
+        QTest::newRow("the sample list less one") << "samples less one" << -1 << "29 cards" << false;
+        QTest::newRow("one phrase") << "one" << -1 << "1 card" << false;
+        QTest::newRow("own phrases") << "three" << -1 << "3 cards" << false;
+        QTest::newRow("pictures while the samples wait") << "samples" << 2 << "2 pictures" << false;
+        QTest::newRow("one picture") << "three" << 1 << "1 picture" << false;
+    }
+    void cardsInPlay() {
+        QFETCH(QString, cards);
+        QFETCH(int, pictures);
+        QFETCH(QString, count);
+        QFETCH(bool, hint);
+        Maintenance& table = implicitInstance<Maintenance>();
+        if (cards.startsWith("samples")) {
+            table.UseDefaultList_Action();
+            if (cards.endsWith("less one"))
+                table.Wordwell->RemoveRow(7);
+            table.CopyToListBox();
+        } else if (cards == "one") {
+            f.setPhrases({{"A", "a"}});
+        }
+        if (pictures >= 0) {
+            QStringList names;
+            for (int i = 0; i < pictures; ++i)
+                names << QString("p%1.jpg").arg(i);
+            f.setPictures(names);
+            w1().Setup->click();
+            w2().Picture->click();
+            w2().Win2Close->click();
+        }
+        QCOMPARE(w1().CardCount->text(), count);
+        QCOMPARE(w1().SampleHint->isVisibleTo(&w1()), hint);
+        QCOMPARE(w1().SampleHint->text(),
+                 QString("Sample cards: Phrases > Show Phrases to edit or import your own"));
+        // Made one's own, the hint goes at once.
+        table.Wordwell->AddRow(QStringList{"own", "card"});
+        table.CopyToListBox();
+        QVERIFY(!w1().SampleHint->isVisibleTo(&w1()));
     }
 };
 

@@ -150,10 +150,10 @@ private Q_SLOTS:
 
         startAutomaticRun();
         play(script);
-        QCOMPARE(w1().PauseContinue->text(), pauseCaption);
+        QCOMPARE(caption(w1().PauseContinue), pauseCaption);
         QVERIFY(w1().PauseContinue->isEnabled());
         QCOMPARE(w1().RunStatus->text(), status);
-        QCOMPARE(w1().MyRun->text(), QStringLiteral("Stop"));
+        QCOMPARE(caption(w1().MyRun), QStringLiteral("Stop"));
         QCOMPARE(w2().FlashTimer->mode() == Timer::ModeMultiple, cardsCome);
         QCOMPARE(w1().Correct->text(), correct);
         QCOMPARE(w1().Incorrect->text(), incorrect);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         startAutomaticRun();
         play(script);
         QCOMPARE(w1().RunStatus->text(), status);
-        QCOMPARE(w1().PauseContinue->text(),
+        QCOMPARE(caption(w1().PauseContinue),
                  status.isEmpty() ? QStringLiteral("Pause") : QStringLiteral("Continue"));
     }
 
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(!poll()->isDormant());
         play("poll");
         QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: full screen"));
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
     }
 
     // While a message box is open the run waits for it; being away then
@@ -346,7 +346,7 @@ private Q_SLOTS:
         play("tick idle3");
         f.fake->dialogs.onMessage = [this](const QString&) { poll()->fire(); };
         f.fake->dialogs.msgBox(QStringLiteral("a message"));
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Pause"));
         play("poll");
         QCOMPARE(w1().RunStatus->text(), QStringLiteral("Paused: away"));
     }
@@ -366,7 +366,7 @@ private Q_SLOTS:
         w1().Auto->setChecked(true);
         w1().KeepScore->setChecked(true);
         QVERIFY(tray().choose("Start"));
-        QCOMPARE(w1().MyRun->text(), QStringLiteral("Stop"));
+        QCOMPARE(caption(w1().MyRun), QStringLiteral("Stop"));
         QVERIFY(!tray().item("Start"));
         QVERIFY(tray().item("Pause")->enabled);
         QCOMPARE(tray().toolTip, QStringLiteral("Recallo: running"));
@@ -375,10 +375,10 @@ private Q_SLOTS:
         QCOMPARE(tray().toolTip, QStringLiteral("Recallo: running\nScore 66% (2 correct, 1 incorrect)"));
 
         QVERIFY(tray().choose("Pause"));
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
         QVERIFY(tray().toolTip.startsWith(QStringLiteral("Recallo: paused\n")));
         QVERIFY(tray().choose("Continue"));
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Pause"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Pause"));
 
         play("idle3 poll");
         QVERIFY(tray().toolTip.startsWith(QStringLiteral("Recallo: Paused: away\n")));
@@ -386,10 +386,10 @@ private Q_SLOTS:
         // The pause guard after the down arrow disables the item as the button.
         w1().PauseContinue->setEnabled(false);
         QVERIFY(!tray().choose("Continue"));
-        QCOMPARE(w1().PauseContinue->text(), QStringLiteral("Continue"));
+        QCOMPARE(caption(w1().PauseContinue), QStringLiteral("Continue"));
 
         QVERIFY(tray().choose("Stop"));
-        QCOMPARE(w1().MyRun->text(), QStringLiteral("Start"));
+        QCOMPARE(caption(w1().MyRun), QStringLiteral("Start"));
         QVERIFY(tray().item("Start")->enabled);
 
         w1().hide();

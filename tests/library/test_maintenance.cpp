@@ -105,6 +105,44 @@ private Q_SLOTS:
     void init() { fake = std::make_unique<FreshProgram>(); }
     void cleanup() { fake.reset(); }
 
+    // The window grows under the user's hand, the list with it, and opens
+    // next time as large as it was left; a size never changed is not written.
+    void sizeIsKept() {
+        QPointer<Maintenance> w = &windowWithFile("a\t1\n");
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize natural = w->size();
+        const QSize list = w->Wordwell->size();
+        w->close();
+        QVERIFY(prefModule.savePrefs());
+        QVERIFY(!fileBytes(preferencesFilePath()).contains("PhraseWindowSize"));
+        w = &window();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->size(), natural);
+        const QSize larger = natural + QSize(120, 200);
+        w->resize(larger);
+        QTRY_COMPARE(w->Wordwell->size(), list + QSize(120, 200));
+        w->close();
+        QVERIFY(prefModule.savePrefs());
+        const QByteArray line =
+            QString("#PhraseWindowSize %1,%2").arg(larger.width()).arg(larger.height()).toUtf8();
+        QVERIFY2(fileBytes(preferencesFilePath()).contains(line),
+                 fileBytes(preferencesFilePath()).constData());
+        prefModule = {};
+        prefModule.loadPrefs();
+        w = &window();
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->size(), larger);
+        // Back to its own size, the key goes again.
+        w->resize(natural);
+        QTRY_COMPARE(w->size(), natural);
+        w->close();
+        QVERIFY(prefModule.savePrefs());
+        QVERIFY(!fileBytes(preferencesFilePath()).contains("PhraseWindowSize"));
+    }
+
     void windowAndControls() {
         Maintenance& w = windowWithFile("a\t1\n");
         QCOMPARE(w.windowTitle(), QString("Phrase Maintenance"));
@@ -123,7 +161,7 @@ private Q_SLOTS:
                                                                 {w.UseDefaultList, "Use Default List"},
                                                                 {w.Fixit, "Fixit"}};
         for (const auto& [button, caption] : buttons) {
-            QCOMPARE(button->text(), caption);
+            QCOMPARE(::caption(button), caption);
             QVERIFY(button->font().bold());
             QVERIFY(!button->isDefault());
         }
@@ -469,6 +507,29 @@ private Q_SLOTS:
         w.Wordwell->Selected(0, true);
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"ant", "a"}, {"zebra", "z"}}));
         QVERIFY(w.Wordwell->Selected(1));  // the selection follows its row
+    }
+
+    // Load File and Save File open on a folder that is there, so that no
+    // dialog starts with a folder's name filled in as the file's.
+    void fileDialogsOpenOnAFolderThatExists_data() {
+        QTest::addColumn<QString>("documents");  // "folder", "missing" or "file"
+        QTest::newRow("Documents") << "folder";
+        QTest::newRow("no Documents folder") << "missing";
+        QTest::newRow("a file named Documents") << "file";
+    }
+    void fileDialogsOpenOnAFolderThatExists() {
+        QFETCH(QString, documents);
+        Maintenance& w = window();
+        const QString folder = fake->folders.startupDocuments;
+        if (documents != u"folder")
+            QVERIFY(QDir(folder).removeRecursively());
+        if (documents == u"file")
+            writeBytes(folder, "not a folder\n");
+        w.AddFile->click();
+        w.SaveFile->click();
+        const QString expected = documents == u"folder" ? folder : QDir::homePath();
+        QCOMPARE(fake->dialogs.fileDialogFolders, QStringList(2, expected));
+        QVERIFY(QFileInfo(expected).isDir());
     }
 
     void loadFileCancelledOrUnreadableKeepsTheTable() {

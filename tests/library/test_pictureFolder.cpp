@@ -101,6 +101,36 @@ private Q_SLOTS:
         QCOMPARE(Module1.LastN, 7);  // left alone
     }
 
+    // Where the Documents folder cannot hold the pictures folder, the home
+    // folder does: the message names a folder the scan then makes.
+    void picturesFolderThatCanBeMade_data() {
+        QTest::addColumn<QString>("inTheWay");  // a file at this path under the fake's root
+        QTest::addColumn<bool>("inDocuments");
+        QTest::newRow("Documents is a folder") << QString() << true;
+        QTest::newRow("no Documents folder yet") << "-" << true;
+        QTest::newRow("a file named Documents") << "Documents" << false;
+        QTest::newRow("a file named RCPictures") << "Documents/RCPictures" << false;
+    }
+    void picturesFolderThatCanBeMade() {
+        QFETCH(QString, inTheWay);
+        QFETCH(bool, inDocuments);
+        const QString documents = fake->folders.documents;
+        if (!inTheWay.isEmpty())
+            QVERIFY(QDir(documents).removeRecursively());
+        if (inTheWay.contains(u'/'))
+            QVERIFY(QDir().mkpath(documents));
+        if (inTheWay != u"-") {
+            QFile file(QFileInfo(documents).absolutePath() + u'/' + inTheWay);
+            QVERIFY(inTheWay.isEmpty() || file.open(QIODevice::WriteOnly));
+        }
+        const QString expected = inDocuments ? folder() : QDir::home().filePath("RCPictures");
+        QCOMPARE(picturesFolderPath(), expected);
+        QVERIFY2(noPicturesMessage().contains(" " + expected + " folder."), qPrintable(noPicturesMessage()));
+        App().getListOfImageFiles();
+        QVERIFY(QFileInfo(expected).isDir());
+        QVERIFY(QDir(expected).removeRecursively());
+    }
+
     void aFreshScanSeesTheFolderAsItIsNow() {
         makeEntries({"b.jpg", "a.jpg"});
         App().getListOfImageFiles();

@@ -10,15 +10,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include "control_panel/Window1.h"
+#include "core/ImplicitInstance.h"
+#include "core/Module1.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/selfTest.h"
+#include "history/StatisticsWindow.h"
 #include "library/Maintenance.h"
 #include "platform/Fonts.h"
 #include "scheduler/Window2.h"
@@ -153,6 +158,8 @@ WindowCase makeWindow(const QString& name) {
              {{"StaticText1", w->StaticText1, {20, 14, 260, 22}},
               {"ProgressBar1", w->ProgressBar1, {20, 44, 260, 20}},
               {"PushButton1", w->PushButton1, {200, 80, 80, 28}}}};
+    } else if (name == QLatin1String("Statistics")) {
+        c = {std::make_unique<StatisticsWindow>(), QSize(), {}};
     }
     c.window->setAttribute(Qt::WA_DeleteOnClose, false);
     c.window->show();
@@ -161,6 +168,9 @@ WindowCase makeWindow(const QString& name) {
 
 const QStringList WindowNames{"Control Panel", "Setup", "Phrase Maintenance", "Help", "About",
                               "Self Test",     "Update"};
+
+// Every window, for the checks that need no designed arrangement.
+const QStringList EveryWindow = WindowNames + QStringList{"Statistics"};
 
 // "A few pixels" of a layout against a pixel design.
 constexpr int Slack = 3;
@@ -189,7 +199,12 @@ QStringList clippedTexts(QWidget* window) {
             !label->parentWidget()->isVisibleTo(window))
             continue;
         const QFontMetrics metrics(label->font());
-        const QSize need = metrics.size(0, label->text());
+        const QSize need = label->wordWrap()
+                               ? metrics
+                                     .boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                                   Qt::TextWordWrap, label->text())
+                                     .size()
+                               : metrics.size(0, label->text());
         report(label, label->text(), need, label->contentsRect().size());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -271,6 +286,95 @@ void keepScreenshot(QWidget* window, const QString& name) {
     window->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
 }
 
+// Tab stops at the chosen one of a group of radio buttons; arrows move within.
+bool otherRadioChecked(QWidget* w) {
+    auto* radio = qobject_cast<QRadioButton*>(w);
+    if (!radio || !radio->autoExclusive() || radio->isChecked())
+        return false;
+    const auto group = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(group.begin(), group.end(), [](QRadioButton* r) { return r->isChecked(); });
+}
+
+// The controls Tab stops at: shown, enabled and taking Tab.
+QList<QWidget*> tabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(window) &&
+            !w->focusProxy() && !otherRadioChecked(w))
+            stops << w;
+    return stops;
+}
+
+// A control as a person would point it out.
+QString nameOf(QWidget* control) {
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        text = button->text();
+    for (QWidget* w = control; text.isEmpty() && w; w = w->parentWidget())
+        text = w->accessibleName();
+    return QStringLiteral("%1 “%2”").arg(QString::fromLatin1(control->metaObject()->className()), text);
+}
+
+// Where a control is seen, for the order of reading: a control in a group
+// box reads with its box, then in its place inside it.
+QList<QRect> readingPlace(QWidget* control, QWidget* content) {
+    QList<QRect> place;
+    for (QWidget* w = control; w && w != content; w = w->parentWidget())
+        place.prepend(QRect(w->mapTo(content, QPoint(0, 0)), w->size()));
+    return place;
+}
+
+// Whether `b` comes after `a` in reading order: lower down, or in the same
+// row (tops a few pixels apart) further right.
+bool readsAfter(QWidget* a, QWidget* b, QWidget* content) {
+    constexpr int SameRow = 10;
+    const QList<QRect> pa = readingPlace(a, content);
+    const QList<QRect> pb = readingPlace(b, content);
+    for (qsizetype i = 0; i < std::min(pa.size(), pb.size()); ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        if (std::abs(pb[i].top() - pa[i].top()) <= SameRow)
+            return pb[i].left() > pa[i].left();
+        return pb[i].top() > pa[i].top();
+    }
+    return false;
+}
+
+// The first control in reading order, or the last.
+QWidget* endInReading(const QList<QWidget*>& stops, QWidget* content, bool last) {
+    QWidget* end = stops.value(0);
+    for (QWidget* w : stops)
+        if (last ? readsAfter(end, w, content) : readsAfter(w, end, content))
+            end = w;
+    return end;
+}
+
+// The keys of the mnemonics in `window`: its buttons, labels of controls,
+// group boxes and menus. `missing` gets the buttons without one.
+QStringList mnemonicsOf(RecalloWindow* window, QStringList* missing) {
+    QStringList keys;
+    auto take = [&](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys << key.toString();
+        return !key.isEmpty();
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && !button->text().isEmpty() &&
+            button->geometry().intersects(button->parentWidget()->rect()) && !take(button->text()))
+            missing->append(button->text());
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(window))
+            take(label->text());
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (box->isVisibleTo(window))
+            take(box->title());
+    if (QMenuBar* bar = window->menuBar())
+        for (QAction* menu : bar->actions())
+            take(menu->text());
+    return keys;
+}
+
 }  // namespace
 
 class WindowLayoutsTest : public QObject {
@@ -288,6 +392,15 @@ class WindowLayoutsTest : public QObject {
         translator = std::make_unique<QTranslator>();
         QVERIFY2(translator->load(germanTranslation()), qPrintable(germanTranslation()));
         QCoreApplication::installTranslator(translator.get());
+    }
+
+    // The window of the test's row, in the row's language; none when the
+    // language could not be had.
+    WindowCase rowWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        useLanguage(language);
+        return QTest::currentTestFailed() ? WindowCase() : makeWindow(window);
     }
 
 private Q_SLOTS:
@@ -327,8 +440,16 @@ private Q_SLOTS:
         QVERIFY2(near(size.width(), c.design.width()) && near(size.height(), c.design.height()),
                  qPrintable(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height())));
         QVERIFY2(clippedTexts(c.window.get()).isEmpty(), qPrintable(clippedTexts(c.window.get()).join("; ")));
-        // Fixed for the user: the window manager offers no resizing.
-        QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
+        // Fixed for the user: the window manager offers no resizing, but
+        // for the list of phrases, which grows with its window.
+        if (window == QLatin1String("Phrase Maintenance")) {
+            auto* w = static_cast<Maintenance*>(c.window.get());
+            const QSize list = w->Wordwell->size();
+            w->resize(w->size() + QSize(200, 150));
+            QTRY_COMPARE(w->Wordwell->size(), list + QSize(200, 150));
+        } else {
+            QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
+        }
     }
 
     void noTextClipped_data() {
@@ -368,7 +489,8 @@ private Q_SLOTS:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
         QVERIFY(c.window->content()->width() >= c.design.width());
         QVERIFY(c.window->content()->height() >= c.design.height());
-        QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
+        if (window != QLatin1String("Phrase Maintenance"))
+            QCOMPARE(c.window->minimumSize(), c.window->maximumSize());
         if (!language.isEmpty()) {
             // The window speaks the language: its texts are not the English ones.
             const QStringList translated = shownTexts(c.window.get());
@@ -420,6 +542,121 @@ private Q_SLOTS:
             QCOMPARE(panel->Answer->accessibleName(), QStringLiteral("Answer"));
             QVERIFY(labelled.contains(panel->Correct) && labelled.contains(panel->Incorrect));
         }
+    }
+
+    void tabChain_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        for (const QString& name : EveryWindow) {
+            QTest::newRow(qPrintable(name)) << name << QString();
+            QTest::newRow(qPrintable(name + QStringLiteral(", German"))) << name << "de";
+        }
+    }
+    // Tab goes through every control once, in reading order, and comes back
+    // to the first; Shift+Tab goes the same way back. No control keeps it.
+    void tabChain() {
+        const WindowCase c = rowWindow();
+        if (!c.window)
+            return;
+        c.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.window.get()));
+        if (auto* maintenance = qobject_cast<Maintenance*>(c.window.get())) {
+            // A list with rows, where Tab could move from cell to cell.
+            maintenance->Wordwell->AddRows({"one", "1", "two", "2", "three", "3"});
+            maintenance->Wordwell->setCurrentIndex(maintenance->Wordwell->model()->index(1, 0));
+        }
+        QWidget* content = c.window->content();
+        const QList<QWidget*> stops = tabStops(c.window.get());
+        QVERIFY(!stops.isEmpty());
+        for (QWidget* stop : stops)
+            QVERIFY2(stop->geometry().intersects(stop->parentWidget()->rect()) &&
+                         content->rect().intersects(QRect(stop->mapTo(content, QPoint(0, 0)), stop->size())),
+                     qPrintable(nameOf(stop) + QStringLiteral(" takes Tab out of sight")));
+        for (const bool back : {false, true}) {
+            QWidget* first = endInReading(stops, content, back);
+            first->setFocus(Qt::OtherFocusReason);
+            QCOMPARE(QApplication::focusWidget(), first);
+            QList<QWidget*> visited{first};
+            QStringList path{nameOf(first)};
+            for (qsizetype step = 0; step < stops.size(); ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+                QWidget* now = QApplication::focusWidget();
+                QVERIFY2(now, qPrintable(path.join(QStringLiteral(" → ")) + QStringLiteral(" → nowhere")));
+                path << nameOf(now);
+                if (now == first)
+                    break;
+                QVERIFY2(!visited.contains(now),
+                         qPrintable(QStringLiteral("again: ") + path.join(QStringLiteral(" → "))));
+                QVERIFY2(back ? readsAfter(now, visited.last(), content)
+                              : readsAfter(visited.last(), now, content),
+                         qPrintable(QStringLiteral("out of order: ") + path.join(QStringLiteral(" → "))));
+                visited << now;
+            }
+            QVERIFY2(QApplication::focusWidget() == first,
+                     qPrintable(QStringLiteral("never back: ") + path.join(QStringLiteral(" → "))));
+            QVERIFY2(visited.size() == stops.size(),
+                     qPrintable(QStringLiteral("left out: ") + path.join(QStringLiteral(" → "))));
+        }
+    }
+
+    void mnemonics_data() { tabChain_data(); }
+    // Every button can be pressed with Alt and a letter of its own.
+    void mnemonics() {
+        const WindowCase c = rowWindow();
+        if (!c.window)
+            return;
+        QStringList missing;
+        const QStringList keys = mnemonicsOf(c.window.get(), &missing);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("no mnemonic: ") + missing.join(QStringLiteral(", "))));
+        QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(),
+                 qPrintable(QStringLiteral("shared: ") + keys.join(QStringLiteral(" "))));
+    }
+
+    void escape_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("goes");
+        for (const QString& name : EveryWindow)
+            QTest::newRow(qPrintable(name)) << name << (name != QLatin1String("Control Panel"));
+    }
+    // Escape closes a window, or in Setup is "Done"; the Control Panel stays.
+    void escape() {
+        QFETCH(QString, window);
+        QFETCH(bool, goes);
+        // "Done" goes back to the Control Panel, which works with the one Setup window.
+        const WindowCase c = window == QLatin1String("Setup") ? WindowCase() : makeWindow(window);
+        RecalloWindow* shown = c.window ? c.window.get() : &implicitInstance<Window2>();
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : shown, Qt::Key_Escape);
+        QCOMPARE(shown->isVisible(), !goes);
+    }
+
+    // The count of cards in play speaks the language too.
+    void cardCountInGerman_data() {
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no cards") << false << 0 << "0 Karten";
+        QTest::newRow("one card") << false << 1 << "1 Karte";
+        QTest::newRow("pictures") << true << 120 << "120 Bilder";
+        QTest::newRow("one picture") << true << 1 << "1 Bild";
+    }
+    void cardCountInGerman() {
+        QFETCH(bool, pictures);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        useLanguage("de");
+        Window1 panel;
+        Module1.PictureTextMode = pictures ? CardKind::Picture : CardKind::Text;
+        Module1.NumPictures = count;
+        for (int i = 0; !pictures && i < count; ++i)
+            panel.Phrases->AddRow(QStringList{"Wort", "Antwort", "1"});
+        panel.showCardsInPlay();
+        QCOMPARE(panel.CardCount->text(), shown);
     }
 
     // Families that Linux desktops lack come out as the desktop's own fonts.
