@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 #include <QShowEvent>
@@ -23,6 +25,7 @@
 #include "core/Module1.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"
+#include "library/TableSteps.h"
 #include "platform/Controls.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"
@@ -83,9 +86,22 @@ public:
     }
 };
 
+// Edits in place go through `edited` (a step of the undo history), not
+// straight into the model.
 class CellEditorDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Edited = std::function<void(const QModelIndex&, const QString&)>;
+    CellEditorDelegate(QObject* parent, Edited edited)
+        : QStyledItemDelegate(parent), edited_(std::move(edited)) {}
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (line->text() != index.data(Qt::EditRole).toString())
+            edited_(index, line->text());
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -93,6 +109,9 @@ public:
             line->setValidator(new OneLineValidator(line));
         return editor;
     }
+
+private:
+    Edited edited_;
 };
 
 QLabel* boldLabel(const QString& text, QWidget* parent,
@@ -121,6 +140,12 @@ QString groupedCount(int count) {
 // Writes the table's rows to `path`; the previous file stays whole until
 // the new one is complete.
 FileStatus writeTable(const ListBox& table, const QString& path) {
+    // A cell that would split its row is not written: the file would read
+    // back as other rows.
+    if (const int row = rowHoldingSeparator(*table.listModel()); row >= 0)
+        return FileStatus::failure(Maintenance::tr("Row %1 (“%2”) holds a TAB or a line break.")
+                                       .arg(row + 1)
+                                       .arg(table.Cell(row, 0).simplified()));
     return writeTextFile(path, phraseFileBytes(*table.listModel()));
 }
 
@@ -276,6 +301,7 @@ Maintenance::Maintenance()
     layOut();
     setDesignValues();
     connectHandlers();
+    connectUndo();
 }
 
 // The controls' designed arrangement and their Tab order.
@@ -309,6 +335,7 @@ void Maintenance::layOut() {
     auto buttons = [](QWidget* left, QWidget* right) {
         return row().stretch().add(left).gap(10).add(right).stretch();
     };
+    addEditMenu();
     setLayoutOf(content(), column()
                                .gap(6)
                                .add(titles)
@@ -356,7 +383,8 @@ void Maintenance::layOut() {
 
 // The list's columns and the hidden list of sample phrases.
 void Maintenance::setDesignValues() {
-    Wordwell->setItemDelegate(new CellEditorDelegate(Wordwell));
+    Wordwell->setItemDelegate(new CellEditorDelegate(
+        Wordwell, [this](const QModelIndex& i, const QString& v) { editCell(i.row(), i.column(), v); }));
     Wordwell->ColumnWidths({0.67, 0.33});
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Wordwell->setShowGrid(true);
@@ -384,7 +412,12 @@ void Maintenance::connectHandlers() {
 
     // Any change of the rows' content; sorting only moves them.
     const ListBoxModel* table = Wordwell->listModel();
-    const auto changed = [this] { tableChanged_ = true; };
+    const auto changed = [this] {
+        tableChanged_ = true;
+        // Changed around the history: undoing the steps no longer brings back the saved rows.
+        if (!applyingStep_)
+            undoStack_->resetClean();
+    };
     connect(table, &QAbstractItemModel::rowsInserted, this, changed);
     connect(table, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(table, &QAbstractItemModel::dataChanged, this, changed);
@@ -485,7 +518,7 @@ void Maintenance::getPlistDictionary() {
     // file holds: nothing to read, only the sort that every load ends with.
     if (kept.loaded && kept.file.valid() && kept.file == FileStamp::of(path)) {
         SortTable_Action();
-        tableChanged_ = false;
+        markUnchanged();
         return;
     }
     kept.loaded = true;
@@ -522,17 +555,17 @@ void Maintenance::getPlistDictionary() {
         }
         read(readPhraseTable(path, TextOrder::standard()));
     } else {
-        UseDefaultList_Action();
+        fillFromDefaultList();
         (void)savePlistDictionary();  // a first run that cannot write tries again at close
         SortTable_Action();
-        tableChanged_ = false;
+        markUnchanged();
     }
 }
 
 bool Maintenance::tableRead(const QString& path, PhraseRowsResult rows) {
     if (!rows) {
         Wordwell->DeleteAllRows();
-        tableChanged_ = false;
+        markUnchanged();
         phraseFileUnreadable_ = true;
         platform().dialogs->msgBox(
             tr("Your phrases could not be read from “%1”: %2\n\n"
@@ -544,7 +577,7 @@ bool Maintenance::tableRead(const QString& path, PhraseRowsResult rows) {
     Wordwell->SetSortedRows(std::move(rows->cells));
     keptTable().madeFlashList = std::move(rows->flashList);
     keptTable().madeFor = Wordwell->listModel()->changes();
-    tableChanged_ = false;
+    markUnchanged();
     QSet<QString>& toldConverted = keptTable().toldConverted;
     if (!rows->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
         toldConverted.insert(path);
@@ -586,6 +619,7 @@ void Maintenance::setEditingEnabled(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{NewWord, NewAnswer, Wordwell, DeleteWord, AddWord,
                                                             AddFile, SaveFile, ClearTable, UseDefaultList})
         control->setEnabled(enabled);
+    updateUndoActions();
 }
 
 void Maintenance::showLoading(int percent) {
@@ -614,7 +648,7 @@ FileStatus Maintenance::writePhraseFile() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     FileStatus written = writeTable(*Wordwell, path);
     if (written) {
-        tableChanged_ = false;
+        markUnchanged();
         tableMatchesFile();
     } else {
         keptTable().file = {};
@@ -632,6 +666,11 @@ void Maintenance::importFile(bool append) {
     const QString path = platform().dialogs->getOpenFile(platform().folders->startupDocumentsFolder(),
                                                          tr("Select a Text file"));
     if (path.isEmpty())
+        return;
+    if (!append &&
+        !askBeforeReplacing(tr("Replace your %1 phrases with the phrases in “%2”? You can undo "
+                               "this until you close the window.")
+                                .arg(groupedCount(Wordwell->ListCount()), QFileInfo(path).fileName())))
         return;
     auto read = [this, path, append](PhraseRowsResult rows) { importRead(path, append, std::move(rows)); };
     // Rows appended are compared with the table's, a large one included.
@@ -658,21 +697,25 @@ void Maintenance::importRead(const QString& path, bool append, PhraseRowsResult 
                                        .arg(QDir::toNativeSeparators(path), rows.error()));
         return;
     }
-    if (!append)
-        Wordwell->DeleteAllRows();
-    Wordwell->AddRows(std::move(rows->cells));
-    if (rows->sortOrder)
-        Wordwell->SetKnownSortOrder(std::move(*rows->sortOrder));
+    const auto add = [this, &rows] {
+        Wordwell->AddRows(std::move(rows->cells));
+        if (rows->sortOrder)
+            Wordwell->SetKnownSortOrder(std::move(*rows->sortOrder));
+    };
+    if (append) {
+        pushStep(new AddRowsStep(Wordwell->listModel(), tr("Append Phrases"), add));
+    } else {
+        pushStep(new ReplaceRowsStep(Wordwell->listModel(), tr("Load File"), [this, &add] {
+            Wordwell->DeleteAllRows();
+            add();
+        }));
+    }
     Count->clear();
     showCount();
     Wordwell->viewport()->update();
     if (!rows->convertedFrom.isEmpty())
         platform().dialogs->msgBox(convertedMessage(path, rows->convertedFrom));
-    // A plain phrase file read whole needs no word; anything else is told.
-    const ImportReport& report = rows->report;
-    if (append || report.format != ImportReport::Format::Tabs || report.cut > 0 || report.skipped > 0 ||
-        report.duplicates > 0)
-        platform().dialogs->msgBox(importSummary(path, report));
+    platform().dialogs->msgBox(importSummary(path, rows->report));
 }
 
 bool Maintenance::saveFileData() {
@@ -713,7 +756,7 @@ bool Maintenance::flashListHoldsTable() const {
            kept.flashList->changes() == kept.flashListCopied;
 }
 
-void Maintenance::UseDefaultList_Action() {
+void Maintenance::fillFromDefaultList() {
     Wordwell->DeleteAllRows();
     std::vector<QString> cells;
     for (int r = 0; r < Wordwell2->ListCount(); ++r) {
@@ -721,7 +764,96 @@ void Maintenance::UseDefaultList_Action() {
         cells.push_back(Wordwell2->Cell(r, 1));
     }
     Wordwell->AddRows(std::move(cells));
+}
+
+void Maintenance::UseDefaultList_Action() {
+    // One click would otherwise throw away the user's own phrases.
+    if (!askBeforeReplacing(tr("Replace your %1 phrases with the %2 sample phrases? You can undo this until "
+                               "you close the window.")
+                                .arg(groupedCount(Wordwell->ListCount()))
+                                .arg(Wordwell2->ListCount())))
+        return;
+    pushStep(new ReplaceRowsStep(Wordwell->listModel(), tr("Use Default List"),
+                                 [this] { fillFromDefaultList(); }));
     showPlainCount();
+}
+
+bool Maintenance::tableIsOwnPhrases() const {
+    const ListBoxModel& table = *Wordwell->listModel();
+    if (table.rows() == 0)
+        return false;
+    if (table.rows() != Wordwell2->ListCount())
+        return true;
+    // The sample list, in its own order or sorted.
+    QSet<QString> sample;
+    for (int r = 0; r < Wordwell2->ListCount(); ++r)
+        sample.insert(importKey(Wordwell2->Cell(r, 0), Wordwell2->Cell(r, 1)));
+    for (int r = 0; r < table.rows(); ++r)
+        if (!sample.remove(importKey(table.cellView(r, 0), table.cellView(r, 1))))
+            return true;
+    return false;
+}
+
+bool Maintenance::askBeforeReplacing(const QString& question) {
+    return !tableIsOwnPhrases() ||
+           platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok;
+}
+
+void Maintenance::markUnchanged() {
+    tableChanged_ = false;
+    undoStack_->setClean();
+}
+
+void Maintenance::addEditMenu() {
+    undoStack_ = new QUndoStack(this);
+    auto* bar = new QMenuBar(this);
+    bar->setNativeMenuBar(false);
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    undoAction_ = edit->addAction(tr("&Undo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = edit->addAction(tr("&Redo"));
+    redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    setMenuBar(bar);
+}
+
+void Maintenance::connectUndo() {
+    connect(undoAction_, &QAction::triggered, this, [this] { runSteps(&QUndoStack::undo); });
+    connect(redoAction_, &QAction::triggered, this, [this] { runSteps(&QUndoStack::redo); });
+    connect(undoStack_, &QUndoStack::indexChanged, this, &Maintenance::updateUndoActions);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        // Undone back to the rows as read or saved: nothing to write.
+        if (clean)
+            tableChanged_ = false;
+    });
+    updateUndoActions();
+}
+
+void Maintenance::pushStep(QUndoCommand* step) {
+    applyingStep_ = true;
+    undoStack_->push(step);
+    applyingStep_ = false;
+}
+
+void Maintenance::runSteps(void (QUndoStack::*step)()) {
+    if (loading())
+        return;
+    applyingStep_ = true;
+    (undoStack_->*step)();
+    applyingStep_ = false;
+    showCount();
+    Wordwell->viewport()->update();
+}
+
+void Maintenance::updateUndoActions() {
+    const bool editing = !loading();
+    undoAction_->setEnabled(editing && undoStack_->canUndo());
+    redoAction_->setEnabled(editing && undoStack_->canRedo());
+}
+
+void Maintenance::editCell(int row, int column, const QString& value) {
+    if (row < 0 || row >= Wordwell->ListCount())
+        return;
+    pushStep(new EditCellStep(Wordwell->listModel(), tr("Edit"), row, column, value));
 }
 
 void Maintenance::SortTable_Action() {
@@ -756,7 +888,9 @@ void Maintenance::NewAnswer_TextChange() {
 
 void Maintenance::AddWord_Action() {
     if (!NewWord->text().isEmpty() && !NewAnswer->text().isEmpty()) {
-        Wordwell->AddRow(QStringList{NewWord->text(), NewAnswer->text()});
+        const QStringList row{NewWord->text(), NewAnswer->text()};
+        pushStep(
+            new AddRowsStep(Wordwell->listModel(), tr("Add Phrase"), [this, row] { Wordwell->AddRow(row); }));
         const QPersistentModelIndex added = Wordwell->model()->index(Wordwell->LastIndex(), 0);
         Wordwell->viewport()->update();
         showCount();
@@ -775,15 +909,23 @@ void Maintenance::DeleteWord_Action() {
     std::vector<QPersistentModelIndex> selected;
     for (int row : Wordwell->SelectedRows())
         selected.emplace_back(Wordwell->model()->index(row, 0));
+    std::vector<QPersistentModelIndex> confirmed;
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         if (!it->isValid())
             continue;
         const QString question = tr("Do you really want to delete %1?").arg(Wordwell->Cell(it->row(), 0));
-        if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok) {
-            Wordwell->RemoveRow(it->row());
-            showCount();
-        }
+        if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok)
+            confirmed.push_back(*it);
     }
+    // The rows confirmed go in one step: one Undo brings them all back.
+    std::vector<int> rows;
+    for (const QPersistentModelIndex& index : confirmed)
+        if (index.isValid())
+            rows.push_back(index.row());
+    if (rows.empty())
+        return;
+    pushStep(new RemoveRowsStep(Wordwell->listModel(), tr("Delete Phrase"), std::move(rows)));
+    showCount();
 }
 
 void Maintenance::AddFile_Action() { getNewFileData(); }
@@ -791,10 +933,12 @@ void Maintenance::AddFile_Action() { getNewFileData(); }
 void Maintenance::SaveFile_Action() { saveFileData(); }
 
 void Maintenance::ClearTable_Action() {
-    if (platform().dialogs->msgBoxButtons(tr("Last chance - I'm going to clear the table!"), Confirm,
-                                          QString()) != MsgBox::Ok)
+    if (!askBeforeReplacing(tr("Remove your %1 phrases from the table? You can undo this until you close "
+                               "the window.")
+                                .arg(groupedCount(Wordwell->ListCount()))))
         return;
-    Wordwell->DeleteAllRows();
+    pushStep(
+        new ReplaceRowsStep(Wordwell->listModel(), tr("Clear Table"), [this] { Wordwell->DeleteAllRows(); }));
     NumWords->setText(QStringLiteral("0"));
     update();
 }
@@ -907,6 +1051,8 @@ void Maintenance::closeEvent(QCloseEvent* event) {
         return;
     }
     closedWithTable_ = true;
+    // Saved: the steps cannot be undone once the window is gone.
+    undoStack_->clear();
     RecalloWindow::closeEvent(event);
 }
 

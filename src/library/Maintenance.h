@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUndoStack>
 
 #include "library/PhraseLoad.h"
 #include "platform/ListBox.h"
@@ -86,6 +87,10 @@ public:
 
     void UseDefaultList_Action();
     void SortTable_Action();
+    // Every change made in the window, one step each, until it closes.
+    QUndoStack* undoStack() const { return undoStack_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
     void Fixit_Action();
 
 Q_SIGNALS:
@@ -104,6 +109,21 @@ private:
     void layOut();
     void setDesignValues();
     void connectHandlers();
+    // Edit > Undo and Redo over the window's steps.
+    void addEditMenu();
+    void connectUndo();
+    // Makes `step`'s change and keeps it in the undo history.
+    void pushStep(QUndoCommand* step);
+    // Undo or Redo (`step`), unless a file is loading.
+    void runSteps(void (QUndoStack::*step)());
+    void updateUndoActions();
+    // Whether a question before replacing the rows is needed: they are
+    // neither none nor the sample list.
+    bool tableIsOwnPhrases() const;
+    // Asks `question` when the rows are the user's own; true to go on.
+    bool askBeforeReplacing(const QString& question);
+    void fillFromDefaultList();
+    void editCell(int row, int column, const QString& value);
     void Wordwell_Open();
     void Wordwell_CellClick(int row, int column);
     void Wordwell_Change();
@@ -142,6 +162,12 @@ private:
     // over, so the phrases in it are not lost.
     bool phraseFileUnreadable_ = false;
     bool tableChanged_ = false;
+    // The rows are as read or last saved: unchanged, also after undoing back to them.
+    void markUnchanged();
+    QUndoStack* undoStack_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    bool applyingStep_ = false;  // a change made by a step, not around the history
     // A recovery file this run wrote, dropped again once the phrase file is written.
     QString recoveryFile_;
     // The phrase file now holds exactly the table's rows (read or written).

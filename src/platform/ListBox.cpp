@@ -197,6 +197,38 @@ void ListBoxModel::pack() {
     lastBlockGrows_ = true;
     unusedText_ = 0;
 }
+ListBoxRows ListBoxModel::snapshotRows(int first, int count) const {
+    first = std::clamp(first, 0, rows());
+    count = std::clamp(count, 0, rows() - first);
+    lastBlockGrows_ = false;
+    ListBoxRows rows;
+    rows.columns_ = columns_;
+    const auto from = cells_.begin() + ptrdiff_t(first) * columns_;
+    rows.cells_.assign(from, from + ptrdiff_t(count) * columns_);
+    rows.blocks_ = blocks_;
+    return rows;
+}
+
+void ListBoxModel::insertRow(int row, const QStringList& cells) {
+    row = std::clamp(row, 0, rows());
+    std::vector<Span> spans(static_cast<size_t>(columns_));
+    for (int c = 0; c < columns_ && c < cells.size(); ++c)
+        spans[size_t(c)] = store(cells[c]);
+    beginInsertRows({}, row, row);
+    cells_.insert(cells_.begin() + ptrdiff_t(row) * columns_, spans.begin(), spans.end());
+    endInsertRows();
+    for (int& r : editedRows_)
+        r += r >= row;
+    // Inside the sorted rows it may be out of place, like an edited row.
+    if (row < sortedRows_) {
+        ++sortedRows_;
+        editedRows_.push_back(row);
+        if (editedRows_.size() > FewRows) {
+            sortedRows_ = 0;
+            editedRows_.clear();
+        }
+    }
+}
 
 size_t ListBoxModel::memoryBytes() const {
     size_t bytes = cells_.capacity() * sizeof(Span) + blocks_.capacity() * sizeof(Block);
@@ -511,19 +543,21 @@ bool ListBoxModel::placeAddedRows(int column, bool ascending, const TextOrder& o
     }
     if (moves.empty())
         return false;
-    const QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex& i : from) {
-        int row = i.row();
+    const auto newRow = [&moves](int row) {
         for (const auto& [moved, place] : moves) {
             if (row == moved)
                 row = place;
             else if (row >= place && row < moved)
                 ++row;
         }
-        to.append(index(row, i.column()));
-    }
+        return row;
+    };
+    Q_EMIT rowsReordered(newRow);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from)
+        to.append(index(newRow(i.row()), i.column()));
     changePersistentIndexList(from, to);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     return true;
@@ -541,6 +575,7 @@ void ListBoxModel::permuteRows(const std::vector<int>& order) {
             moved.push_back(cells_[from * columns_ + c]);
     }
     cells_ = std::move(moved);
+    Q_EMIT rowsReordered([&newRow](int r) { return newRow[size_t(r)]; });
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

@@ -2,6 +2,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 #include "platform/TextOrder.h"
@@ -94,6 +95,10 @@ public:
     void setKnownSortOrder(std::vector<int> sorted, int column, bool ascending, const TextOrder& order);
     // The rows as they are now, to be read elsewhere.
     ListBoxRows snapshot() const;
+    // `count` rows from `first` as they are now (their texts shared).
+    ListBoxRows snapshotRows(int first, int count) const;
+    // Puts a row with `cells` (one per column) before `row`.
+    void insertRow(int row, const QStringList& cells);
     // Replaces the rows by `rows` (of as many columns), without a copy.
     void setRows(ListBoxRows&& rows);
     // Appends one row per row of `source`: its first `sourceColumns` cells,
@@ -110,6 +115,11 @@ public:
     size_t memoryBytes() const;
     // Counts the changes of the rows: of their number, content or order.
     quint64 changes() const { return changes_; }
+
+Q_SIGNALS:
+    // A sort moved rows: old row r is now row newRow(r). Sent between
+    // layoutAboutToBeChanged and layoutChanged.
+    void rowsReordered(const std::function<int(int)>& newRow);
 
 private:
     using Span = ListBoxRows::Span;
