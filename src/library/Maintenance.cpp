@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -302,6 +304,7 @@ Maintenance::Maintenance()
     setDesignValues();
     connectHandlers();
     connectUndo();
+    connectSearch();
 }
 
 // The controls' designed arrangement and their Tab order.
@@ -338,6 +341,8 @@ void Maintenance::layOut() {
     addEditMenu();
     setLayoutOf(content(), column()
                                .gap(6)
+                               .add(searchRow())
+                               .gap(4)
                                .add(titles)
                                .gap(2)
                                .add(row().gap(10).grow(Wordwell).gap(10))
@@ -448,9 +453,100 @@ void Maintenance::Event_Open() {
     Wordwell->SortAscending(true);
 }
 
-void Maintenance::showCount() { NumWords->setText(groupedCount(Wordwell->ListCount())); }
+void Maintenance::showCount() {
+    NumWords->setText(groupedCount(Wordwell->ListCount()));
+    showSearchCount();
+}
 
-void Maintenance::showPlainCount() { NumWords->setText(QString::number(Wordwell->ListCount())); }
+void Maintenance::showPlainCount() {
+    NumWords->setText(QString::number(Wordwell->ListCount()));
+    showSearchCount();
+}
+
+Box Maintenance::searchRow() {
+    SearchField = new QLineEdit(content());
+    SearchField->setPlaceholderText(tr("Search phrases and answers"));
+    SearchField->setAccessibleName(tr("Search"));
+    SearchField->setClearButtonEnabled(true);
+    SearchCount = new QLabel(content());
+    SearchCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    atLeast(SearchCount, 120, 20);
+    return row().gap(10).grow(SearchField).gap(6).add(SearchCount).gap(10);
+}
+
+void Maintenance::connectSearch() {
+    searchTimer_.setSingleShot(true);
+    connect(&searchTimer_, &QTimer::timeout, this, &Maintenance::searchSlice);
+    connect(SearchField, &QLineEdit::textChanged, this, &Maintenance::searchChanged);
+    // Rows replaced while searching (Load File, Undo of one): looked for again.
+    connect(Wordwell, &ListBox::ShownRowsLost, this, &Maintenance::searchChanged);
+    // Esc empties the field first; on an empty field it goes on to the window.
+    SearchField->installEventFilter(this);
+}
+
+bool Maintenance::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SearchField && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !SearchField->text().isEmpty()) {
+        SearchField->clear();
+        return true;
+    }
+    return RecalloWindow::eventFilter(watched, event);
+}
+
+void Maintenance::searchChanged() {
+    searchTimer_.stop();
+    const QString text = SearchField->text();
+    if (text.isEmpty()) {
+        search_.reset();
+        Wordwell->ShowAllRows();
+        showSearchCount();
+        return;
+    }
+    if (!search_ || search_->text() != text)
+        search_ = std::make_unique<TextSearch>(TextOrder::standard(), text);
+    searchNext_ = 0;
+    searchChanges_ = Wordwell->listModel()->changes();
+    Wordwell->ShowOnlyRows({});
+    // The first rows come at once; the rest in slices between the user's keys.
+    searchSlice();
+}
+
+void Maintenance::searchSlice() {
+    const ListBoxModel& table = *Wordwell->listModel();
+    if (!search_)
+        return;
+    // Rows changed under the search: it starts again.
+    if (table.changes() != searchChanges_) {
+        searchNext_ = 0;
+        searchChanges_ = table.changes();
+        Wordwell->ShowOnlyRows({});
+    }
+    constexpr qint64 SliceMs = 15;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<int> found;
+    const int rows = table.rows();
+    while (searchNext_ < rows) {
+        const int r = searchNext_++;
+        if (search_->foundIn(table.cellView(r, 0)) || search_->foundIn(table.cellView(r, 1)))
+            found.push_back(r);
+        if ((searchNext_ & 1023) == 0 && clock.elapsed() >= SliceMs)
+            break;
+    }
+    Wordwell->AddShownRows(found);
+    showSearchCount();
+    if (searchNext_ < rows)
+        searchTimer_.start(0);
+}
+
+void Maintenance::showSearchCount() {
+    if (!search_) {
+        SearchCount->clear();
+        return;
+    }
+    SearchCount->setText(
+        tr("%1 of %2").arg(groupedCount(Wordwell->ShownRowCount()), groupedCount(Wordwell->ListCount())));
+}
 
 namespace {
 static_assert(RandomKeyMin == 0 && RandomKeyMax > 0);
@@ -891,7 +987,7 @@ void Maintenance::AddWord_Action() {
         const QStringList row{NewWord->text(), NewAnswer->text()};
         pushStep(
             new AddRowsStep(Wordwell->listModel(), tr("Add Phrase"), [this, row] { Wordwell->AddRow(row); }));
-        const QPersistentModelIndex added = Wordwell->model()->index(Wordwell->LastIndex(), 0);
+        const QPersistentModelIndex added = Wordwell->ViewIndex(Wordwell->LastIndex());
         Wordwell->viewport()->update();
         showCount();
         NewWord->clear();
@@ -908,7 +1004,7 @@ void Maintenance::DeleteWord_Action() {
     // while a question is open.
     std::vector<QPersistentModelIndex> selected;
     for (int row : Wordwell->SelectedRows())
-        selected.emplace_back(Wordwell->model()->index(row, 0));
+        selected.emplace_back(Wordwell->listModel()->index(row, 0));
     std::vector<QPersistentModelIndex> confirmed;
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         if (!it->isValid())

@@ -3,9 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QUndoStack>
+#include <memory>
 
 #include "library/PhraseLoad.h"
+#include "platform/Layouts.h"
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/TextFiles.h"
@@ -38,6 +41,11 @@ public:
     QLabel* StaticText2;
     QLabel* StaticText3;
     QLabel* StaticText4;
+    // Shows only the rows whose phrase or answer holds the text typed here.
+    QLineEdit* SearchField = nullptr;
+    QLabel* SearchCount = nullptr;  // "N of M" while searching
+    // Whether the search has looked at every row.
+    bool searchDone() const { return !searchTimer_.isActive(); }
 
     // Loads the table from the phrase file, or from the default list (and
     // writes the file at once) when there is none; then sorts it. A large
@@ -104,6 +112,7 @@ protected:
     void Event_Open() override;
     void Event_Close() override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
@@ -123,6 +132,13 @@ private:
     // Asks `question` when the rows are the user's own; true to go on.
     bool askBeforeReplacing(const QString& question);
     void fillFromDefaultList();
+    // The search field and its count, above the table.
+    Box searchRow();
+    void connectSearch();
+    void searchChanged();
+    // Looks at the next rows for a while; called again until all are seen.
+    void searchSlice();
+    void showSearchCount();
     void editCell(int row, int column, const QString& value);
     void Wordwell_Open();
     void Wordwell_CellClick(int row, int column);
@@ -168,6 +184,10 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     bool applyingStep_ = false;  // a change made by a step, not around the history
+    std::unique_ptr<TextSearch> search_;
+    int searchNext_ = 0;         // the next table row to look at
+    quint64 searchChanges_ = 0;  // the table's change count when the search began
+    QTimer searchTimer_;
     // A recovery file this run wrote, dropped again once the phrase file is written.
     QString recoveryFile_;
     // The phrase file now holds exactly the table's rows (read or written).

@@ -144,8 +144,14 @@ void RemoveRowsStep::undo() {
         table_->insertRow(row.row, row.cells);
 }
 
-EditCellStep::EditCellStep(ListBoxModel* table, const QString& text, int row, int column, const QString& value)
-    : QUndoCommand(text), table_(table), row_(row), column_(column), cells_(rowOf(*table, row)), value_(value) {}
+EditCellStep::EditCellStep(ListBoxModel* table, const QString& text, int row, int column,
+                           const QString& value)
+    : QUndoCommand(text),
+      table_(table),
+      row_(row),
+      column_(column),
+      cells_(rowOf(*table, row)),
+      value_(value) {}
 
 void EditCellStep::set(const QString& from, const QString& to) {
     QStringList cells = cells_;

@@ -37,7 +37,7 @@ private:
     ListBoxModel* table_;
     std::function<void()> add_;
     ListBoxRows added_;
-    int before_ = 0;          // rows before the step
+    int before_ = 0;            // rows before the step
     quint64 changesAfter_ = 0;  // the table's change count right after it
 };
 

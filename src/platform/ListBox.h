@@ -106,6 +106,7 @@ public:
     void appendRowsOf(const ListBoxModel& source, int sourceColumns, TextCells&& rest);
     void removeRowAt(int row);
     // Removes the given rows (any order, no duplicates needed) in one pass.
+    // Sends rowsRemovedAt first.
     void removeRows(std::vector<int> rows);
     void clear();
     void sortRows(int column, bool ascending, const TextOrder& order = TextOrder::standard());
@@ -120,6 +121,8 @@ Q_SIGNALS:
     // A sort moved rows: old row r is now row newRow(r). Sent between
     // layoutAboutToBeChanged and layoutChanged.
     void rowsReordered(const std::function<int(int)>& newRow);
+    // removeRows is about to take these rows (ascending), with a model reset.
+    void rowsRemovedAt(const std::vector<int>& rows);
 
 private:
     using Span = ListBoxRows::Span;
@@ -223,17 +226,39 @@ public:
 
     ListBoxModel* listModel() const { return model_; }
 
+    // Shows only some of the rows: `rows` (ascending), then the rows given to
+    // AddShownRows, and rows added to the table meanwhile. The other
+    // operations keep counting in the table's rows.
+    void ShowOnlyRows(std::vector<int> rows);
+    // More rows to show, all after those shown (ascending).
+    void AddShownRows(const std::vector<int>& rows);
+    void ShowAllRows();
+    bool ShowsAllRows() const { return filter_ == nullptr; }
+    int ShownRowCount() const;
+    // The table row shown in row `viewRow` of the view.
+    int TableRow(int viewRow) const;
+    // The view's index of a table row's cell; invalid when it is not shown.
+    QModelIndex ViewIndex(int tableRow, int column = 0) const;
+
 Q_SIGNALS:
     void CellClick(int row, int column);
     void Change();
+    // The rows were replaced while only some were shown: which to show
+    // must be worked out again.
+    void ShownRowsLost();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyColumnWidths();
+    void viewModel(QAbstractItemModel* model, QAbstractItemModel* rowCount);
 
     ListBoxModel* model_;
+    QAbstractItemModel* rowCount_ = nullptr;
+    class FilteredRows;
+    FilteredRows* filter_ = nullptr;
+    QAbstractItemModel* filterRowCount_ = nullptr;
     int sortedColumn_ = 0;
     bool sortAscending_ = true;
     QList<double> widths_;

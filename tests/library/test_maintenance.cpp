@@ -882,6 +882,114 @@ private Q_SLOTS:
         QVERIFY(!window().undoAction()->isEnabled());
     }
 
+    // The rows shown while searching, top to bottom.
+    static Rows shownRows(const ListBox& list) {
+        Rows rows;
+        const QAbstractItemModel* shown = list.model();
+        for (int r = 0; r < shown->rowCount(); ++r)
+            rows.append({shown->index(r, 0).data().toString(), shown->index(r, 1).data().toString()});
+        return rows;
+    }
+    static QByteArray searchTable() {
+        return "Caf\xC3\xA9 au lait\tcoffee\ncafe\tplain\nTee\ttea\nStra\xC3\x9F"
+               "e\tstreet\n"
+               "\xC3\x89"
+               "COLE\tschool\n";
+    }
+
+    // The search shows the rows whose phrase or answer holds the text, letter
+    // case and accents aside, and how many of all they are.
+    void searchFiltersTheRows_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Rows>("shown");
+        QTest::newRow("start of a phrase") << "caf" << Rows{{"cafe", "plain"}, {"Café au lait", "coffee"}};
+        QTest::newRow("capitals and an accent")
+            << "CAFÉ" << Rows{{"cafe", "plain"}, {"Café au lait", "coffee"}};
+        QTest::newRow("accent typed, none in the rows")
+            << "éé" << Rows{{"Café au lait", "coffee"}, {"Straße", "street"}, {"Tee", "tea"}};
+        QTest::newRow("no accent typed, one in the row") << "ecole" << Rows{{"ÉCOLE", "school"}};
+        QTest::newRow("inside an answer") << "TEA" << Rows{{"Tee", "tea"}};
+        QTest::newRow("sharp s") << "straße" << Rows{{"Straße", "street"}};
+        QTest::newRow("blank inside") << "e a" << Rows{{"Café au lait", "coffee"}};
+        QTest::newRow("nothing found") << "xyz" << Rows{};
+    }
+    void searchFiltersTheRows() {
+        QFETCH(QString, text);
+        QFETCH(Rows, shown);
+        Maintenance& w = windowWithFile(searchTable());
+        w.SearchField->setText(text);
+        QTRY_VERIFY(w.searchDone());
+        QCOMPARE(shownRows(*w.Wordwell), shown);
+        QCOMPARE(w.SearchCount->text(), QString("%1 of 5").arg(shown.size()));
+        QCOMPARE(w.NumWords->text(), QString("5"));
+        w.SearchField->clear();
+        QCOMPARE(shownRows(*w.Wordwell), rowsOf(*w.Wordwell));
+        QCOMPARE(w.SearchCount->text(), QString());
+    }
+
+    // Editing, Add and Delete act on the rows shown; Esc empties the field.
+    void searchViewCanBeEdited() {
+        Maintenance& w = windowWithFile(searchTable());
+        w.SearchField->setText("caf");
+        QTRY_VERIFY(w.searchDone());
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"cafe", "plain"}, {"Café au lait", "coffee"}}));
+        // Edited in the second row shown: the table's row of that phrase changes.
+        QLineEdit editor;
+        editor.setText("milk coffee");
+        w.Wordwell->itemDelegate()->setModelData(&editor, w.Wordwell->model(),
+                                                 w.Wordwell->model()->index(1, 1));
+        QCOMPARE(w.Wordwell->Cell(1, 1), QString("milk coffee"));
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"cafe", "plain"}, {"Café au lait", "milk coffee"}}));
+        // Deleted from the view: the first row shown.
+        w.Wordwell->clearSelection();
+        w.Wordwell->selectionModel()->select(w.Wordwell->model()->index(0, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(w.Wordwell->SelectedRows(), std::vector<int>{0});
+        w.DeleteWord->click();
+        QCOMPARE(fake->dialogs.messages.last(), QString("Do you really want to delete cafe?"));
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"Café au lait", "milk coffee"}}));
+        QCOMPARE(w.SearchCount->text(), QString("1 of 4"));
+        // Added: shown, where the sort puts it, whatever the search.
+        w.NewWord->setText("Apfel");
+        w.NewAnswer->setText("apple");
+        w.AddWord->click();
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"Apfel", "apple"}, {"Café au lait", "milk coffee"}}));
+        QCOMPARE(w.SearchCount->text(), QString("2 of 5"));
+        // Undo brings the deleted row back into view where it was.
+        w.undoAction()->trigger();
+        w.undoAction()->trigger();
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"cafe", "plain"}, {"Café au lait", "milk coffee"}}));
+        // Esc empties the field and shows every row.
+        QTest::keyClick(w.SearchField, Qt::Key_Escape);
+        QCOMPARE(w.SearchField->text(), QString());
+        QCOMPARE(shownRows(*w.Wordwell), rowsOf(*w.Wordwell));
+        QCOMPARE(w.Wordwell->ListCount(), 5);
+    }
+
+    // A large table is searched in slices between the window's events; a
+    // table put in its place is searched again.
+    void searchOfALargeTableComesInSlices() {
+        Maintenance& w = windowWithFile(manyPhrases(300'000));
+        QTRY_VERIFY_WITH_TIMEOUT(w.tableReady(), 60000);
+        w.SearchField->setText("answer 1");
+        QTRY_VERIFY_WITH_TIMEOUT(w.searchDone(), 60000);
+        // "answer 100000" to "answer 199999"
+        QCOMPARE(w.Wordwell->ShownRowCount(), 100'000);
+        QCOMPARE(w.SearchCount->text(), QString("100,000 of 300,000"));
+        for (int r = 0; r < w.Wordwell->ShownRowCount(); r += 997)
+            QVERIFY(w.Wordwell->model()->index(r, 1).data().toString().contains("answer 1"));
+        // Undo of a Load File puts the old rows back: searched again.
+        const QString import = fake->folders.startupDocuments + "/words.txt";
+        writeBytes(import, "x\tanswer 1\n");
+        fake->dialogs.openFileAnswers = {import};
+        w.AddFile->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.loading() && w.searchDone(), 60000);
+        QCOMPARE(w.SearchCount->text(), QString("1 of 1"));
+        w.undoAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(w.searchDone(), 60000);
+        QCOMPARE(w.SearchCount->text(), QString("100,000 of 300,000"));
+    }
+
     void editMenuUndoesAndRedoes() {
         Maintenance& w = windowWithFile("a\t1\n");
         QCOMPARE(w.undoAction()->shortcut(), QKeySequence("Ctrl+Z"));
