@@ -314,7 +314,8 @@ void Maintenance::layOut() {
     // columns.
     atLeast(StaticText3, 305, 18);
     atLeast(StaticText4, 153, 18);
-    atLeast(Wordwell, 458, 212);
+    // The search row above takes its height from the list: the window keeps its size.
+    atLeast(Wordwell, 458, 192);
     atLeast(StaticText1, 150, 20);
     atLeast(NumWords, 140, 20);
     atLeast(Count, 168, 20);
@@ -340,9 +341,8 @@ void Maintenance::layOut() {
     };
     addEditMenu();
     setLayoutOf(content(), column()
-                               .gap(6)
-                               .add(searchRow())
                                .gap(4)
+                               .add(searchRow())
                                .add(titles)
                                .gap(2)
                                .add(row().gap(10).grow(Wordwell).gap(10))
@@ -478,8 +478,13 @@ void Maintenance::connectSearch() {
     searchTimer_.setSingleShot(true);
     connect(&searchTimer_, &QTimer::timeout, this, &Maintenance::searchSlice);
     connect(SearchField, &QLineEdit::textChanged, this, &Maintenance::searchChanged);
-    // Rows replaced while searching (Load File, Undo of one): looked for again.
-    connect(Wordwell, &ListBox::ShownRowsLost, this, &Maintenance::searchChanged);
+    // Rows replaced while searching: looked for again once the new rows are in.
+    connect(Wordwell, &ListBox::ShownRowsLost, this, [this] {
+        if (!search_)
+            return;
+        searchChanges_ = ~quint64(0);
+        searchTimer_.start(0);
+    });
     // Esc empties the field first; on an empty field it goes on to the window.
     SearchField->installEventFilter(this);
 }
@@ -509,6 +514,11 @@ void Maintenance::searchChanged() {
     Wordwell->ShowOnlyRows({});
     // The first rows come at once; the rest in slices between the user's keys.
     searchSlice();
+}
+
+void Maintenance::searchAgain() {
+    if (search_)
+        searchChanged();
 }
 
 void Maintenance::searchSlice() {
@@ -806,6 +816,7 @@ void Maintenance::importRead(const QString& path, bool append, PhraseRowsResult 
             add();
         }));
     }
+    searchAgain();
     Count->clear();
     showCount();
     Wordwell->viewport()->update();
@@ -871,6 +882,7 @@ void Maintenance::UseDefaultList_Action() {
         return;
     pushStep(new ReplaceRowsStep(Wordwell->listModel(), tr("Use Default List"),
                                  [this] { fillFromDefaultList(); }));
+    searchAgain();
     showPlainCount();
 }
 
@@ -910,6 +922,8 @@ void Maintenance::addEditMenu() {
     redoAction_ = edit->addAction(tr("&Redo"));
     redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     setMenuBar(bar);
+    // The content fills the window's width, as without a menu bar.
+    layout()->setAlignment(content(), Qt::Alignment());
 }
 
 void Maintenance::connectUndo() {
@@ -936,6 +950,7 @@ void Maintenance::runSteps(void (QUndoStack::*step)()) {
     applyingStep_ = true;
     (undoStack_->*step)();
     applyingStep_ = false;
+    searchAgain();
     showCount();
     Wordwell->viewport()->update();
 }

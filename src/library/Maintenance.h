@@ -136,6 +136,9 @@ private:
     Box searchRow();
     void connectSearch();
     void searchChanged();
+    // Looks for the rows again after rows came in a group (a file, the
+    // sample list, an Undo), which would otherwise all show.
+    void searchAgain();
     // Looks at the next rows for a while; called again until all are seen.
     void searchSlice();
     void showSearchCount();

@@ -980,11 +980,12 @@ private Q_SLOTS:
             QVERIFY(w.Wordwell->model()->index(r, 1).data().toString().contains("answer 1"));
         // Undo of a Load File puts the old rows back: searched again.
         const QString import = fake->folders.startupDocuments + "/words.txt";
-        writeBytes(import, "x\tanswer 1\n");
+        writeBytes(import, "x\tanswer 1\ny\tnone\n");
         fake->dialogs.openFileAnswers = {import};
         w.AddFile->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w.loading() && w.searchDone(), 60000);
-        QCOMPARE(w.SearchCount->text(), QString("1 of 1"));
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"x", "answer 1"}}));
+        QCOMPARE(w.SearchCount->text(), QString("1 of 2"));
         w.undoAction()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(w.searchDone(), 60000);
         QCOMPARE(w.SearchCount->text(), QString("100,000 of 300,000"));
