@@ -511,6 +511,80 @@ BENCHMARK(ScrollFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(100);
 
+// A keystroke in the search field of the shown window: CPU time until the
+// first rows found are shown, against the floor; then the longest pause of
+// the GUI thread until every row is searched, and the heap the search
+// holds per row of the table. Plain ASCII and accented search texts.
+void SearchFirstRows(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    Maintenance& w = loadedWindow(rows, Accents);
+    w.Show();
+    QCoreApplication::processEvents();
+    const char* texts[] = {"kalo", "s\xC3\xBC", "ti v", "R\xC3\xA9"};  // sü, Ré
+    int i = 0;
+    double longestMs = 0;
+    double bytesPerRow = 0;
+    Interleaved timed(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.SearchField->clear();
+        settle();
+        const qint64 heapBefore = qint64(heapInUse());
+        const QString text = QString::fromUtf8(texts[i++ % 4]);
+        state.ResumeTiming();
+        timed.measure([&] {
+            w.SearchField->setText(text);
+            while (w.Wordwell->ShownRowCount() == 0 && !w.searchDone())
+                QCoreApplication::processEvents();
+        });
+        GuiPauses pauses;
+        pauses.runUntil([&] { return w.searchDone(); });
+        longestMs = std::max(longestMs, pauses.longestMs());
+        bytesPerRow = std::max(bytesPerRow, double(qint64(heapInUse()) - heapBefore) / rows);
+        if (w.Wordwell->ShownRowCount() == 0)
+            state.SkipWithError("nothing found");
+    }
+    state.counters["longest_pause_ms"] = longestMs;
+    state.counters["bytes_per_row"] = bytesPerRow;
+    w.SearchField->clear();
+    w.hide();
+}
+BENCHMARK(SearchFirstRows)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Undo of a "Load File" that replaced the table by as many other rows: CPU
+// time of the Undo, against the floor; and the heap the step holds per
+// row once the file is loaded (the replaced rows, kept once).
+void UndoLoadFile(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    PickingDialogs picking;
+    Dialogs* const before = std::exchange(platform().dialogs, &picking);
+    picking.picked = phraseData(rows, Shuffled);
+    double bytesPerRow = 0;
+    Interleaved timed(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Maintenance& w = loadedWindow(rows, Sorted);
+        const QStringList first{w.Wordwell->Cell(0, 0), w.Wordwell->Cell(0, 1)};
+        settle();
+        const qint64 heapBefore = qint64(heapInUse());
+        w.AddFile->click();
+        while (w.loading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        settle();
+        // What the table holds more is the new rows' text and cells; the
+        // step adds the old rows' cells (their text is shared).
+        bytesPerRow = std::max(bytesPerRow, double(qint64(heapInUse()) - heapBefore) / rows);
+        state.ResumeTiming();
+        timed.measure([&] { w.undoAction()->trigger(); });
+        if (w.Wordwell->ListCount() != rows ||
+            QStringList{w.Wordwell->Cell(0, 0), w.Wordwell->Cell(0, 1)} != first)
+            state.SkipWithError("rows not back");
+    }
+    platform().dialogs = before;
+    state.counters["heap_bytes_per_row_after_load"] = bytesPerRow;
+}
+BENCHMARK(UndoLoadFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

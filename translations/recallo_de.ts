@@ -211,6 +211,54 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
 
 Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „%3“ aufbewahrt, und Recallo sagt Ihnen beim nächsten Start, wo sie liegen.</translation>
     </message>
+    <message>
+        <source>Row %1 (“%2”) holds a TAB or a line break.</source>
+        <translation>Zeile %1 („%2“) enthält einen Tabulator oder Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>Replace your %1 phrases with the %2 sample phrases? You can undo this until you close the window.</source>
+        <translation>Ihre %1 Phrasen durch die %2 Beispielphrasen ersetzen? Sie können das rückgängig machen, bis Sie das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Remove your %1 phrases from the table? You can undo this until you close the window.</source>
+        <translation>Ihre %1 Phrasen aus der Tabelle entfernen? Sie können das rückgängig machen, bis Sie das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Replace your %1 phrases with the phrases in “%2”? You can undo this until you close the window.</source>
+        <translation>Ihre %1 Phrasen durch die Phrasen in „%2“ ersetzen? Sie können das rückgängig machen, bis Sie das Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Append Phrases</source>
+        <translation>Phrasen anhängen</translation>
+    </message>
+    <message>
+        <source>Search phrases and answers</source>
+        <translation>Phrasen und Antworten durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuBars</name>
@@ -319,6 +367,14 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>Left out, because the table already had them: %1.</source>
         <translation>Weggelassen, weil die Tabelle sie schon enthielt: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, because it names the columns: the first row (“%1”, “%2”).</source>
+        <translation>Weggelassen, weil sie die Spalten benennt: die erste Zeile („%1“, „%2“).</translation>
+    </message>
+    <message>
+        <source>Line breaks and TABs inside a cell made blanks, in rows: %1.</source>
+        <translation>Zeilenumbrüche und Tabulatoren in Zellen durch Leerzeichen ersetzt, in Zeilen: %1.</translation>
     </message>
 </context>
 <context>

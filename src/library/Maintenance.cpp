@@ -5,9 +5,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QSet>
@@ -24,6 +28,7 @@
 #include "core/Module1.h"
 #include "library/PhraseFile.h"
 #include "library/PhraseImport.h"
+#include "library/TableSteps.h"
 #include "platform/Controls.h"
 #include "platform/Layouts.h"
 #include "platform/Platform.h"
@@ -85,9 +90,22 @@ public:
     }
 };
 
+// Edits in place go through `edited` (a step of the undo history), not
+// straight into the model.
 class CellEditorDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Edited = std::function<void(const QModelIndex&, const QString&)>;
+    CellEditorDelegate(QObject* parent, Edited edited)
+        : QStyledItemDelegate(parent), edited_(std::move(edited)) {}
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (line->text() != index.data(Qt::EditRole).toString())
+            edited_(index, line->text());
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -95,6 +113,9 @@ public:
             line->setValidator(new OneLineValidator(line));
         return editor;
     }
+
+private:
+    Edited edited_;
 };
 
 QLabel* boldLabel(const QString& text, QWidget* parent,
@@ -123,6 +144,12 @@ QString groupedCount(int count) {
 // Writes the table's rows to `path`; the previous file stays whole until
 // the new one is complete.
 FileStatus writeTable(const ListBox& table, const QString& path) {
+    // A cell that would split its row is not written: the file would read
+    // back as other rows.
+    if (const int row = rowHoldingSeparator(*table.listModel()); row >= 0)
+        return FileStatus::failure(Maintenance::tr("Row %1 (“%2”) holds a TAB or a line break.")
+                                       .arg(row + 1)
+                                       .arg(table.Cell(row, 0).simplified()));
     return writeTextFile(path, phraseFileBytes(*table.listModel()));
 }
 
@@ -293,6 +320,8 @@ Maintenance::Maintenance()
     layOut();
     setDesignValues();
     connectHandlers();
+    connectUndo();
+    connectSearch();
     // Its own size until the user gives it another; a size given before
     // the first show (as the placing does) would stick otherwise.
     layout()->activate();
@@ -308,7 +337,8 @@ void Maintenance::layOut() {
     // columns.
     atLeast(StaticText3, 305, 18);
     atLeast(StaticText4, 153, 18);
-    atLeast(Wordwell, 458, 212);
+    // The search row above takes its height from the list: the window keeps its size.
+    atLeast(Wordwell, 458, 192);
     atLeast(StaticText1, 150, 20);
     atLeast(NumWords, 140, 20);
     atLeast(Count, 168, 20);
@@ -332,8 +362,10 @@ void Maintenance::layOut() {
     auto buttons = [](QWidget* left, QWidget* right) {
         return row().stretch().add(left).gap(10).add(right).stretch();
     };
+    addEditMenu();
     setLayoutOf(content(), column()
-                               .gap(6)
+                               .gap(4)
+                               .add(searchRow())
                                .add(titles)
                                .gap(2)
                                .grow(row().gap(10).grow(Wordwell).gap(10))
@@ -371,14 +403,16 @@ void Maintenance::layOut() {
     for (QWidget* control : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->setMinimumSize(control->minimumSize().expandedTo(control->minimumSizeHint()));
 
-    // As they are seen: the list, the entry fields, then the buttons row by row.
-    tabChain(
-        {Wordwell, NewWord, NewAnswer, AddWord, DeleteWord, AddFile, SaveFile, ClearTable, UseDefaultList});
+    // As they are seen: the search, the list, the entry fields, then the
+    // buttons row by row.
+    tabChain({SearchField, Wordwell, NewWord, NewAnswer, AddWord, DeleteWord, AddFile, SaveFile, ClearTable,
+              UseDefaultList});
 }
 
 // The list's columns and the hidden list of sample phrases.
 void Maintenance::setDesignValues() {
-    Wordwell->setItemDelegate(new CellEditorDelegate(Wordwell));
+    Wordwell->setItemDelegate(new CellEditorDelegate(
+        Wordwell, [this](const QModelIndex& i, const QString& v) { editCell(i.row(), i.column(), v); }));
     Wordwell->ColumnWidths({0.67, 0.33});
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Wordwell->setShowGrid(true);
@@ -406,7 +440,12 @@ void Maintenance::connectHandlers() {
 
     // Any change of the rows' content; sorting only moves them.
     const ListBoxModel* table = Wordwell->listModel();
-    const auto changed = [this] { tableChanged_ = true; };
+    const auto changed = [this] {
+        tableChanged_ = true;
+        // Changed around the history: undoing the steps no longer brings back the saved rows.
+        if (!applyingStep_)
+            undoStack_->resetClean();
+    };
     connect(table, &QAbstractItemModel::rowsInserted, this, changed);
     connect(table, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(table, &QAbstractItemModel::dataChanged, this, changed);
@@ -440,9 +479,110 @@ void Maintenance::Event_Open() {
     Wordwell->SortAscending(true);
 }
 
-void Maintenance::showCount() { NumWords->setText(groupedCount(Wordwell->ListCount())); }
+void Maintenance::showCount() {
+    NumWords->setText(groupedCount(Wordwell->ListCount()));
+    showSearchCount();
+}
 
-void Maintenance::showPlainCount() { NumWords->setText(QString::number(Wordwell->ListCount())); }
+void Maintenance::showPlainCount() {
+    NumWords->setText(QString::number(Wordwell->ListCount()));
+    showSearchCount();
+}
+
+Box Maintenance::searchRow() {
+    SearchField = new QLineEdit(content());
+    SearchField->setPlaceholderText(tr("Search phrases and answers"));
+    SearchField->setAccessibleName(tr("Search"));
+    SearchField->setClearButtonEnabled(true);
+    SearchCount = new QLabel(content());
+    SearchCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    atLeast(SearchCount, 120, 20);
+    return row().gap(10).grow(SearchField).gap(6).add(SearchCount).gap(10);
+}
+
+void Maintenance::connectSearch() {
+    searchTimer_.setSingleShot(true);
+    connect(&searchTimer_, &QTimer::timeout, this, &Maintenance::searchSlice);
+    connect(SearchField, &QLineEdit::textChanged, this, &Maintenance::searchChanged);
+    // Rows replaced while searching: looked for again once the new rows are in.
+    connect(Wordwell, &ListBox::ShownRowsLost, this, [this] {
+        if (!search_)
+            return;
+        searchChanges_ = ~quint64(0);
+        searchTimer_.start(0);
+    });
+    // Esc empties the field first; on an empty field it goes on to the window.
+    SearchField->installEventFilter(this);
+}
+
+bool Maintenance::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SearchField && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !SearchField->text().isEmpty()) {
+        SearchField->clear();
+        return true;
+    }
+    return RecalloWindow::eventFilter(watched, event);
+}
+
+void Maintenance::searchChanged() {
+    searchTimer_.stop();
+    const QString text = SearchField->text();
+    if (text.isEmpty()) {
+        search_.reset();
+        Wordwell->ShowAllRows();
+        showSearchCount();
+        return;
+    }
+    if (!search_ || search_->text() != text)
+        search_ = std::make_unique<TextSearch>(TextOrder::standard(), text);
+    searchNext_ = 0;
+    searchChanges_ = Wordwell->listModel()->changes();
+    Wordwell->ShowOnlyRows({});
+    // The first rows come at once; the rest in slices between the user's keys.
+    searchSlice();
+}
+
+void Maintenance::searchAgain() {
+    if (search_)
+        searchChanged();
+}
+
+void Maintenance::searchSlice() {
+    const ListBoxModel& table = *Wordwell->listModel();
+    if (!search_)
+        return;
+    // Rows changed under the search: it starts again.
+    if (table.changes() != searchChanges_) {
+        searchNext_ = 0;
+        searchChanges_ = table.changes();
+        Wordwell->ShowOnlyRows({});
+    }
+    constexpr qint64 SliceMs = 15;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<int> found;
+    const int rows = table.rows();
+    while (searchNext_ < rows) {
+        const int r = searchNext_++;
+        if (search_->foundIn(table.cellView(r, 0)) || search_->foundIn(table.cellView(r, 1)))
+            found.push_back(r);
+        if ((searchNext_ & 1023) == 0 && clock.elapsed() >= SliceMs)
+            break;
+    }
+    Wordwell->AddShownRows(found);
+    showSearchCount();
+    if (searchNext_ < rows)
+        searchTimer_.start(0);
+}
+
+void Maintenance::showSearchCount() {
+    if (!search_) {
+        SearchCount->clear();
+        return;
+    }
+    SearchCount->setText(
+        tr("%1 of %2").arg(groupedCount(Wordwell->ShownRowCount()), groupedCount(Wordwell->ListCount())));
+}
 
 namespace {
 static_assert(RandomKeyMin == 0 && RandomKeyMax > 0);
@@ -510,7 +650,7 @@ void Maintenance::getPlistDictionary() {
     // file holds: nothing to read, only the sort that every load ends with.
     if (kept.loaded && kept.file.valid() && kept.file == FileStamp::of(path)) {
         SortTable_Action();
-        tableChanged_ = false;
+        markUnchanged();
         return;
     }
     kept.loaded = true;
@@ -547,17 +687,17 @@ void Maintenance::getPlistDictionary() {
         }
         read(readPhraseTable(path, TextOrder::standard()));
     } else {
-        UseDefaultList_Action();
+        fillFromDefaultList();
         (void)savePlistDictionary();  // a first run that cannot write tries again at close
         SortTable_Action();
-        tableChanged_ = false;
+        markUnchanged();
     }
 }
 
 bool Maintenance::tableRead(const QString& path, PhraseRowsResult rows) {
     if (!rows) {
         Wordwell->DeleteAllRows();
-        tableChanged_ = false;
+        markUnchanged();
         phraseFileUnreadable_ = true;
         platform().dialogs->msgBox(
             tr("Your phrases could not be read from “%1”: %2\n\n"
@@ -569,7 +709,7 @@ bool Maintenance::tableRead(const QString& path, PhraseRowsResult rows) {
     Wordwell->SetSortedRows(std::move(rows->cells));
     keptTable().madeFlashList = std::move(rows->flashList);
     keptTable().madeFor = Wordwell->listModel()->changes();
-    tableChanged_ = false;
+    markUnchanged();
     QSet<QString>& toldConverted = keptTable().toldConverted;
     if (!rows->convertedFrom.isEmpty() && !toldConverted.contains(path)) {
         toldConverted.insert(path);
@@ -611,6 +751,7 @@ void Maintenance::setEditingEnabled(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{NewWord, NewAnswer, Wordwell, DeleteWord, AddWord,
                                                             AddFile, SaveFile, ClearTable, UseDefaultList})
         control->setEnabled(enabled);
+    updateUndoActions();
 }
 
 void Maintenance::showLoading(int percent) {
@@ -639,7 +780,7 @@ FileStatus Maintenance::writePhraseFile() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     FileStatus written = writeTable(*Wordwell, path);
     if (written) {
-        tableChanged_ = false;
+        markUnchanged();
         tableMatchesFile();
     } else {
         keptTable().file = {};
@@ -657,6 +798,11 @@ void Maintenance::importFile(bool append) {
     const QString path =
         platform().dialogs->getOpenFile(platform().folders->fileDialogFolder(), tr("Select a Text file"));
     if (path.isEmpty())
+        return;
+    if (!append &&
+        !askBeforeReplacing(tr("Replace your %1 phrases with the phrases in “%2”? You can undo "
+                               "this until you close the window.")
+                                .arg(groupedCount(Wordwell->ListCount()), QFileInfo(path).fileName())))
         return;
     auto read = [this, path, append](PhraseRowsResult rows) { importRead(path, append, std::move(rows)); };
     // Rows appended are compared with the table's, a large one included.
@@ -683,21 +829,26 @@ void Maintenance::importRead(const QString& path, bool append, PhraseRowsResult 
                                        .arg(QDir::toNativeSeparators(path), rows.error()));
         return;
     }
-    if (!append)
-        Wordwell->DeleteAllRows();
-    Wordwell->AddRows(std::move(rows->cells));
-    if (rows->sortOrder)
-        Wordwell->SetKnownSortOrder(std::move(*rows->sortOrder));
+    const auto add = [this, &rows] {
+        Wordwell->AddRows(std::move(rows->cells));
+        if (rows->sortOrder)
+            Wordwell->SetKnownSortOrder(std::move(*rows->sortOrder));
+    };
+    if (append) {
+        pushStep(new AddRowsStep(Wordwell->listModel(), tr("Append Phrases"), add));
+    } else {
+        pushStep(new ReplaceRowsStep(Wordwell->listModel(), tr("Load File"), [this, &add] {
+            Wordwell->DeleteAllRows();
+            add();
+        }));
+    }
+    searchAgain();
     Count->clear();
     showCount();
     Wordwell->viewport()->update();
     if (!rows->convertedFrom.isEmpty())
         platform().dialogs->msgBox(convertedMessage(path, rows->convertedFrom));
-    // A plain phrase file read whole needs no word; anything else is told.
-    const ImportReport& report = rows->report;
-    if (append || report.format != ImportReport::Format::Tabs || report.cut > 0 || report.skipped > 0 ||
-        report.duplicates > 0)
-        platform().dialogs->msgBox(importSummary(path, report));
+    platform().dialogs->msgBox(importSummary(path, rows->report));
 }
 
 bool Maintenance::saveFileData() {
@@ -737,7 +888,7 @@ bool Maintenance::flashListHoldsTable() const {
            kept.flashList->changes() == kept.flashListCopied;
 }
 
-void Maintenance::UseDefaultList_Action() {
+void Maintenance::fillFromDefaultList() {
     Wordwell->DeleteAllRows();
     std::vector<QString> cells;
     for (int r = 0; r < Wordwell2->ListCount(); ++r) {
@@ -745,7 +896,100 @@ void Maintenance::UseDefaultList_Action() {
         cells.push_back(Wordwell2->Cell(r, 1));
     }
     Wordwell->AddRows(std::move(cells));
+}
+
+void Maintenance::UseDefaultList_Action() {
+    // One click would otherwise throw away the user's own phrases.
+    if (!askBeforeReplacing(tr("Replace your %1 phrases with the %2 sample phrases? You can undo this until "
+                               "you close the window.")
+                                .arg(groupedCount(Wordwell->ListCount()))
+                                .arg(Wordwell2->ListCount())))
+        return;
+    pushStep(new ReplaceRowsStep(Wordwell->listModel(), tr("Use Default List"),
+                                 [this] { fillFromDefaultList(); }));
+    searchAgain();
     showPlainCount();
+}
+
+bool Maintenance::tableIsOwnPhrases() const {
+    const ListBoxModel& table = *Wordwell->listModel();
+    if (table.rows() == 0)
+        return false;
+    if (table.rows() != Wordwell2->ListCount())
+        return true;
+    // The sample list, in its own order or sorted.
+    QSet<QString> sample;
+    for (int r = 0; r < Wordwell2->ListCount(); ++r)
+        sample.insert(importKey(Wordwell2->Cell(r, 0), Wordwell2->Cell(r, 1)));
+    for (int r = 0; r < table.rows(); ++r)
+        if (!sample.remove(importKey(table.cellView(r, 0), table.cellView(r, 1))))
+            return true;
+    return false;
+}
+
+bool Maintenance::askBeforeReplacing(const QString& question) {
+    return !tableIsOwnPhrases() ||
+           platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok;
+}
+
+void Maintenance::markUnchanged() {
+    tableChanged_ = false;
+    undoStack_->setClean();
+}
+
+void Maintenance::addEditMenu() {
+    undoStack_ = new QUndoStack(this);
+    auto* bar = new QMenuBar(this);
+    bar->setNativeMenuBar(false);
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    undoAction_ = edit->addAction(tr("&Undo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = edit->addAction(tr("&Redo"));
+    redoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    setMenuBar(bar);
+    // The content fills the window's width, as without a menu bar.
+    layout()->setAlignment(content(), Qt::Alignment());
+}
+
+void Maintenance::connectUndo() {
+    connect(undoAction_, &QAction::triggered, this, [this] { runSteps(&QUndoStack::undo); });
+    connect(redoAction_, &QAction::triggered, this, [this] { runSteps(&QUndoStack::redo); });
+    connect(undoStack_, &QUndoStack::indexChanged, this, &Maintenance::updateUndoActions);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        // Undone back to the rows as read or saved: nothing to write.
+        if (clean)
+            tableChanged_ = false;
+    });
+    updateUndoActions();
+}
+
+void Maintenance::pushStep(QUndoCommand* step) {
+    applyingStep_ = true;
+    undoStack_->push(step);
+    applyingStep_ = false;
+}
+
+void Maintenance::runSteps(void (QUndoStack::*step)()) {
+    if (loading())
+        return;
+    applyingStep_ = true;
+    (undoStack_->*step)();
+    applyingStep_ = false;
+    searchAgain();
+    showCount();
+    Wordwell->viewport()->update();
+}
+
+void Maintenance::updateUndoActions() {
+    const bool editing = !loading();
+    undoAction_->setEnabled(editing && undoStack_->canUndo());
+    redoAction_->setEnabled(editing && undoStack_->canRedo());
+}
+
+void Maintenance::editCell(int row, int column, const QString& value) {
+    if (row < 0 || row >= Wordwell->ListCount())
+        return;
+    pushStep(new EditCellStep(Wordwell->listModel(), tr("Edit"), row, column, value));
 }
 
 void Maintenance::SortTable_Action() {
@@ -780,8 +1024,10 @@ void Maintenance::NewAnswer_TextChange() {
 
 void Maintenance::AddWord_Action() {
     if (!NewWord->text().isEmpty() && !NewAnswer->text().isEmpty()) {
-        Wordwell->AddRow(QStringList{NewWord->text(), NewAnswer->text()});
-        const QPersistentModelIndex added = Wordwell->model()->index(Wordwell->LastIndex(), 0);
+        const QStringList row{NewWord->text(), NewAnswer->text()};
+        pushStep(
+            new AddRowsStep(Wordwell->listModel(), tr("Add Phrase"), [this, row] { Wordwell->AddRow(row); }));
+        const QPersistentModelIndex added = Wordwell->ViewIndex(Wordwell->LastIndex());
         Wordwell->viewport()->update();
         showCount();
         NewWord->clear();
@@ -798,16 +1044,24 @@ void Maintenance::DeleteWord_Action() {
     // while a question is open.
     std::vector<QPersistentModelIndex> selected;
     for (int row : Wordwell->SelectedRows())
-        selected.emplace_back(Wordwell->model()->index(row, 0));
+        selected.emplace_back(Wordwell->listModel()->index(row, 0));
+    std::vector<QPersistentModelIndex> confirmed;
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         if (!it->isValid())
             continue;
         const QString question = tr("Do you really want to delete %1?").arg(Wordwell->Cell(it->row(), 0));
-        if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok) {
-            Wordwell->RemoveRow(it->row());
-            showCount();
-        }
+        if (platform().dialogs->msgBoxButtons(question, Confirm, QString()) == MsgBox::Ok)
+            confirmed.push_back(*it);
     }
+    // The rows confirmed go in one step: one Undo brings them all back.
+    std::vector<int> rows;
+    for (const QPersistentModelIndex& index : confirmed)
+        if (index.isValid())
+            rows.push_back(index.row());
+    if (rows.empty())
+        return;
+    pushStep(new RemoveRowsStep(Wordwell->listModel(), tr("Delete Phrase"), std::move(rows)));
+    showCount();
 }
 
 void Maintenance::AddFile_Action() { getNewFileData(); }
@@ -815,10 +1069,12 @@ void Maintenance::AddFile_Action() { getNewFileData(); }
 void Maintenance::SaveFile_Action() { saveFileData(); }
 
 void Maintenance::ClearTable_Action() {
-    if (platform().dialogs->msgBoxButtons(tr("Last chance - I'm going to clear the table!"), Confirm,
-                                          QString()) != MsgBox::Ok)
+    if (!askBeforeReplacing(tr("Remove your %1 phrases from the table? You can undo this until you close "
+                               "the window.")
+                                .arg(groupedCount(Wordwell->ListCount()))))
         return;
-    Wordwell->DeleteAllRows();
+    pushStep(
+        new ReplaceRowsStep(Wordwell->listModel(), tr("Clear Table"), [this] { Wordwell->DeleteAllRows(); }));
     NumWords->setText(QStringLiteral("0"));
     update();
 }
@@ -952,6 +1208,8 @@ void Maintenance::closeEvent(QCloseEvent* event) {
         return;
     }
     closedWithTable_ = true;
+    // Saved: the steps cannot be undone once the window is gone.
+    undoStack_->clear();
     RecalloWindow::closeEvent(event);
 }
 

@@ -3,8 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QUndoStack>
+#include <memory>
 
 #include "library/PhraseLoad.h"
+#include "platform/Layouts.h"
 #include "platform/ListBox.h"
 #include "platform/RecalloWindow.h"
 #include "platform/TextFiles.h"
@@ -37,6 +41,11 @@ public:
     QLabel* StaticText2;
     QLabel* StaticText3;
     QLabel* StaticText4;
+    // Shows only the rows whose phrase or answer holds the text typed here.
+    QLineEdit* SearchField = nullptr;
+    QLabel* SearchCount = nullptr;  // "N of M" while searching
+    // Whether the search has looked at every row.
+    bool searchDone() const { return !searchTimer_.isActive(); }
 
     // Loads the table from the phrase file, or from the default list (and
     // writes the file at once) when there is none; then sorts it. A large
@@ -86,6 +95,10 @@ public:
 
     void UseDefaultList_Action();
     void SortTable_Action();
+    // Every change made in the window, one step each, until it closes.
+    QUndoStack* undoStack() const { return undoStack_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
     void Fixit_Action();
 
 Q_SIGNALS:
@@ -100,11 +113,37 @@ protected:
     void Event_Close() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
     void setDesignValues();
     void connectHandlers();
+    // Edit > Undo and Redo over the window's steps.
+    void addEditMenu();
+    void connectUndo();
+    // Makes `step`'s change and keeps it in the undo history.
+    void pushStep(QUndoCommand* step);
+    // Undo or Redo (`step`), unless a file is loading.
+    void runSteps(void (QUndoStack::*step)());
+    void updateUndoActions();
+    // Whether a question before replacing the rows is needed: they are
+    // neither none nor the sample list.
+    bool tableIsOwnPhrases() const;
+    // Asks `question` when the rows are the user's own; true to go on.
+    bool askBeforeReplacing(const QString& question);
+    void fillFromDefaultList();
+    // The search field and its count, above the table.
+    Box searchRow();
+    void connectSearch();
+    void searchChanged();
+    // Looks for the rows again after rows came in a group (a file, the
+    // sample list, an Undo), which would otherwise all show.
+    void searchAgain();
+    // Looks at the next rows for a while; called again until all are seen.
+    void searchSlice();
+    void showSearchCount();
+    void editCell(int row, int column, const QString& value);
     void Wordwell_Open();
     void Wordwell_CellClick(int row, int column);
     void Wordwell_Change();
@@ -145,6 +184,16 @@ private:
     // over, so the phrases in it are not lost.
     bool phraseFileUnreadable_ = false;
     bool tableChanged_ = false;
+    // The rows are as read or last saved: unchanged, also after undoing back to them.
+    void markUnchanged();
+    QUndoStack* undoStack_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    bool applyingStep_ = false;  // a change made by a step, not around the history
+    std::unique_ptr<TextSearch> search_;
+    int searchNext_ = 0;         // the next table row to look at
+    quint64 searchChanges_ = 0;  // the table's change count when the search began
+    QTimer searchTimer_;
     // A recovery file this run wrote, dropped again once the phrase file is written.
     QString recoveryFile_;
     // The phrase file now holds exactly the table's rows (read or written).

@@ -54,6 +54,21 @@ std::vector<QString> parsePhraseText(QStringView text) {
     return cells;
 }
 
+int rowHoldingSeparator(const ListBoxModel& rows) {
+    const auto holds = [](QStringView cell) {
+        for (QChar c : cell) {
+            const char16_t u = c.unicode();
+            if (u <= u'\r' && (u == u'\t' || u == u'\n' || u == u'\r'))
+                return true;
+        }
+        return false;
+    };
+    for (int r = 0, n = rows.rows(); r < n; ++r)
+        if (holds(rows.cellView(r, 0)) || holds(rows.cellView(r, 1)))
+            return r;
+    return -1;
+}
+
 QByteArray phraseFileBytes(const ListBoxModel& rows) {
     const int n = rows.rows();
     qsizetype room = 0;

@@ -26,6 +26,11 @@ std::vector<QString> parsePhraseText(QStringView text);
 struct TextCells;
 TextCells parsePhraseCells(QString text);
 
+// The first row whose phrase or answer holds a TAB or a line break, which
+// would split it in the file; -1 when there is none. Nothing should put one
+// there: imports and typing turn them into blanks.
+int rowHoldingSeparator(const ListBoxModel& rows);
+
 // The file content for the first two columns of `rows`: each row's
 // phrase, TAB, answer and a line end, as UTF-8.
 QByteArray phraseFileBytes(const ListBoxModel& rows);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
+#include <utility>
 
 #include "core/RunState.h"
 #include "platform/TextFiles.h"
@@ -64,24 +65,35 @@ void forEachRecord(QStringView text, QChar separator, Record&& record) {
     endRecord();
 }
 
-// The separator of a file without headers, from its first line: TAB when
-// it has one, else the more frequent of comma and semicolon outside quotes.
+// The separator of a file without headers, from its first record (a quoted
+// cell may hold line breaks): TAB when it has one outside quotes, else the
+// more frequent of comma and semicolon outside quotes.
 ImportReport::Format guessFormat(QStringView text) {
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-        ++end;
-    const QStringView first = text.first(end);
-    if (first.contains(u'\t'))
-        return ImportReport::Format::Tabs;
-    int commas = 0, semicolons = 0;
+    int tabs = 0, commas = 0, semicolons = 0;
     bool quoted = false;
-    for (QChar c : first) {
+    for (QChar c : text) {
         if (c == u'"')
             quoted = !quoted;
-        else if (!quoted && c == u',')
+        else if (quoted)
+            continue;
+        else if (c == u'\n' || c == u'\r')
+            break;
+        else if (c == u'\t')
+            ++tabs;
+        else if (c == u',')
             ++commas;
-        else if (!quoted && c == u';')
+        else if (c == u';')
             ++semicolons;
+    }
+    if (tabs > 0)
+        return ImportReport::Format::Tabs;
+    // A lone quote (5" screen) hides the rest: a TAB on the first line still counts.
+    if (commas == 0 && semicolons == 0) {
+        qsizetype end = 0;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        if (text.first(end).contains(u'\t'))
+            return ImportReport::Format::Tabs;
     }
     // Text in semicolon files often holds commas: a tie goes to the semicolon.
     if (semicolons > 0 && semicolons >= commas)
@@ -102,14 +114,34 @@ QChar separatorNamed(const QString& name) {
     return key.size() == 1 ? key[0] : QChar(u'\t');
 }
 
+bool holdsSeparator(QStringView cell) {
+    for (QChar c : cell)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
 // Collects rows: cuts them to the limits, leaves out empty rows and duplicates.
 struct RowSink {
     ImportedRows& out;
     const QSet<QString>& existing;
     QSet<QString> seen;
 
+    bool first = true;
+
     void add(QString phrase, QString answer) {
         ++out.report.read;
+        if (std::exchange(first, false) && isHeaderRow(phrase, answer)) {
+            out.report.header = 1;
+            out.report.headerPhrase = phrase;
+            out.report.headerAnswer = answer;
+            return;
+        }
+        if (holdsSeparator(phrase) || holdsSeparator(answer)) {
+            ++out.report.flattened;
+            phrase = oneLineCell(std::move(phrase));
+            answer = oneLineCell(std::move(answer));
+        }
         if (phrase.isEmpty() && answer.isEmpty()) {
             ++out.report.skipped;
             return;
@@ -169,6 +201,37 @@ void readNotes(const QString& text, RowSink& sink) {
 }
 
 }  // namespace
+
+bool isHeaderRow(QStringView phrase, QStringView answer) {
+    // clang-format off
+    static const QStringList pairs[][2] = {
+        {{"front"}, {"back"}},
+        {{"question"}, {"answer"}},
+        {{"phrase", "flash phrase"}, {"answer"}},
+        {{"term"}, {"definition"}},
+        {{"word"}, {"meaning"}},
+        {{"vorderseite"}, {"rückseite", "rueckseite"}},
+        {{"frage"}, {"antwort"}},
+        {{"phrase", "ausdruck"}, {"antwort"}},
+        {{"begriff"}, {"definition", "erklärung"}},
+        {{"wort"}, {"bedeutung"}},
+    };
+    // clang-format on
+    const QString p = phrase.trimmed().toString().toCaseFolded();
+    const QString a = answer.trimmed().toString().toCaseFolded();
+    for (const auto& pair : pairs)
+        if (pair[0].contains(p) && pair[1].contains(a))
+            return true;
+    return false;
+}
+
+QString oneLineCell(QString cell) {
+    cell.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : cell)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return cell;
+}
 
 QString importKey(QStringView phrase, QStringView answer) {
     return phrase.toString() + u'\t' + answer.toString();
@@ -249,6 +312,7 @@ ImportedRows parseImport(const QString& text, const QSet<QString>& existing) {
                 // A line that holds only a TAB is a row, as in a phrase file.
                 if (phrase.isEmpty() && answer.isEmpty()) {
                     ++out.report.read;
+                    sink.first = false;
                     out.cells.add(QString());
                     out.cells.add(QString());
                     ++out.report.added;
@@ -275,6 +339,15 @@ QString importSummary(const QString& path, const ImportReport& report) {
     if (report.skipped > 0)
         parts << QCoreApplication::translate("PhraseImport", "Skipped, because they were empty: %1.")
                      .arg(report.skipped);
+    if (report.header > 0)
+        parts << QCoreApplication::translate("PhraseImport",
+                                             "Left out, because it names the columns: the first row "
+                                             "(“%1”, “%2”).")
+                     .arg(report.headerPhrase, report.headerAnswer);
+    if (report.flattened > 0)
+        parts << QCoreApplication::translate("PhraseImport",
+                                             "Line breaks and TABs inside a cell made blanks, in rows: %1.")
+                     .arg(report.flattened);
     if (report.duplicates > 0)
         parts << QCoreApplication::translate("PhraseImport",
                                              "Left out, because the table already had them: %1.")

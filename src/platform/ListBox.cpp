@@ -197,6 +197,38 @@ void ListBoxModel::pack() {
     lastBlockGrows_ = true;
     unusedText_ = 0;
 }
+ListBoxRows ListBoxModel::snapshotRows(int first, int count) const {
+    first = std::clamp(first, 0, rows());
+    count = std::clamp(count, 0, rows() - first);
+    lastBlockGrows_ = false;
+    ListBoxRows rows;
+    rows.columns_ = columns_;
+    const auto from = cells_.begin() + ptrdiff_t(first) * columns_;
+    rows.cells_.assign(from, from + ptrdiff_t(count) * columns_);
+    rows.blocks_ = blocks_;
+    return rows;
+}
+
+void ListBoxModel::insertRow(int row, const QStringList& cells) {
+    row = std::clamp(row, 0, rows());
+    std::vector<Span> spans(static_cast<size_t>(columns_));
+    for (int c = 0; c < columns_ && c < cells.size(); ++c)
+        spans[size_t(c)] = store(cells[c]);
+    beginInsertRows({}, row, row);
+    cells_.insert(cells_.begin() + ptrdiff_t(row) * columns_, spans.begin(), spans.end());
+    endInsertRows();
+    for (int& r : editedRows_)
+        r += r >= row;
+    // Inside the sorted rows it may be out of place, like an edited row.
+    if (row < sortedRows_) {
+        ++sortedRows_;
+        editedRows_.push_back(row);
+        if (editedRows_.size() > FewRows) {
+            sortedRows_ = 0;
+            editedRows_.clear();
+        }
+    }
+}
 
 size_t ListBoxModel::memoryBytes() const {
     size_t bytes = cells_.capacity() * sizeof(Span) + blocks_.capacity() * sizeof(Block);
@@ -364,6 +396,7 @@ void ListBoxModel::removeRows(std::vector<int> rows) {
     const auto removedBefore = [&rows](int r) {
         return int(std::lower_bound(rows.begin(), rows.end(), r) - rows.begin());
     };
+    Q_EMIT rowsRemovedAt(rows);
     beginResetModel();
     size_t out = 0;
     size_t next = 0;
@@ -511,19 +544,21 @@ bool ListBoxModel::placeAddedRows(int column, bool ascending, const TextOrder& o
     }
     if (moves.empty())
         return false;
-    const QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex& i : from) {
-        int row = i.row();
+    const auto newRow = [&moves](int row) {
         for (const auto& [moved, place] : moves) {
             if (row == moved)
                 row = place;
             else if (row >= place && row < moved)
                 ++row;
         }
-        to.append(index(row, i.column()));
-    }
+        return row;
+    };
+    Q_EMIT rowsReordered(newRow);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from)
+        to.append(index(newRow(i.row()), i.column()));
     changePersistentIndexList(from, to);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     return true;
@@ -541,6 +576,7 @@ void ListBoxModel::permuteRows(const std::vector<int>& order) {
             moved.push_back(cells_[from * columns_ + c]);
     }
     cells_ = std::move(moved);
+    Q_EMIT rowsReordered([&newRow](int r) { return newRow[size_t(r)]; });
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -565,7 +601,8 @@ namespace {
 // flash list) keep no such state at all.
 class RowCountOf final : public QAbstractTableModel {
 public:
-    RowCountOf(QAbstractItemModel* rows, QWidget* list) : QAbstractTableModel(list), rows_(rows) {
+    RowCountOf(QAbstractItemModel* rows, QWidget* list, bool counting = false)
+        : QAbstractTableModel(list), rows_(rows), counting_(counting) {
         connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this,
                 [this](const QModelIndex&, int first, int last) {
                     if (counting_)
@@ -592,7 +629,8 @@ public:
             if (counting_)
                 endResetModel();
         });
-        list->installEventFilter(this);
+        if (!counting_)
+            list->installEventFilter(this);
     }
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() || !counting_ ? 0 : rows_->rowCount();
@@ -617,6 +655,150 @@ private:
 };
 }  // namespace
 
+// Some rows of a model, in the model's order: 4 bytes a shown row. It
+// follows the model's changes: rows added are shown, rows removed go, a sort
+// moves them; when the model's rows are replaced it shows none and says so.
+class ListBox::FilteredRows final : public QAbstractTableModel {
+public:
+    FilteredRows(ListBoxModel* source, ListBox* list) : QAbstractTableModel(list), source_(source) {
+        connect(source, &QAbstractItemModel::dataChanged, this, &FilteredRows::sourceDataChanged);
+        connect(source, &QAbstractItemModel::rowsInserted, this, &FilteredRows::sourceRowsInserted);
+        connect(source, &QAbstractItemModel::rowsRemoved, this, &FilteredRows::sourceRowsRemoved);
+        connect(source, &ListBoxModel::rowsRemovedAt, this, [this](const std::vector<int>& rows) {
+            removing_ = rows;
+            removingKnown_ = true;
+        });
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this, list] {
+            const bool lost = !removingKnown_;
+            if (lost) {
+                rows_.clear();
+            } else {
+                std::vector<int> kept;
+                kept.reserve(rows_.size());
+                for (int r : rows_) {
+                    const auto at = std::lower_bound(removing_.begin(), removing_.end(), r);
+                    if (at == removing_.end() || *at != r)
+                        kept.push_back(r - int(at - removing_.begin()));
+                }
+                rows_ = std::move(kept);
+            }
+            removing_ = {};
+            removingKnown_ = false;
+            endResetModel();
+            if (lost)
+                Q_EMIT list->ShownRowsLost();
+        });
+        connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
+            Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+            newRowOf_.clear();
+        });
+        connect(source, &ListBoxModel::rowsReordered, this, &FilteredRows::sourceReordered);
+        connect(source, &QAbstractItemModel::layoutChanged, this, &FilteredRows::sourceLayoutChanged);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : source_->columns();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return index.isValid() ? source_->data(sourceIndex(index), role) : QVariant();
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        return index.isValid() && source_->setData(sourceIndex(index), value, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? source_->flags(sourceIndex(index)) : Qt::NoItemFlags;
+    }
+
+    void setRows(std::vector<int> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    void addRows(const std::vector<int>& rows) {
+        if (rows.empty())
+            return;
+        beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size()) - 1);
+        rows_.insert(rows_.end(), rows.begin(), rows.end());
+        endInsertRows();
+    }
+    int tableRow(int row) const { return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : -1; }
+    int viewRow(int tableRow) const {
+        const auto at = std::lower_bound(rows_.begin(), rows_.end(), tableRow);
+        return at != rows_.end() && *at == tableRow ? int(at - rows_.begin()) : -1;
+    }
+
+private:
+    QModelIndex sourceIndex(const QModelIndex& index) const {
+        return source_->index(rows_[size_t(index.row())], index.column());
+    }
+    void sourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+        const auto first = std::lower_bound(rows_.begin(), rows_.end(), topLeft.row());
+        const auto last = std::upper_bound(first, rows_.end(), bottomRight.row());
+        if (first == last)
+            return;
+        Q_EMIT dataChanged(index(int(first - rows_.begin()), topLeft.column()),
+                           index(int(last - rows_.begin()) - 1, bottomRight.column()));
+    }
+    void sourceRowsInserted(const QModelIndex&, int first, int last) {
+        const int added = last - first + 1;
+        const auto at = std::lower_bound(rows_.begin(), rows_.end(), first);
+        const int row = int(at - rows_.begin());
+        beginInsertRows({}, row, row + added - 1);
+        for (auto it = at; it != rows_.end(); ++it)
+            *it += added;
+        std::vector<int> rows(static_cast<size_t>(added));
+        std::iota(rows.begin(), rows.end(), first);
+        rows_.insert(rows_.begin() + row, rows.begin(), rows.end());
+        endInsertRows();
+    }
+    void sourceRowsRemoved(const QModelIndex&, int first, int last) {
+        const int removed = last - first + 1;
+        const int from = int(std::lower_bound(rows_.begin(), rows_.end(), first) - rows_.begin());
+        const int to = int(std::upper_bound(rows_.begin(), rows_.end(), last) - rows_.begin());
+        if (from < to) {
+            beginRemoveRows({}, from, to - 1);
+            rows_.erase(rows_.begin() + from, rows_.begin() + to);
+            endRemoveRows();
+        }
+        for (auto it = rows_.begin() + from; it != rows_.end(); ++it)
+            *it -= removed;
+    }
+    void sourceReordered(const std::function<int(int)>& newRow) {
+        std::vector<std::pair<int, int>> moved;  // new table row, old view row
+        moved.reserve(rows_.size());
+        for (size_t i = 0; i < rows_.size(); ++i)
+            moved.emplace_back(newRow(rows_[i]), int(i));
+        std::sort(moved.begin(), moved.end());
+        newRowOf_.assign(rows_.size(), 0);
+        for (size_t i = 0; i < moved.size(); ++i) {
+            rows_[i] = moved[i].first;
+            newRowOf_[size_t(moved[i].second)] = int(i);
+        }
+    }
+    void sourceLayoutChanged() {
+        if (!newRowOf_.empty()) {
+            const QModelIndexList from = persistentIndexList();
+            QModelIndexList to;
+            to.reserve(from.size());
+            for (const QModelIndex& i : from)
+                to.append(index(newRowOf_[size_t(i.row())], i.column()));
+            changePersistentIndexList(from, to);
+            newRowOf_ = {};
+        }
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    ListBoxModel* source_;
+    std::vector<int> rows_;      // the table rows shown, ascending
+    std::vector<int> newRowOf_;  // while a sort moves rows: old view row -> new
+    std::vector<int> removing_;  // rows removeRows is taking
+    bool removingKnown_ = false;
+};
+
 ListBox::ListBox(int columns, QWidget* parent) : ListBox(new ListBoxModel(columns), parent) {
     model_->setParent(this);
 }
@@ -624,9 +806,9 @@ ListBox::ListBox(int columns, QWidget* parent) : ListBox(new ListBoxModel(column
 ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), model_(model) {
     // Made before the view takes the model, so that the header hears of new
     // and removed rows before the view does, as it would from the model.
-    auto* rowCount = new RowCountOf(model_, this);
+    rowCount_ = new RowCountOf(model_, this);
     setModel(model_);
-    verticalHeader()->setModel(rowCount);
+    verticalHeader()->setModel(rowCount_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Fixed row heights keep scrolling a million rows cheap.
@@ -640,8 +822,52 @@ ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), mod
     // Tab and Shift+Tab go on to the next control; arrows move in the list.
     setTabKeyNavigation(false);
     connect(this, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex& i) { Q_EMIT CellClick(i.row(), i.column()); });
+            [this](const QModelIndex& i) { Q_EMIT CellClick(TableRow(i.row()), i.column()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT Change(); });
+}
+
+void ListBox::viewModel(QAbstractItemModel* model, QAbstractItemModel* rowCount) {
+    QItemSelectionModel* old = selectionModel();
+    setModel(model);
+    verticalHeader()->setModel(rowCount);
+    delete old;
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT Change(); });
+    applyColumnWidths();
+}
+
+void ListBox::ShowOnlyRows(std::vector<int> rows) {
+    if (filter_) {
+        filter_->setRows(std::move(rows));
+        return;
+    }
+    filter_ = new FilteredRows(model_, this);
+    filter_->setRows(std::move(rows));
+    filterRowCount_ = new RowCountOf(filter_, this, isVisible());
+    viewModel(filter_, filterRowCount_);
+}
+
+void ListBox::AddShownRows(const std::vector<int>& rows) {
+    if (filter_)
+        filter_->addRows(rows);
+}
+
+void ListBox::ShowAllRows() {
+    if (!filter_)
+        return;
+    viewModel(model_, rowCount_);
+    delete std::exchange(filterRowCount_, nullptr);
+    delete std::exchange(filter_, nullptr);
+}
+
+int ListBox::ShownRowCount() const { return filter_ ? filter_->rowCount() : model_->rows(); }
+
+int ListBox::TableRow(int viewRow) const { return filter_ ? filter_->tableRow(viewRow) : viewRow; }
+
+QModelIndex ListBox::ViewIndex(int tableRow, int column) const {
+    if (!filter_)
+        return model_->index(tableRow, column);
+    const int row = filter_->viewRow(tableRow);
+    return row < 0 ? QModelIndex() : filter_->index(row, column);
 }
 
 QString ListBox::Cell(int row, int column) const {
@@ -693,21 +919,26 @@ void ListBox::RemoveRows(std::vector<int> rows) { model_->removeRows(std::move(r
 
 void ListBox::DeleteAllRows() { model_->clear(); }
 
-bool ListBox::Selected(int row) const { return selectionModel()->isRowSelected(row, {}); }
+bool ListBox::Selected(int row) const {
+    const QModelIndex shown = ViewIndex(row);
+    return shown.isValid() && selectionModel()->isRowSelected(shown.row(), {});
+}
 
 void ListBox::Selected(int row, bool selected) {
     if (row < 0 || row >= model_->rows())
         return;
-    selectionModel()->select(
-        model_->index(row, 0),
-        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+    const QModelIndex shown = ViewIndex(row);
+    if (!shown.isValid())
+        return;
+    selectionModel()->select(shown, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                        QItemSelectionModel::Rows);
 }
 
 std::vector<int> ListBox::SelectedRows() const {
     std::vector<int> rows;
     for (const QItemSelectionRange& range : selectionModel()->selection()) {
         for (int r = range.top(); r <= range.bottom(); ++r)
-            rows.push_back(r);
+            rows.push_back(TableRow(r));
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

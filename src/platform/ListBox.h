@@ -2,6 +2,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 #include "platform/TextOrder.h"
@@ -94,6 +95,10 @@ public:
     void setKnownSortOrder(std::vector<int> sorted, int column, bool ascending, const TextOrder& order);
     // The rows as they are now, to be read elsewhere.
     ListBoxRows snapshot() const;
+    // `count` rows from `first` as they are now (their texts shared).
+    ListBoxRows snapshotRows(int first, int count) const;
+    // Puts a row with `cells` (one per column) before `row`.
+    void insertRow(int row, const QStringList& cells);
     // Replaces the rows by `rows` (of as many columns), without a copy.
     void setRows(ListBoxRows&& rows);
     // Appends one row per row of `source`: its first `sourceColumns` cells,
@@ -101,6 +106,7 @@ public:
     void appendRowsOf(const ListBoxModel& source, int sourceColumns, TextCells&& rest);
     void removeRowAt(int row);
     // Removes the given rows (any order, no duplicates needed) in one pass.
+    // Sends rowsRemovedAt first.
     void removeRows(std::vector<int> rows);
     void clear();
     void sortRows(int column, bool ascending, const TextOrder& order = TextOrder::standard());
@@ -110,6 +116,13 @@ public:
     size_t memoryBytes() const;
     // Counts the changes of the rows: of their number, content or order.
     quint64 changes() const { return changes_; }
+
+Q_SIGNALS:
+    // A sort moved rows: old row r is now row newRow(r). Sent between
+    // layoutAboutToBeChanged and layoutChanged.
+    void rowsReordered(const std::function<int(int)>& newRow);
+    // removeRows is about to take these rows (ascending), with a model reset.
+    void rowsRemovedAt(const std::vector<int>& rows);
 
 private:
     using Span = ListBoxRows::Span;
@@ -213,17 +226,39 @@ public:
 
     ListBoxModel* listModel() const { return model_; }
 
+    // Shows only some of the rows: `rows` (ascending), then the rows given to
+    // AddShownRows, and rows added to the table meanwhile. The other
+    // operations keep counting in the table's rows.
+    void ShowOnlyRows(std::vector<int> rows);
+    // More rows to show, all after those shown (ascending).
+    void AddShownRows(const std::vector<int>& rows);
+    void ShowAllRows();
+    bool ShowsAllRows() const { return filter_ == nullptr; }
+    int ShownRowCount() const;
+    // The table row shown in row `viewRow` of the view.
+    int TableRow(int viewRow) const;
+    // The view's index of a table row's cell; invalid when it is not shown.
+    QModelIndex ViewIndex(int tableRow, int column = 0) const;
+
 Q_SIGNALS:
     void CellClick(int row, int column);
     void Change();
+    // The rows were replaced while only some were shown: which to show
+    // must be worked out again.
+    void ShownRowsLost();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyColumnWidths();
+    void viewModel(QAbstractItemModel* model, QAbstractItemModel* rowCount);
 
     ListBoxModel* model_;
+    QAbstractItemModel* rowCount_ = nullptr;
+    class FilteredRows;
+    FilteredRows* filter_ = nullptr;
+    QAbstractItemModel* filterRowCount_ = nullptr;
     int sortedColumn_ = 0;
     bool sortAscending_ = true;
     QList<double> widths_;

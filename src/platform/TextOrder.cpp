@@ -1,6 +1,7 @@
 #include "platform/TextOrder.h"
 
 #include <unicode/ucol.h>
+#include <unicode/usearch.h>
 
 #include <algorithm>
 #include <atomic>
@@ -378,4 +379,43 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
         *out++ = int(a->row);
     for (; b != second.keys.end(); ++b)
         *out++ = int(b->row);
+}
+
+TextSearch::TextSearch(const TextOrder& order, const QString& text) : text_(text), asciiText_(isAscii(text)) {
+    if (text.isEmpty())
+        return;
+    UErrorCode status = U_ZERO_ERROR;
+    collator_ = ucol_clone(order.collator_.get(), &status);
+    if (U_FAILURE(status) || !collator_)
+        qFatal("No collator to search with: %s", u_errorName(status));
+    // Base letters only: neither letter case nor accents count.
+    ucol_setStrength(collator_, UCOL_PRIMARY);
+    static const char16_t blank = u' ';
+    search_ =
+        usearch_openFromCollator(utf16(text), int32_t(text.size()), reinterpret_cast<const UChar*>(&blank), 1,
+                                 collator_, nullptr, &status);
+    if (U_FAILURE(status))
+        qFatal("No text search: %s", u_errorName(status));
+}
+
+TextSearch::~TextSearch() {
+    if (search_)
+        usearch_close(search_);
+    if (collator_)
+        ucol_close(collator_);
+}
+
+bool TextSearch::foundIn(QStringView in) const {
+    if (text_.isEmpty())
+        return true;
+    if (in.isEmpty())
+        return false;
+    // Plain ASCII on both sides differs only in letter case: no collator needed.
+    if (asciiText_ && isAscii(in))
+        return in.contains(QStringView(text_), Qt::CaseInsensitive);
+    UErrorCode status = U_ZERO_ERROR;
+    usearch_setText(search_, utf16(in), int32_t(in.size()), &status);
+    if (U_FAILURE(status))
+        return false;
+    return usearch_first(search_, &status) != USEARCH_DONE && U_SUCCESS(status);
 }

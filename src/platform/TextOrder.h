@@ -8,6 +8,7 @@
 #include <vector>
 
 struct UCollator;
+struct UStringSearch;
 
 // The order of text sorts: alphabetical as a person expects, letter case
 // ignored, accented letters beside their base letters, by the rules of the
@@ -40,6 +41,7 @@ public:
     void setAsciiKeysAllowed(bool allowed) { asciiKeysAllowed_ = allowed; }
 
 private:
+    friend class TextSearch;
     enum class AsciiCheck : std::uint8_t { Unchecked, Usable, Unusable };
     bool checkAsciiKeys() const;
     int compareAscii(QStringView a, QStringView b) const;
@@ -64,4 +66,24 @@ private:
     std::array<std::uint8_t, 128> rank_{};
     mutable AsciiCheck asciiKeys_ = AsciiCheck::Unchecked;
     bool asciiKeysAllowed_ = true;
+};
+
+// Finds a text inside others as a person looks for it: letter case and
+// accents ignored, by the rules of a TextOrder's collator ("e" finds "É").
+class TextSearch {
+public:
+    TextSearch(const TextOrder& order, const QString& text);
+    ~TextSearch();
+    TextSearch(const TextSearch&) = delete;
+    TextSearch& operator=(const TextSearch&) = delete;
+
+    const QString& text() const { return text_; }
+    // Whether `in` holds the text; an empty text is found everywhere.
+    bool foundIn(QStringView in) const;
+
+private:
+    QString text_;
+    bool asciiText_ = false;
+    UCollator* collator_ = nullptr;
+    UStringSearch* search_ = nullptr;
 };

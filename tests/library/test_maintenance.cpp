@@ -487,10 +487,39 @@ private Q_SLOTS:
         w.ClearTable->click();
         QCOMPARE(w.Wordwell->ListCount(), 2);
         w.ClearTable->click();
-        QCOMPARE(fake->dialogs.messages, QStringList(2, "Last chance - I'm going to clear the table!"));
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList(2,
+                             "Remove your 2 phrases from the table? You can undo this until you close the "
+                             "window."));
         QCOMPARE(fake->dialogs.buttonCodes, (QList<int>{Confirm, Confirm}));
         QCOMPARE(w.Wordwell->ListCount(), 0);
         QCOMPARE(w.NumWords->text(), QString("0"));
+    }
+
+    // Nothing of the user's is lost by replacing the sample list or no rows:
+    // no question then.
+    void replacingTheSampleListOrNothingAsksNothing() {
+        Maintenance& w = window();
+        QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
+        w.UseDefaultList->click();
+        w.ClearTable->click();
+        QCOMPARE(w.Wordwell->ListCount(), 0);
+        w.UseDefaultList->click();
+        QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
+        const QString import = fake->folders.startupDocuments + "/words.txt";
+        writeBytes(import, "x\t1\n");
+        fake->dialogs.openFileAnswers = {import};
+        w.AddFile->click();
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"x", "1"}}));
+        QCOMPARE(fake->dialogs.buttonCodes, QList<int>());
+        // The user's own row now: Load File asks, naming the file.
+        fake->dialogs.openFileAnswers = {import};
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        w.AddFile->click();
+        QCOMPARE(fake->dialogs.buttonCodes, QList<int>{Confirm});
+        QVERIFY(fake->dialogs.messages.contains(
+            "Replace your 1 phrases with the phrases in “words.txt”? You can undo this until you close the "
+            "window."));
     }
 
     void loadFileReplacesTheTableInFileOrder() {
@@ -697,8 +726,9 @@ private Q_SLOTS:
         fake->dialogs.openFileAnswers = {import};
         w.AddFile->click();
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{QString::fromUtf8("Müller"), QString::fromUtf8("Straße")}}));
-        QCOMPARE(fake->dialogs.messages.size(), 1);
-        QVERIFY(fake->dialogs.messages[0].startsWith("“" + import +
+        // The question before replacing, the encoding, the summary.
+        QCOMPARE(fake->dialogs.messages.size(), 3);
+        QVERIFY(fake->dialogs.messages[1].startsWith("“" + import +
                                                      "” is not UTF-8 text; it was read as Latin-1."));
         QVERIFY(w.close());
         QCOMPARE(fileBytes(phraseFilePath()), QByteArray("M\xC3\xBCller\tStra\xC3\x9F"
@@ -862,12 +892,226 @@ private Q_SLOTS:
             QVERIFY(fake->dialogs.messages[0].contains(QString::fromLocal8Bit(strerror(ENOSPC))));
     }
 
-    void useDefaultListReplacesWithoutAsking() {
-        Maintenance& w = windowWithFile("mine\tx\n");
+    // One click would replace the user's deck: it asks first, and Undo
+    // brings the rows back as they were, as does Undo of a Delete. Closing
+    // after undoing leaves the phrase file as it was.
+    void useDefaultListAsksAndUndoRestoresTheRows() {
+        const QByteArray file("mine\tx\n b \t c\u00e9 \nDelete me\tnow\nz\t\"q\"\n");
+        Maintenance& w = windowWithFile(file);
+        const Rows before = rowsOf(*w.Wordwell);
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
         w.UseDefaultList->click();
+        QCOMPARE(rowsOf(*w.Wordwell), before);
+        w.UseDefaultList->click();
+        QCOMPARE(fake->dialogs.messages,
+                 QStringList(2,
+                             "Replace your 4 phrases with the 30 sample phrases? You can undo this until you "
+                             "close the window."));
+        QCOMPARE(fake->dialogs.buttonCodes, (QList<int>{Confirm, Confirm}));
         QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
-        QCOMPARE(w.NumWords->text(), QString("30"));
-        QVERIFY(fake->dialogs.messages.isEmpty());
+        QVERIFY(w.undoAction()->isEnabled());
+        w.undoAction()->trigger();
+        QCOMPARE(rowsOf(*w.Wordwell), before);
+        QCOMPARE(w.NumWords->text(), QString("4"));
+        w.redoAction()->trigger();
+        QCOMPARE(rowsOf(*w.Wordwell), defaultRows);
+        w.undoAction()->trigger();
+        QVERIFY(!w.tableChanged());
+
+        select(w.Wordwell, {1});
+        QCOMPARE(w.Wordwell->Cell(1, 0), QString("Delete me"));
+        w.DeleteWord->click();
+        QCOMPARE(w.Wordwell->ListCount(), 3);
+        w.undoAction()->trigger();
+        QCOMPARE(rowsOf(*w.Wordwell), before);
+        QVERIFY(!w.tableChanged());
+        QVERIFY(w.close());
+        QCOMPARE(fileBytes(phraseFilePath()), file);
+        // The steps went with the window.
+        QVERIFY(!window().undoStack()->canUndo());
+        QVERIFY(!window().undoAction()->isEnabled());
+    }
+
+    // The rows shown while searching, top to bottom.
+    static Rows shownRows(const ListBox& list) {
+        Rows rows;
+        const QAbstractItemModel* shown = list.model();
+        for (int r = 0; r < shown->rowCount(); ++r)
+            rows.append({shown->index(r, 0).data().toString(), shown->index(r, 1).data().toString()});
+        return rows;
+    }
+    static QByteArray searchTable() {
+        return "Caf\xC3\xA9 au lait\tcoffee\ncafe\tplain\nTee\ttea\nStra\xC3\x9F"
+               "e\tstreet\n"
+               "\xC3\x89"
+               "COLE\tschool\n";
+    }
+
+    // The search shows the rows whose phrase or answer holds the text, letter
+    // case and accents aside, and how many of all they are.
+    void searchFiltersTheRows_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Rows>("shown");
+        QTest::newRow("start of a phrase") << "caf" << Rows{{"cafe", "plain"}, {"Café au lait", "coffee"}};
+        QTest::newRow("capitals and an accent")
+            << "CAFÉ" << Rows{{"cafe", "plain"}, {"Café au lait", "coffee"}};
+        QTest::newRow("accent typed, none in the rows")
+            << "éé" << Rows{{"Café au lait", "coffee"}, {"Straße", "street"}, {"Tee", "tea"}};
+        QTest::newRow("no accent typed, one in the row") << "ecole" << Rows{{"ÉCOLE", "school"}};
+        QTest::newRow("inside an answer") << "TEA" << Rows{{"Tee", "tea"}};
+        QTest::newRow("sharp s") << "straße" << Rows{{"Straße", "street"}};
+        QTest::newRow("blank inside") << "e a" << Rows{{"Café au lait", "coffee"}};
+        QTest::newRow("nothing found") << "xyz" << Rows{};
+    }
+    void searchFiltersTheRows() {
+        QFETCH(QString, text);
+        QFETCH(Rows, shown);
+        Maintenance& w = windowWithFile(searchTable());
+        w.SearchField->setText(text);
+        QTRY_VERIFY(w.searchDone());
+        QCOMPARE(shownRows(*w.Wordwell), shown);
+        QCOMPARE(w.SearchCount->text(), QString("%1 of 5").arg(shown.size()));
+        QCOMPARE(w.NumWords->text(), QString("5"));
+        w.SearchField->clear();
+        QCOMPARE(shownRows(*w.Wordwell), rowsOf(*w.Wordwell));
+        QCOMPARE(w.SearchCount->text(), QString());
+    }
+
+    // Editing, Add and Delete act on the rows shown; Esc empties the field.
+    void searchViewCanBeEdited() {
+        Maintenance& w = windowWithFile(searchTable());
+        w.SearchField->setText("caf");
+        QTRY_VERIFY(w.searchDone());
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"cafe", "plain"}, {"Café au lait", "coffee"}}));
+        // Edited in the second row shown: the table's row of that phrase changes.
+        QLineEdit editor;
+        editor.setText("milk coffee");
+        w.Wordwell->itemDelegate()->setModelData(&editor, w.Wordwell->model(),
+                                                 w.Wordwell->model()->index(1, 1));
+        QCOMPARE(w.Wordwell->Cell(1, 1), QString("milk coffee"));
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"cafe", "plain"}, {"Café au lait", "milk coffee"}}));
+        // Deleted from the view: the first row shown.
+        w.Wordwell->clearSelection();
+        w.Wordwell->selectionModel()->select(w.Wordwell->model()->index(0, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(w.Wordwell->SelectedRows(), std::vector<int>{0});
+        w.DeleteWord->click();
+        QCOMPARE(fake->dialogs.messages.last(), QString("Do you really want to delete cafe?"));
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"Café au lait", "milk coffee"}}));
+        QCOMPARE(w.SearchCount->text(), QString("1 of 4"));
+        // Added: shown, where the sort puts it, whatever the search.
+        w.NewWord->setText("Apfel");
+        w.NewAnswer->setText("apple");
+        w.AddWord->click();
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"Apfel", "apple"}, {"Café au lait", "milk coffee"}}));
+        QCOMPARE(w.SearchCount->text(), QString("2 of 5"));
+        // Undo brings the deleted row back into view where it was.
+        w.undoAction()->trigger();
+        w.undoAction()->trigger();
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"cafe", "plain"}, {"Café au lait", "milk coffee"}}));
+        // Esc empties the field and shows every row.
+        QTest::keyClick(w.SearchField, Qt::Key_Escape);
+        QCOMPARE(w.SearchField->text(), QString());
+        QCOMPARE(shownRows(*w.Wordwell), rowsOf(*w.Wordwell));
+        QCOMPARE(w.Wordwell->ListCount(), 5);
+    }
+
+    // A large table is searched in slices between the window's events; a
+    // table put in its place is searched again.
+    void searchOfALargeTableComesInSlices() {
+        Maintenance& w = windowWithFile(manyPhrases(300'000));
+        QTRY_VERIFY_WITH_TIMEOUT(w.tableReady(), 60000);
+        w.SearchField->setText("answer 1");
+        QTRY_VERIFY_WITH_TIMEOUT(w.searchDone(), 60000);
+        // "answer 100000" to "answer 199999"
+        QCOMPARE(w.Wordwell->ShownRowCount(), 100'000);
+        QCOMPARE(w.SearchCount->text(), QString("100,000 of 300,000"));
+        for (int r = 0; r < w.Wordwell->ShownRowCount(); r += 997)
+            QVERIFY(w.Wordwell->model()->index(r, 1).data().toString().contains("answer 1"));
+        // Undo of a Load File puts the old rows back: searched again.
+        const QString import = fake->folders.startupDocuments + "/words.txt";
+        writeBytes(import, "x\tanswer 1\ny\tnone\n");
+        fake->dialogs.openFileAnswers = {import};
+        w.AddFile->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.loading() && w.searchDone(), 60000);
+        QCOMPARE(shownRows(*w.Wordwell), (Rows{{"x", "answer 1"}}));
+        QCOMPARE(w.SearchCount->text(), QString("1 of 2"));
+        w.undoAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(w.searchDone(), 60000);
+        QCOMPARE(w.SearchCount->text(), QString("100,000 of 300,000"));
+    }
+
+    void editMenuUndoesAndRedoes() {
+        Maintenance& w = windowWithFile("a\t1\n");
+        QCOMPARE(w.undoAction()->shortcut(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(w.redoAction()->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+        QVERIFY(!w.undoAction()->isEnabled());
+        QVERIFY(!w.redoAction()->isEnabled());
+        w.NewWord->setText("b");
+        w.NewAnswer->setText("2");
+        w.AddWord->click();
+        QVERIFY(w.undoAction()->isEnabled());
+        QVERIFY(!w.redoAction()->isEnabled());
+        w.undoAction()->trigger();
+        QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"a", "1"}}));
+        QVERIFY(w.redoAction()->isEnabled());
+    }
+
+    // Each change in the window is one step: Undo gives the rows before it,
+    // Redo the rows after it, whatever sorts came in between.
+    void everyChangeIsOneStep_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<Rows>("after");
+        QTest::newRow("add") << "add" << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"new", "n"}};
+        QTest::newRow("add, then sorted")
+            << "add sorted" << Rows{{"0", "n"}, {"a", "1"}, {"b", "2"}, {"c", "3"}};
+        QTest::newRow("delete two") << "delete" << Rows{{"b", "2"}};
+        QTest::newRow("edit in place") << "edit" << Rows{{"a", "1"}, {"b", "two"}, {"c", "3"}};
+        QTest::newRow("clear") << "clear" << Rows{};
+        QTest::newRow("load file") << "load" << Rows{{"x", "9"}, {"y", "8"}};
+        QTest::newRow("append") << "append"
+                                << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"x", "9"}, {"y", "8"}};
+        QTest::newRow("append, then sorted")
+            << "append sorted" << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"x", "9"}, {"y", "8"}};
+    }
+    void everyChangeIsOneStep() {
+        QFETCH(QString, change);
+        QFETCH(Rows, after);
+        Maintenance& w = windowWithFile("a\t1\nb\t2\nc\t3\n");
+        const Rows before = rowsOf(*w.Wordwell);
+        const QString import = fake->folders.startupDocuments + "/words.txt";
+        writeBytes(import, "x\t9\ny\t8\n");
+        fake->dialogs.openFileAnswers = {import};
+        if (change.startsWith("add")) {
+            w.NewWord->setText(change == "add" ? "new" : "0");
+            w.NewAnswer->setText("n");
+            w.AddWord->click();
+        } else if (change == "delete") {
+            select(w.Wordwell, {0, 2});
+            w.DeleteWord->click();
+        } else if (change == "edit") {
+            QLineEdit editor;
+            editor.setText("two");
+            w.Wordwell->itemDelegate()->setModelData(&editor, w.Wordwell->model(),
+                                                     w.Wordwell->model()->index(1, 1));
+        } else if (change == "clear") {
+            w.ClearTable->click();
+        } else if (change == "load") {
+            w.AddFile->click();
+        } else if (change.startsWith("append")) {
+            w.AppendPhrases_Action();
+        }
+        if (change.endsWith("sorted"))
+            w.SortTable_Action();
+        QCOMPARE(rowsOf(*w.Wordwell), after);
+        QCOMPARE(w.undoStack()->count(), 1);
+        w.undoAction()->trigger();
+        QCOMPARE(sortedRows(rowsOf(*w.Wordwell)), before);
+        QVERIFY(!w.tableChanged());
+        w.redoAction()->trigger();
+        QCOMPARE(sortedRows(rowsOf(*w.Wordwell)), sortedRows(after));
+        QCOMPARE(w.NumWords->text(), QString::number(after.size()));
+        QVERIFY(w.tableChanged());
     }
 
     void fixitRemovesRowsWhosePhraseHasAnAsciiApostrophe() {
@@ -1027,7 +1271,7 @@ private Q_SLOTS:
         checkLoading(w, false);
         QCOMPARE(w.Wordwell->ListCount(), rowsAfter);
         QCOMPARE(w.NumWords->text(), QLocale(QLocale::English).toString(rowsAfter));
-        QCOMPARE(fake->dialogs.messages.size(), append ? 1 : 0);
+        QCOMPARE(fake->dialogs.messages.size(), 1);  // the summary
         // The sort that a click makes, worked out with the load: every row in
         // order, each answer with its phrase.
         w.Wordwell->Selected(0, true);
@@ -1057,7 +1301,9 @@ private Q_SLOTS:
         QVERIFY(w.close());
         QCOMPARE(fileBytes(phraseFilePath()), QByteArray("a\t1\n"));
         QCOMPARE(rowsOf(*window().Wordwell), (Rows{{"a", "1"}}));
-        QVERIFY(fake->dialogs.messages.isEmpty());
+        // Only the question before replacing: no summary of rows never added.
+        QCOMPARE(fake->dialogs.messages.size(), 1);
+        QVERIFY(fake->dialogs.messages[0].startsWith("Replace your 1 phrases"));
     }
 
     void editedCellsAreSavedAtClose() {

@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("format");
         QTest::addColumn<Rows>("rows");
-        QTest::addColumn<QList<int>>("counts");  // read, cut, skipped, duplicates
+        QTest::addColumn<QList<int>>("counts");  // read, cut, skipped, duplicates, header, flattened
         const int tabs = int(ImportReport::Format::Tabs), commas = int(ImportReport::Format::Commas),
                   semicolons = int(ImportReport::Format::Semicolons),
                   notes = int(ImportReport::Format::Notes);
@@ -60,13 +60,13 @@ private Q_SLOTS:
         QTest::newRow("tabs: the phrase file's rules")
             << QByteArray("Hund\tdog\textra\n\"quoted\"\t x \nno tab\n\nafter the empty line\tkept\n") << tabs
             << Rows{{"Hund", "dog"}, {"\"quoted\"", " x "}, {"no tab", ""}, {"after the empty line", "kept"}}
-            << QList<int>{4, 0, 0, 0};
+            << QList<int>{4, 0, 0, 0, 0, 0};
         QTest::newRow("tabs: too long, cut")
             << QByteArray(QByteArray(60, 'p') + "\t" + QByteArray(40, 'a') + "\n") << tabs
-            << Rows{{QString(50, 'p'), QString(36, 'a')}} << QList<int>{1, 1, 0, 0};
+            << Rows{{QString(50, 'p'), QString(36, 'a')}} << QList<int>{1, 1, 0, 0, 0, 0};
         QTest::newRow("tabs: duplicates left out")
             << QByteArray("a\t1\nb\t2\na\t1\na\t3\n") << tabs << Rows{{"a", "1"}, {"b", "2"}, {"a", "3"}}
-            << QList<int>{4, 0, 0, 1};
+            << QList<int>{4, 0, 0, 1, 0, 0};
         QTest::newRow("csv with quotes, commas and line breaks")
             << QByteArray(
                    "Hund,dog\r\n\"Paris, France\",\"capital, \"\"city\"\"\"\r\n\"two\nlines\",x,ignored\r\n"
@@ -74,18 +74,19 @@ private Q_SLOTS:
             << commas
             << Rows{{"Hund", "dog"},
                     {"Paris, France", "capital, \"city\""},
-                    {"two\nlines", "x"},
+                    {"two lines", "x"},
                     {"last", "open"}}
-            << QList<int>{5, 0, 1, 0};
-        QTest::newRow("csv, one column") << QByteArray("only,\nphrases,\n") << commas
-                                         << Rows{{"only", ""}, {"phrases", ""}} << QList<int>{2, 0, 0, 0};
+            << QList<int>{5, 0, 1, 0, 0, 1};
+        QTest::newRow("csv, one column")
+            << QByteArray("only,\nphrases,\n") << commas << Rows{{"only", ""}, {"phrases", ""}}
+            << QList<int>{2, 0, 0, 0, 0, 0};
         QTest::newRow("semicolons") << QByteArray("Stadt;Land;Fluss\n\"Rom; Italien\";Tiber\nBern;\"Aare\"\n")
                                     << semicolons
                                     << Rows{{"Stadt", "Land"}, {"Rom; Italien", "Tiber"}, {"Bern", "Aare"}}
-                                    << QList<int>{3, 0, 0, 0};
+                                    << QList<int>{3, 0, 0, 0, 0, 0};
         QTest::newRow("semicolons with commas inside")
             << QByteArray("a, b;c\nd;e, f, g\n") << semicolons << Rows{{"a, b", "c"}, {"d", "e, f, g"}}
-            << QList<int>{2, 0, 0, 0};
+            << QList<int>{2, 0, 0, 0, 0, 0};
         QTest::newRow("flash-card notes with headers and HTML")
             << QByteArray(
                    "#separator:tab\n#html:true\n#tags column:3\n"
@@ -96,15 +97,41 @@ private Q_SLOTS:
             << Rows{{"Hund", "the dog & co"},
                     {"line break", QString::fromUtf8("<tag> été \"x\"")},
                     {"a \"quoted\" tab", "answer"}}
-            << QList<int>{3, 0, 0, 0};
+            << QList<int>{3, 0, 0, 0, 0, 0};
         QTest::newRow("notes: metadata columns and another separator")
             << QByteArray(
                    "#separator:semicolon\n#html:false\n#guid column:1\n#notetype column:2\n"
                    "abc;Basic;front <b>kept</b>;back\n")
-            << notes << Rows{{"front <b>kept</b>", "back"}} << QList<int>{1, 0, 0, 0};
+            << notes << Rows{{"front <b>kept</b>", "back"}} << QList<int>{1, 0, 0, 0, 0, 0};
         QTest::newRow("notes: cut, empty and duplicate")
             << QByteArray("#html:true\n" + QByteArray(55, 'x') + "\ty\n<br>\t&nbsp;\nz\t1\nz\t1\n") << notes
-            << Rows{{QString(50, 'x'), "y"}, {"z", "1"}} << QList<int>{4, 1, 1, 1};
+            << Rows{{QString(50, 'x'), "y"}, {"z", "1"}} << QList<int>{4, 1, 1, 1, 0, 0};
+
+        // Separators inside cells: each line break (CR LF as one) and TAB a blank.
+        QTest::newRow("csv: CR LF, CR and TAB inside quotes")
+            << QByteArray("\"multi\r\nline\",ml answer\r\n\"a\rb\",\"tab\there\"\r\n") << commas
+            << Rows{{"multi line", "ml answer"}, {"a b", "tab here"}} << QList<int>{2, 0, 0, 0, 0, 2};
+        QTest::newRow("semicolons: line break in the answer")
+            << QByteArray("Rom;\"Tiber\n\nund Aniene\"\n") << semicolons << Rows{{"Rom", "Tiber  und Aniene"}}
+            << QList<int>{1, 0, 0, 0, 0, 1};
+        QTest::newRow("notes without HTML: TAB in a quoted field")
+            << QByteArray("#separator:comma\n#html:false\n\"x\ty\",\"a\nb\"\n") << notes
+            << Rows{{"x y", "a b"}} << QList<int>{1, 0, 0, 0, 0, 0};
+        // Column titles in the first row only.
+        QTest::newRow("csv header row")
+            << QByteArray("Front,Back\nHund,dog\nfront,back\n") << commas
+            << Rows{{"Hund", "dog"}, {"front", "back"}} << QList<int>{3, 0, 0, 0, 1, 0};
+        QTest::newRow("tsv header row, blanks and case")
+            << QByteArray(" phrase \tANSWER\nHund\tdog\n") << tabs << Rows{{"Hund", "dog"}}
+            << QList<int>{2, 0, 0, 0, 1, 0};
+        QTest::newRow("German header row") << QByteArray("Frage;Antwort\nHund;Tier\n") << semicolons
+                                           << Rows{{"Hund", "Tier"}} << QList<int>{2, 0, 0, 0, 1, 0};
+        QTest::newRow("titles of two different pairs are a card")
+            << QByteArray("Front,Answer\nterm,meaning\n") << commas
+            << Rows{{"Front", "Answer"}, {"term", "meaning"}} << QList<int>{2, 0, 0, 0, 0, 0};
+        QTest::newRow("header row of a note export")
+            << QByteArray("#separator:tab\n#html:true\n<b>Question</b>\tAnswer\nq\ta\n") << notes
+            << Rows{{"q", "a"}} << QList<int>{2, 0, 0, 0, 1, 0};
     }
     void formats() {
         QFETCH(QByteArray, file);
@@ -115,8 +142,14 @@ private Q_SLOTS:
         QCOMPARE(int(imported.report.format), format);
         QCOMPARE(rowsOf(imported.cells), rows);
         const ImportReport& r = imported.report;
-        QCOMPARE((QList<int>{r.read, r.cut, r.skipped, r.duplicates}), counts);
+        QCOMPARE((QList<int>{r.read, r.cut, r.skipped, r.duplicates, r.header, r.flattened}), counts);
         QCOMPARE(r.added, int(rows.size()));
+        // Every row is counted once.
+        QCOMPARE(r.read, r.added + r.skipped + r.duplicates + r.header);
+        for (const QStringList& row : rowsOf(imported.cells))
+            for (const QString& cell : row)
+                QVERIFY2(!cell.contains(u'\t') && !cell.contains(u'\n') && !cell.contains(u'\r'),
+                         qPrintable(cell));
     }
 
     void htmlToPlainText_data() {
@@ -161,19 +194,22 @@ private Q_SLOTS:
                  qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("already had them: 1")), qPrintable(told));
 
-        // Load File: the table becomes the file; a plain phrase file says nothing more.
+        // Load File: the table becomes the file, after a question; a plain
+        // phrase file is summed up too.
         fake->dialogs.messages.clear();
         fake->dialogs.openFileAnswers = {writeImport("x\t1\ny\t2\n")};
         w.AddFile->click();
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"x", "1"}, {"y", "2"}}));
-        QCOMPARE(fake->dialogs.messages, QStringList());
+        QCOMPARE(fake->dialogs.messages.size(), 2);
+        QVERIFY(fake->dialogs.messages[1].endsWith(": 2. Added to the phrase table: 2."));
+        fake->dialogs.messages.clear();
         // Another format, or rows cut, are told.
         fake->dialogs.openFileAnswers = {
             writeImport("#separator:tab\nx<br>\t1\n" + QByteArray(51, 'l') + "\t2\n")};
         w.AddFile->click();
         QCOMPARE(rowsOf(*w.Wordwell), (Rows{{"x", "1"}, {QString(50, 'l'), "2"}}));
-        QCOMPARE(fake->dialogs.messages.size(), 1);
-        QVERIFY(fake->dialogs.messages[0].contains(
+        QCOMPARE(fake->dialogs.messages.size(), 2);
+        QVERIFY(fake->dialogs.messages[1].contains(
             QStringLiteral("Cut to 50 characters for the phrase and 36 for the answer: 1.")));
 
         // Cancelled: nothing changes.
@@ -181,6 +217,83 @@ private Q_SLOTS:
         App().menuCommand(QStringLiteral("PhrasesAppend"));
         QCOMPARE(w.Wordwell->ListCount(), 3);
         QVERIFY(w.close());
+    }
+
+    // Whatever a file holds, the phrase file written after Load File or
+    // Append Phrases has one line per row with exactly one TAB, and the
+    // summary accounts for every row read.
+    void importsKeepThePhraseFileWhole_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("csv with a quoted line break")
+            << QByteArray("\"multi\nline\",ml answer\nHund,dog\n") << 2
+            << QStringList{": 2. Added to the phrase table: 2.", "inside a cell made blanks, in rows: 1."};
+        QTest::newRow("CR LF, CR and TAB in quotes")
+            << QByteArray("a,\"b\r\nc\"\r\n\"d\te\",\"f\rg\"\r\n") << 2
+            << QStringList{": 2. Added to the phrase table: 2.", "in rows: 2."};
+        QTest::newRow("header row") << QByteArray("Term;Definition\nHund;dog\n") << 1
+                                    << QStringList{": 2. Added to the phrase table: 1.",
+                                                   "names the columns: the first row (“Term”, "
+                                                   "“Definition”)."};
+        QTest::newRow("tsv with an empty line")
+            << QByteArray("a\t1\n\nb\t2\n\t\n") << 3 << QStringList{": 3. Added to the phrase table: 3."};
+        QTest::newRow("notes with a TAB in a field")
+            << QByteArray("#separator:semicolon\n#html:false\n\"x\ty\";\"1\n2\"\n") << 1
+            << QStringList{": 1. Added to the phrase table: 1."};
+    }
+    void importsKeepThePhraseFileWhole() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rows);
+        QFETCH(QStringList, told);
+        for (const bool append : {false, true}) {
+            fake.reset();
+            fake = std::make_unique<FreshProgram>();
+            App().Event_Open();
+            Maintenance& w = implicitInstance<Maintenance>();
+            const int before = append ? w.Wordwell->ListCount() : 0;
+            fake->dialogs.messages.clear();
+            fake->dialogs.openFileAnswers = {writeImport(file)};
+            if (append)
+                w.AppendPhrases_Action();
+            else
+                w.AddFile->click();
+            QCOMPARE(w.Wordwell->ListCount(), before + rows);
+            QCOMPARE(fake->dialogs.messages.size(), 1);
+            for (const QString& part : told)
+                QVERIFY2(fake->dialogs.messages[0].contains(part), qPrintable(fake->dialogs.messages[0]));
+            QVERIFY(w.close());
+            QFile saved(phraseFilePath());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = saved.readAll().split('\n');
+            QCOMPARE(lines.size(), before + rows + 1);
+            QCOMPARE(lines.last(), QByteArray());
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                QVERIFY2(lines[i].count('\t') == 1 && !lines[i].contains('\r'), lines[i].constData());
+        }
+    }
+
+    // The writer refuses a row that would split in the file, and says which.
+    void theWriterRefusesACellThatWouldSplit() {
+        App().Event_Open();
+        Maintenance& w = implicitInstance<Maintenance>();
+        QVERIFY(w.close());
+        const QByteArray saved = [] {
+            QFile f(phraseFilePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        Maintenance& again = implicitInstance<Maintenance>();
+        again.Wordwell->AddRow({"two\nlines", "x"});
+        fake->dialogs.messages.clear();
+        fake->dialogs.okCancelAnswers = {MsgBox::Cancel};
+        QVERIFY(!again.close());
+        QVERIFY2(fake->dialogs.messages.value(0).contains("(“two lines”) holds a TAB or a line break."),
+                 qPrintable(fake->dialogs.messages.value(0)));
+        QFile f(phraseFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), saved);
+        again.Wordwell->Cell(again.Wordwell->LastIndex(), 0, "one line");
+        QVERIFY(again.close());
     }
 };
 

@@ -114,9 +114,9 @@ WindowCase makeWindow(const QString& name) {
         auto* w = new Maintenance;
         c = {std::unique_ptr<RecalloWindow>(w),
              QSize(478, 430),
-             {{"StaticText3", w->StaticText3, {10, 6, 305, 18}},
-              {"StaticText4", w->StaticText4, {315, 6, 153, 18}},
-              {"Wordwell", w->Wordwell, {10, 26, 458, 212}},
+             {{"StaticText3", w->StaticText3, {10, 26, 305, 18}},
+              {"StaticText4", w->StaticText4, {315, 26, 153, 18}},
+              {"Wordwell", w->Wordwell, {10, 46, 458, 192}},
               {"StaticText1", w->StaticText1, {10, 244, 150, 20}},
               {"NumWords", w->NumWords, {160, 244, 140, 20}},
               {"StaticText2", w->StaticText2, {10, 268, 458, 18}},
