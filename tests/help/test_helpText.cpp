@@ -34,8 +34,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("close");
-        QTest::newRow("English") << "en" << "\"" << "\"";
-        QTest::newRow("German") << "de" << "„" << "“";
+        QTest::newRow("English") << "en"
+                                 << "\""
+                                 << "\"";
+        QTest::newRow("German") << "de"
+                                << "„"
+                                << "“";
     }
     void controlsAreQuotedAsTheyRead() {
         QFETCH(QString, language);
@@ -46,8 +50,7 @@ private Q_SLOTS:
         Window1& panel = implicitInstance<Window1>();
         Window2& setup = implicitInstance<Window2>();
         const QString text = helpText();
-        for (const QAbstractButton* control :
-             std::initializer_list<const QAbstractButton*>{
+        for (const QAbstractButton* control : std::initializer_list<const QAbstractButton*>{
                  panel.MyRun, panel.Setup, panel.NextFlash, panel.PauseContinue, panel.ShowAnswer,
                  panel.Scramble, panel.Sort, panel.KeepScore, panel.WrongAnswer, setup.Win2Close,
                  setup.PauseWhenAway, setup.HoldForFullScreen, setup.ShowTrayIcon}) {
@@ -73,7 +76,8 @@ private Q_SLOTS:
             for (qsizetype l = 0; l < englishLines.size(); ++l)
                 QCOMPARE(germanLines[l].count(u'\t'), englishLines[l].count(u'\t'));
             for (const QRegularExpressionMatch& m : literal.globalMatch(english[i])) {
-                const QString word = QString(m.captured()).replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"));
+                const QString word =
+                    QString(m.captured()).replace(QLatin1String("Ctrl+"), QLatin1String("Strg+"));
                 QVERIFY2(german[i].contains(word), qPrintable(word));
             }
         }
