@@ -25,7 +25,9 @@ if [ "$tests" = ON ]; then
              fonts-dejavu-core openbox xfwm4 xfconf dbus wmctrl trayer at-spi2-core clang-format-14
              desktop-file-utils appstream appstream-compose groff-base lintian)
 fi
-[ "$bench" = ON ] && packages+=(libbenchmark-dev)
+if [ "$bench" = ON ]; then
+  packages+=(libbenchmark-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
