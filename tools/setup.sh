@@ -7,11 +7,27 @@ build_dir=${1:-$here/build}
 build_type=${2:-Release}
 shift 2 || true
 
-packages=(qt6-base-dev qt6-base-private-dev libx11-dev libicu-dev cmake g++ make libbenchmark-dev
+# What the program and its package need; the tests and the benchmarks add
+# theirs unless the options turn them off (-DRECALLO_BUILD_TESTS=OFF,
+# -DRECALLO_BUILD_BENCH=OFF), as the README's package build does.
+packages=(qt6-base-dev libx11-dev libxss-dev libicu-dev cmake g++ make
           qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-charts-dev libqt6opengl6-dev
-          xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils fonts-dejavu-core
-          openbox xfwm4 xfconf dbus wmctrl libxss-dev trayer
-          desktop-file-utils appstream groff-base dpkg-dev file at-spi2-core clang-format-14)
+          dpkg-dev file)
+tests=ON bench=ON
+for option in "$@"; do
+  case $option in
+  -DRECALLO_BUILD_TESTS=OFF | -DRECALLO_BUILD_TESTS:BOOL=OFF) tests=OFF ;;
+  -DRECALLO_BUILD_BENCH=OFF | -DRECALLO_BUILD_BENCH:BOOL=OFF) bench=OFF ;;
+  esac
+done
+if [ "$tests" = ON ]; then
+  packages+=(qt6-base-private-dev xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils
+             fonts-dejavu-core openbox xfwm4 xfconf dbus wmctrl trayer at-spi2-core clang-format-14
+             desktop-file-utils appstream appstream-compose groff-base lintian)
+fi
+if [ "$bench" = ON ]; then
+  packages+=(libbenchmark-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -48,6 +48,89 @@ The Recallo artwork team</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills you with study cards flashed over your desktop.
+Started without options, it opens the Control Panel.
+The options --next to --show act on the Recallo that is running, as
+its arrow keys and buttons do; bind them to keys in your desktop&apos;s
+shortcut settings, for example: recallo --next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and Qt&apos;s own options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Recallo does not know --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Recallo did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one action at a time, not %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the next card of a manual run, as the up arrow key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the answer to the card, as the left arrow key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the card incorrect, as the right arrow key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses or continues an automatic run, as the down arrow key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts a run, as the Start button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the run, as the Stop button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brings the Control Panel to the front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Recallo Help</source>
@@ -59,6 +142,113 @@ The Recallo artwork team</source>
     </message>
     <message>
         <source>The help text could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Recallo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo helps you practise any subject you like, from vocabulary and place names to faces and flags. It flashes study cards in the middle of your screen for a moment: text cards (a phrase with its expected answer) or picture cards (a JPEG picture whose file name is the answer).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo can show Latin, Japanese, Spanish, French, German, Greek, Korean, Cyrillic, Hebrew, Russian, Afrikaans, Polish and many other characters, as long as your system has a font installed that contains them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text mode:
+Each phrase is flashed in the middle of the screen, above your other windows. A phrase may be up to 50 characters long and an answer up to 36. When a phrase is too wide for the screen, only the words that fit are shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text phrases preparation:
+Choose Phrases &gt; Show Phrases to open the Phrase Maintenance window. The first time, the list holds the default phrases: baseball teams with their home towns. You can add, change and delete phrases right there. You can also prepare a list in any text editor: write one phrase per line, then a tab, then the expected answer. Use as many lines as you like and save the file as plain UTF-8 text, then load it in the Phrase Maintenance window. &quot;Load File&quot; replaces the list with the rows of a file; Phrases &gt; Append Phrases... adds them to the list. Both read tab-separated files, comma- or semicolon-separated files (CSV, with quotes) and the plain-text notes export of other flash-card programs; a phrase longer than 50 characters or an answer longer than 36 is cut, and rows the list already holds are left out. Recallo tells you what it read. When you are done, close the window with its close button; your list is kept for next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture mode:
+Pictures are flashed in the middle of the screen, above all other windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture preparation:
+The first time you choose Picture mode in the Setup window, Recallo makes a folder named &quot;RCPictures&quot; in your Documents folder (when there is none yet). Copy or drag your JPEG pictures into it with your file manager. Name each file after what it shows, for example &quot;Any File.jpg&quot; (spaces are fine): the file name without &quot;.jpg&quot; is the expected answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Control Panel and Setup
+The Control Panel is the first window you see. Click &quot;Setup&quot; to open the Setup window, where you choose the mode (Text or Picture), the time a card stays on screen (1 - 10 seconds), the period between cards in automatic mode (3 - 30 seconds), the text colour, bold text, the font size, and whether cards come in random order, in step-through order, or weak cards first (the cards you are most likely to have forgotten come first, judged from all your earlier answers and how long ago they were; one card you have never seen comes after every three you know, and a card you miss comes first again in the next round). Click &quot;Done&quot; to return to the Control Panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running
+Click &quot;Start&quot; to begin. In Automatic mode a card is flashed at every period; in Manual mode the next card comes when you click &quot;Next&quot;. Click &quot;Show Answer&quot; to see the expected answer of the card just flashed. In step-through order, &quot;Scramble&quot; puts the list in a random order and &quot;Sort&quot; brings back the alphabetical order (by phrase, or by picture name); the button you used last shows its caption in italics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping score
+With &quot;Keep Score&quot; on, every card counts as answered correctly unless you click &quot;Incorrect&quot; while it is the current card. The Control Panel shows how many answers were correct and incorrect and the percentage correct. In step-through order the cards you missed are shown again at the end of the list; that list of missed cards is emptied each time you click &quot;Start&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your progress
+Every run that scored a card is kept in a history, and Recallo remembers how often you saw and missed each card. Choose Phrases &gt; Statistics to see the percentage correct of each run, the cards shown per day and the cards you missed most often; &quot;Export CSV...&quot; saves the history for a spreadsheet. Both files live in the folder &quot;recallo&quot; of your data folder (usually ~/.local/share/recallo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause and continue
+In automatic mode you can pause the flashes at any time with &quot;Pause&quot; and go on with &quot;Continue&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs that wait for you
+In automatic mode Recallo also pauses by itself while nobody can see the cards: when you have not used the keyboard or the mouse for the time set in Setup (&quot;Pause when I am away for&quot;, 3 minutes at first), when the screen is locked, and while a full-screen window such as a presentation or a video is active (&quot;Hold cards while a full-screen window is active&quot;). The Control Panel says why it paused, and the run goes on when you are back. When you continue, Recallo asks whether the cards shown while you seemed away count as correct: if you were there and knew them, count them; if you were not, leave them out. Stopping the run without answering leaves them out. &quot;Continue&quot; always goes on at once after that question. The Statistics window shows, besides your runs, how likely you are to remember each card now, how many cards you will likely have forgotten by tomorrow, and, once you have answered enough cards, how well these predictions matched your answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray icon
+Where the desktop has a system tray, Recallo shows an icon there. Its menu starts, stops, pauses and continues a run as the Control Panel&apos;s buttons do, shows the Control Panel and quits Recallo; its tooltip shows the state of the run and the score. Turn it off with &quot;Show tray icon&quot; in Setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:
+While a run is in progress, the arrow keys stand for the buttons:
+Up arrow -&gt;	Next
+Left arrow -&gt;	Show Answer
+Right arrow -&gt;	Incorrect
+Down arrow -&gt;	Pause/Continue
+The same actions can be given from the command line to the Recallo that is running, so that the desktop can bind them to keys:
+recallo --next -&gt;	Next
+recallo --show-answer -&gt;	Show Answer
+recallo --incorrect -&gt;	Incorrect
+recallo --pause -&gt;	Pause/Continue
+recallo --start, recallo --stop -&gt;	Start, Stop
+recallo --show -&gt;	brings the Control Panel to the front
+They do exactly what the key or button does, and nothing when the button is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys on a Wayland desktop
+On a Wayland desktop Recallo cannot see the arrow keys while a window of another Wayland program has the focus. Bind the commands above to keys of your choice in the desktop&apos;s own shortcut settings instead; they then work whatever window has the focus:
+GNOME: Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; View and Customize Shortcuts &gt; Custom Shortcuts: add one shortcut per command, for example the name &quot;Recallo Next&quot;, the command &quot;recallo --next&quot; and a key such as Super+Alt+Up.
+KDE Plasma: System Settings &gt; Shortcuts &gt; Custom Shortcuts: Edit &gt; New &gt; Global Shortcut &gt; Command/URL; on the Trigger tab choose the key, on the Action tab enter &quot;recallo --next&quot;.
+sway: add lines such as &quot;bindsym $mod+Alt+Up exec recallo --next&quot; to ~/.config/sway/config and reload it (Mod+Shift+C).
+Other desktops: bind the command in their keyboard or shortcut settings in the same way.
+F1 opens this help; File &gt; Quit (Ctrl+Q) quits Recallo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing
+To print this help, choose File &gt; Print Help (Ctrl+P).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings are saved between sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons drawn for Recallo by its own artwork team.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

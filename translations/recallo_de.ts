@@ -52,6 +52,93 @@ Das Recallo-Grafikteam</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Drills you with study cards flashed over your desktop.
+Started without options, it opens the Control Panel.
+The options --next to --show act on the Recallo that is running, as
+its arrow keys and buttons do; bind them to keys in your desktop&apos;s
+shortcut settings, for example: recallo --next</source>
+        <translation>Übt mit Ihnen Lernkarten, die über Ihrem Desktop eingeblendet werden.
+Ohne Optionen gestartet, öffnet es das Bedienfeld.
+Die Optionen --next bis --show wirken auf das laufende Recallo wie
+dessen Pfeiltasten und Knöpfe; legen Sie sie in den Tastenkürzel-
+Einstellungen Ihres Desktops auf Tasten, zum Beispiel: recallo --next</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows this help and Qt&apos;s own options.</source>
+        <translation>Zeigt diese Hilfe und die Optionen von Qt selbst.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ zeigt mehr dazu.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Recallo is not running.</source>
+        <translation>Recallo läuft nicht.</translation>
+    </message>
+    <message>
+        <source>the running Recallo does not know --%1.</source>
+        <translation>das laufende Recallo kennt --%1 nicht.</translation>
+    </message>
+    <message>
+        <source>the running Recallo did not answer.</source>
+        <translation>das laufende Recallo hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>one action at a time, not %1.</source>
+        <translation>nur eine Aktion auf einmal, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Shows the next card of a manual run, as the up arrow key.</source>
+        <translation>Zeigt die nächste Karte eines manuellen Durchgangs, wie die Pfeiltaste nach oben.</translation>
+    </message>
+    <message>
+        <source>Shows the answer to the card, as the left arrow key.</source>
+        <translation>Zeigt die Antwort zur Karte, wie die Pfeiltaste nach links.</translation>
+    </message>
+    <message>
+        <source>Marks the card incorrect, as the right arrow key.</source>
+        <translation>Markiert die Karte als falsch, wie die Pfeiltaste nach rechts.</translation>
+    </message>
+    <message>
+        <source>Pauses or continues an automatic run, as the down arrow key.</source>
+        <translation>Hält einen automatischen Durchgang an oder setzt ihn fort, wie die Pfeiltaste nach unten.</translation>
+    </message>
+    <message>
+        <source>Starts a run, as the Start button.</source>
+        <translation>Startet einen Durchgang, wie der Knopf „Starten“.</translation>
+    </message>
+    <message>
+        <source>Stops the run, as the Stop button.</source>
+        <translation>Stoppt den Durchgang, wie der Knopf „Stoppen“.</translation>
+    </message>
+    <message>
+        <source>Brings the Control Panel to the front.</source>
+        <translation>Holt das Bedienfeld nach vorn.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Recallo Help</source>
@@ -64,6 +151,144 @@ Das Recallo-Grafikteam</translation>
     <message>
         <source>The help text could not be printed.</source>
         <translation>Der Hilfetext konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Welcome to Recallo</source>
+        <translation>Willkommen bei Recallo</translation>
+    </message>
+    <message>
+        <source>Recallo helps you practise any subject you like, from vocabulary and place names to faces and flags. It flashes study cards in the middle of your screen for a moment: text cards (a phrase with its expected answer) or picture cards (a JPEG picture whose file name is the answer).</source>
+        <translation>Recallo hilft Ihnen, jedes beliebige Thema zu üben, von Vokabeln und Ortsnamen bis zu Gesichtern und Flaggen. Es blendet Lernkarten für einen Augenblick in der Mitte Ihres Bildschirms ein: Textkarten (eine Phrase mit der erwarteten Antwort) oder Bildkarten (ein JPEG-Bild, dessen Dateiname die Antwort ist).</translation>
+    </message>
+    <message>
+        <source>Recallo can show Latin, Japanese, Spanish, French, German, Greek, Korean, Cyrillic, Hebrew, Russian, Afrikaans, Polish and many other characters, as long as your system has a font installed that contains them.</source>
+        <translation>Recallo kann lateinische, japanische, spanische, französische, deutsche, griechische, koreanische, kyrillische, hebräische, russische, afrikaanse, polnische und viele andere Zeichen zeigen, sofern auf Ihrem System eine Schrift installiert ist, die sie enthält.</translation>
+    </message>
+    <message>
+        <source>Text mode:
+Each phrase is flashed in the middle of the screen, above your other windows. A phrase may be up to 50 characters long and an answer up to 36. When a phrase is too wide for the screen, only the words that fit are shown.</source>
+        <translation>Textmodus:
+Jede Phrase wird in der Mitte des Bildschirms über Ihren anderen Fenstern eingeblendet. Eine Phrase darf bis zu 50 Zeichen lang sein, eine Antwort bis zu 36. Ist eine Phrase zu breit für den Bildschirm, werden nur die Wörter gezeigt, die hineinpassen.</translation>
+    </message>
+    <message>
+        <source>Text phrases preparation:
+Choose Phrases &gt; Show Phrases to open the Phrase Maintenance window. The first time, the list holds the default phrases: baseball teams with their home towns. You can add, change and delete phrases right there. You can also prepare a list in any text editor: write one phrase per line, then a tab, then the expected answer. Use as many lines as you like and save the file as plain UTF-8 text, then load it in the Phrase Maintenance window. &quot;Load File&quot; replaces the list with the rows of a file; Phrases &gt; Append Phrases... adds them to the list. Both read tab-separated files, comma- or semicolon-separated files (CSV, with quotes) and the plain-text notes export of other flash-card programs; a phrase longer than 50 characters or an answer longer than 36 is cut, and rows the list already holds are left out. Recallo tells you what it read. When you are done, close the window with its close button; your list is kept for next time.</source>
+        <translation>Textphrasen vorbereiten:
+Wählen Sie Phrasen &gt; Phrasen anzeigen, um das Fenster „Phrasenverwaltung“ zu öffnen. Beim ersten Mal enthält die Liste die Standardphrasen: Baseballmannschaften mit ihren Heimatstädten. Sie können dort Phrasen hinzufügen, ändern und löschen. Sie können eine Liste auch in einem beliebigen Texteditor vorbereiten: Schreiben Sie eine Phrase pro Zeile, dann einen Tabulator, dann die erwartete Antwort. Verwenden Sie so viele Zeilen, wie Sie möchten, speichern Sie die Datei als reinen UTF-8-Text und laden Sie sie dann im Fenster „Phrasenverwaltung“. „Datei laden“ ersetzt die Liste durch die Zeilen einer Datei; Phrasen &gt; Phrasen anhängen... fügt sie der Liste hinzu. Beide lesen tabulatorgetrennte Dateien, komma- oder semikolongetrennte Dateien (CSV, mit Anführungszeichen) und den Klartext-Notizexport anderer Lernkartenprogramme; eine Phrase über 50 Zeichen oder eine Antwort über 36 Zeichen wird gekürzt, und Zeilen, die die Liste schon enthält, werden weggelassen. Recallo sagt Ihnen, was es gelesen hat. Wenn Sie fertig sind, schließen Sie das Fenster mit seinem Schließknopf; Ihre Liste bleibt für das nächste Mal erhalten.</translation>
+    </message>
+    <message>
+        <source>Picture mode:
+Pictures are flashed in the middle of the screen, above all other windows.</source>
+        <translation>Bildmodus:
+Bilder werden in der Mitte des Bildschirms über allen anderen Fenstern eingeblendet.</translation>
+    </message>
+    <message>
+        <source>Picture preparation:
+The first time you choose Picture mode in the Setup window, Recallo makes a folder named &quot;RCPictures&quot; in your Documents folder (when there is none yet). Copy or drag your JPEG pictures into it with your file manager. Name each file after what it shows, for example &quot;Any File.jpg&quot; (spaces are fine): the file name without &quot;.jpg&quot; is the expected answer.</source>
+        <translation>Bilder vorbereiten:
+Wenn Sie im Einstellungsfenster zum ersten Mal den Modus „Bild“ wählen, legt Recallo in Ihrem Dokumente-Ordner einen Ordner namens „RCPictures“ an (falls es noch keinen gibt). Kopieren oder ziehen Sie Ihre JPEG-Bilder mit Ihrem Dateimanager hinein. Benennen Sie jede Datei nach dem, was sie zeigt, zum Beispiel „Beliebige Datei.jpg“ (Leerzeichen sind erlaubt): Der Dateiname ohne „.jpg“ ist die erwartete Antwort.</translation>
+    </message>
+    <message>
+        <source>The Control Panel and Setup
+The Control Panel is the first window you see. Click &quot;Setup&quot; to open the Setup window, where you choose the mode (Text or Picture), the time a card stays on screen (1 - 10 seconds), the period between cards in automatic mode (3 - 30 seconds), the text colour, bold text, the font size, and whether cards come in random order, in step-through order, or weak cards first (the cards you are most likely to have forgotten come first, judged from all your earlier answers and how long ago they were; one card you have never seen comes after every three you know, and a card you miss comes first again in the next round). Click &quot;Done&quot; to return to the Control Panel.</source>
+        <translation>Das Bedienfeld und die Einstellungen
+Das Bedienfeld ist das erste Fenster, das Sie sehen. Klicken Sie auf „Einstellungen“, um das Einstellungsfenster zu öffnen. Dort wählen Sie den Modus (Text oder Bild), wie lange eine Karte zu sehen ist (1 - 10 Sekunden), die Zeit zwischen den Karten im automatischen Modus (3 - 30 Sekunden), die Textfarbe, fetten Text, die Schriftgröße und ob die Karten in zufälliger Reihenfolge, der Reihe nach oder mit den schwachen Karten zuerst kommen (die Karten, die Sie am ehesten vergessen haben, kommen zuerst, beurteilt nach all Ihren früheren Antworten und danach, wie lange sie zurückliegen; nach je drei bekannten Karten kommt eine, die Sie noch nie gesehen haben, und eine Karte, die Sie nicht wussten, kommt in der nächsten Runde wieder zuerst). Mit „Fertig“ kehren Sie zum Bedienfeld zurück.</translation>
+    </message>
+    <message>
+        <source>Running
+Click &quot;Start&quot; to begin. In Automatic mode a card is flashed at every period; in Manual mode the next card comes when you click &quot;Next&quot;. Click &quot;Show Answer&quot; to see the expected answer of the card just flashed. In step-through order, &quot;Scramble&quot; puts the list in a random order and &quot;Sort&quot; brings back the alphabetical order (by phrase, or by picture name); the button you used last shows its caption in italics.</source>
+        <translation>Ein Durchgang
+Klicken Sie auf „Starten“, um zu beginnen. Im automatischen Modus wird nach jeder Wartezeit eine Karte eingeblendet; im manuellen Modus kommt die nächste Karte, wenn Sie auf „Weiter“ klicken. Klicken Sie auf „Antwort zeigen“, um die erwartete Antwort der gerade gezeigten Karte zu sehen. Bei der Reihenfolge „Der Reihe nach“ bringt „Mischen“ die Liste in eine zufällige Reihenfolge, und „Sortieren“ stellt die alphabetische Reihenfolge wieder her (nach Phrase oder nach Bildname); der zuletzt benutzte Knopf zeigt seine Beschriftung kursiv.</translation>
+    </message>
+    <message>
+        <source>Keeping score
+With &quot;Keep Score&quot; on, every card counts as answered correctly unless you click &quot;Incorrect&quot; while it is the current card. The Control Panel shows how many answers were correct and incorrect and the percentage correct. In step-through order the cards you missed are shown again at the end of the list; that list of missed cards is emptied each time you click &quot;Start&quot;.</source>
+        <translation>Punkte zählen
+Ist „Punkte zählen“ eingeschaltet, zählt jede Karte als richtig beantwortet, außer Sie klicken auf „Falsch“, solange sie die aktuelle Karte ist. Das Bedienfeld zeigt, wie viele Antworten richtig und falsch waren, und den Anteil richtiger Antworten in Prozent. Bei der Reihenfolge „Der Reihe nach“ werden die Karten, die Sie nicht wussten, am Ende der Liste noch einmal gezeigt; diese Liste wird bei jedem Klick auf „Starten“ geleert.</translation>
+    </message>
+    <message>
+        <source>Your progress
+Every run that scored a card is kept in a history, and Recallo remembers how often you saw and missed each card. Choose Phrases &gt; Statistics to see the percentage correct of each run, the cards shown per day and the cards you missed most often; &quot;Export CSV...&quot; saves the history for a spreadsheet. Both files live in the folder &quot;recallo&quot; of your data folder (usually ~/.local/share/recallo).</source>
+        <translation>Ihr Fortschritt
+Jeder Durchgang, der eine Karte gezählt hat, wird in einem Verlauf festgehalten, und Recallo merkt sich, wie oft Sie jede Karte gesehen und nicht gewusst haben. Wählen Sie Phrasen &gt; Statistik, um den Anteil richtiger Antworten jedes Durchgangs, die gezeigten Karten pro Tag und die am häufigsten nicht gewussten Karten zu sehen; „CSV exportieren...“ speichert den Verlauf für eine Tabellenkalkulation. Beide Dateien liegen im Ordner „recallo“ Ihres Datenordners (meist ~/.local/share/recallo).</translation>
+    </message>
+    <message>
+        <source>Pause and continue
+In automatic mode you can pause the flashes at any time with &quot;Pause&quot; and go on with &quot;Continue&quot;.</source>
+        <translation>Pause und Fortsetzen
+Im automatischen Modus können Sie die Einblendungen jederzeit mit „Pause“ anhalten und mit „Fortsetzen“ weitermachen.</translation>
+    </message>
+    <message>
+        <source>Runs that wait for you
+In automatic mode Recallo also pauses by itself while nobody can see the cards: when you have not used the keyboard or the mouse for the time set in Setup (&quot;Pause when I am away for&quot;, 3 minutes at first), when the screen is locked, and while a full-screen window such as a presentation or a video is active (&quot;Hold cards while a full-screen window is active&quot;). The Control Panel says why it paused, and the run goes on when you are back. When you continue, Recallo asks whether the cards shown while you seemed away count as correct: if you were there and knew them, count them; if you were not, leave them out. Stopping the run without answering leaves them out. &quot;Continue&quot; always goes on at once after that question. The Statistics window shows, besides your runs, how likely you are to remember each card now, how many cards you will likely have forgotten by tomorrow, and, once you have answered enough cards, how well these predictions matched your answers.</source>
+        <translation>Durchgänge, die auf Sie warten
+Im automatischen Modus hält Recallo auch von selbst an, solange niemand die Karten sehen kann: wenn Sie Tastatur und Maus so lange nicht benutzt haben, wie in den Einstellungen festgelegt („Pause, wenn ich weg bin, nach“, anfangs 3 Minuten), wenn der Bildschirm gesperrt ist und solange ein Vollbildfenster wie eine Präsentation oder ein Video aktiv ist („Keine Karten, solange ein Vollbildfenster aktiv ist“). Das Bedienfeld sagt, warum es angehalten hat, und der Durchgang geht weiter, wenn Sie zurück sind. Wenn Sie fortsetzen, fragt Recallo, ob die Karten, die gezeigt wurden, während Sie weg zu sein schienen, als richtig zählen: Waren Sie da und wussten sie, zählen Sie sie; waren Sie nicht da, lassen Sie sie weg. Wer den Durchgang stoppt, ohne zu antworten, lässt sie weg. „Fortsetzen“ geht nach dieser Frage immer sofort weiter. Das Statistikfenster zeigt neben Ihren Durchgängen, wie wahrscheinlich Sie sich jetzt an jede Karte erinnern, wie viele Karten Sie bis morgen wahrscheinlich vergessen haben und, sobald Sie genug Karten beantwortet haben, wie gut diese Vorhersagen zu Ihren Antworten gepasst haben.</translation>
+    </message>
+    <message>
+        <source>Tray icon
+Where the desktop has a system tray, Recallo shows an icon there. Its menu starts, stops, pauses and continues a run as the Control Panel&apos;s buttons do, shows the Control Panel and quits Recallo; its tooltip shows the state of the run and the score. Turn it off with &quot;Show tray icon&quot; in Setup.</source>
+        <translation>Symbol im Infobereich
+Wo der Desktop einen Infobereich hat, zeigt Recallo dort ein Symbol. Sein Menü startet, stoppt, pausiert und setzt einen Durchgang fort wie die Knöpfe des Bedienfelds, zeigt das Bedienfeld und beendet Recallo; sein Tooltip zeigt den Stand des Durchgangs und das Ergebnis. Schalten Sie es mit „Symbol im Infobereich zeigen“ in den Einstellungen aus.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:
+While a run is in progress, the arrow keys stand for the buttons:
+Up arrow -&gt;	Next
+Left arrow -&gt;	Show Answer
+Right arrow -&gt;	Incorrect
+Down arrow -&gt;	Pause/Continue
+The same actions can be given from the command line to the Recallo that is running, so that the desktop can bind them to keys:
+recallo --next -&gt;	Next
+recallo --show-answer -&gt;	Show Answer
+recallo --incorrect -&gt;	Incorrect
+recallo --pause -&gt;	Pause/Continue
+recallo --start, recallo --stop -&gt;	Start, Stop
+recallo --show -&gt;	brings the Control Panel to the front
+They do exactly what the key or button does, and nothing when the button is disabled.</source>
+        <translation>Tastenkürzel:
+Während eines Durchgangs stehen die Pfeiltasten für die Knöpfe:
+Pfeil nach oben -&gt;	Weiter
+Pfeil nach links -&gt;	Antwort zeigen
+Pfeil nach rechts -&gt;	Falsch
+Pfeil nach unten -&gt;	Pause/Fortsetzen
+Dieselben Aktionen kann man dem laufenden Recallo auch über die Befehlszeile geben, damit der Desktop sie auf Tasten legen kann:
+recallo --next -&gt;	Weiter
+recallo --show-answer -&gt;	Antwort zeigen
+recallo --incorrect -&gt;	Falsch
+recallo --pause -&gt;	Pause/Fortsetzen
+recallo --start, recallo --stop -&gt;	Starten, Stoppen
+recallo --show -&gt;	holt das Bedienfeld nach vorn
+Sie tun genau das, was die Taste oder der Knopf tut, und nichts, wenn der Knopf gesperrt ist.</translation>
+    </message>
+    <message>
+        <source>Keys on a Wayland desktop
+On a Wayland desktop Recallo cannot see the arrow keys while a window of another Wayland program has the focus. Bind the commands above to keys of your choice in the desktop&apos;s own shortcut settings instead; they then work whatever window has the focus:
+GNOME: Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; View and Customize Shortcuts &gt; Custom Shortcuts: add one shortcut per command, for example the name &quot;Recallo Next&quot;, the command &quot;recallo --next&quot; and a key such as Super+Alt+Up.
+KDE Plasma: System Settings &gt; Shortcuts &gt; Custom Shortcuts: Edit &gt; New &gt; Global Shortcut &gt; Command/URL; on the Trigger tab choose the key, on the Action tab enter &quot;recallo --next&quot;.
+sway: add lines such as &quot;bindsym $mod+Alt+Up exec recallo --next&quot; to ~/.config/sway/config and reload it (Mod+Shift+C).
+Other desktops: bind the command in their keyboard or shortcut settings in the same way.
+F1 opens this help; File &gt; Quit (Ctrl+Q) quits Recallo.</source>
+        <translation>Tasten auf einem Wayland-Desktop
+Auf einem Wayland-Desktop sieht Recallo die Pfeiltasten nicht, solange ein Fenster eines anderen Wayland-Programms den Fokus hat. Legen Sie die Befehle oben stattdessen in den Tastenkürzel-Einstellungen des Desktops auf Tasten Ihrer Wahl; dann wirken sie, welches Fenster auch immer den Fokus hat:
+GNOME: Einstellungen &gt; Tastatur &gt; Tastenkombinationen &gt; Tastenkombinationen anzeigen und anpassen &gt; Eigene Tastenkombinationen: eine Tastenkombination je Befehl hinzufügen, zum Beispiel den Namen „Recallo Weiter“, den Befehl „recallo --next“ und eine Taste wie Super+Alt+Hoch.
+KDE Plasma: Systemeinstellungen &gt; Kurzbefehle &gt; Eigene Kurzbefehle: Bearbeiten &gt; Neu &gt; Globaler Kurzbefehl &gt; Befehl/Adresse; auf der Karteikarte „Auslöser“ die Taste wählen, auf der Karteikarte „Aktion“ „recallo --next“ eingeben.
+sway: Zeilen wie „bindsym $mod+Alt+Up exec recallo --next“ in ~/.config/sway/config eintragen und neu laden (Mod+Umschalt+C).
+Andere Desktops: den Befehl ebenso in deren Tastatur- oder Tastenkürzel-Einstellungen auf eine Taste legen.
+F1 öffnet diese Hilfe; Datei &gt; Beenden (Strg+Q) beendet Recallo.</translation>
+    </message>
+    <message>
+        <source>Printing
+To print this help, choose File &gt; Print Help (Ctrl+P).</source>
+        <translation>Drucken
+Um diese Hilfe zu drucken, wählen Sie Datei &gt; Hilfe drucken (Strg+P).</translation>
+    </message>
+    <message>
+        <source>Settings are saved between sessions.</source>
+        <translation>Die Einstellungen bleiben zwischen den Sitzungen erhalten.</translation>
+    </message>
+    <message>
+        <source>Icons drawn for Recallo by its own artwork team.</source>
+        <translation>Die Symbole hat Recallos eigenes Grafikteam gezeichnet.</translation>
     </message>
 </context>
 <context>

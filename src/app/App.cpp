@@ -203,7 +203,7 @@ void App::raiseControlPanel() {
     if (!panel || quitState.underWay)
         return;
     panel->setWindowState(panel->windowState() & ~Qt::WindowMinimized);
-    panel->keepTitleBarOnScreen();
+    panel->keepOnScreen();
     panel->show();
     platform().desktop->bringToFront(panel);
 }

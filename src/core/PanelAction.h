@@ -12,7 +12,7 @@ enum class PanelAction { Next, ShowAnswer, Incorrect, Pause, Start, Stop, Show }
 struct PanelActionOption {
     PanelAction action;
     const char* name;         // the long option without its dashes, and the word on the socket
-    const char* description;  // for --help
+    const char* description;  // for --help, translated in the context "CommandLine"
 };
 
 // Every action, in the order --help lists them.

@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 
 #include "core/ImplicitInstance.h"
@@ -36,13 +35,6 @@ bool Help::menuHandler(const QString& itemName) {
 }
 
 bool Help::FilePrintHelp_Action() { return printHelp(); }
-
-QString helpText() {
-    QFile file(QStringLiteral(":/help.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
 
 QString printDateText() {
     const QLocale locale;

@@ -19,7 +19,7 @@ protected:
     void Event_Open() override;
 };
 
-// The fixed help text.
+// The help text in the user's language.
 QString helpText();
 
 // The time and date printed in the footer of every page of one print job.

@@ -49,7 +49,7 @@ public:
             return;
         // A panel left on a screen that went away comes back to one first.
         if (auto* window = qobject_cast<RecalloWindow*>(panel.data()); window && window->isVisible())
-            window->keepTitleBarOnScreen();
+            window->keepOnScreen();
         cardScreenMayHaveChanged();
     }
 };

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -73,8 +74,25 @@ void RecalloWindow::Visible(bool visible) {
         hide();
 }
 
-QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens) {
-    if (screens.isEmpty())
+namespace {
+
+// Whether the screens together cover the rectangle (it may span several;
+// mirrored screens overlap).
+bool coveredBy(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens) {
+    QRegion all;
+    for (const QRect& s : screens)
+        all += s;
+    const QRect bounds = all.boundingRect();
+    if (left < bounds.left() || top < bounds.top() || left + width > qint64(bounds.right()) + 1 ||
+        top + height > qint64(bounds.bottom()) + 1)
+        return false;
+    return QRegion(QRect(int(left), int(top), width, height)).subtracted(all).isEmpty();
+}
+
+}  // namespace
+
+QPoint windowOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens) {
+    if (screens.isEmpty() || coveredBy(left, top, width, height, screens))
         return QPoint(int(left), int(top));
     // 64-bit: a stored position may lie near the ends of the int range.
     auto distance = [&](const QRect& s) {
@@ -84,28 +102,33 @@ QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QL
             std::max<qint64>({qint64(s.top()) - (top + height), top - (qint64(s.bottom()) + 1), 0});
         return double(dx) * double(dx) + double(dy) * double(dy);
     };
-    // On screen when the screens together cover it (it may span two).
-    qint64 covered = 0;
-    const QRect* nearest = &screens.first();
-    for (const QRect& s : screens) {
+    auto overlap = [&](const QRect& s) {
         const qint64 w = std::min(left + width, qint64(s.right()) + 1) - std::max(left, qint64(s.left()));
         const qint64 h = std::min(top + height, qint64(s.bottom()) + 1) - std::max(top, qint64(s.top()));
-        if (w > 0 && h > 0)
-            covered += w * h;
-        if (distance(s) < distance(*nearest))
+        return w > 0 && h > 0 ? w * h : 0;
+    };
+    auto fits = [&](const QRect& s) { return width <= s.width() && height <= s.height(); };
+    // A screen it fits on first, then the nearer, then the one holding more of it.
+    auto better = [&](const QRect& a, const QRect& b) {
+        if (fits(a) != fits(b))
+            return fits(a);
+        if (distance(a) != distance(b))
+            return distance(a) < distance(b);
+        return overlap(a) > overlap(b);
+    };
+    const QRect* nearest = &screens.first();
+    for (const QRect& s : screens) {
+        if (better(s, *nearest))
             nearest = &s;
     }
-    if (covered >= qint64(width) * height)
-        return QPoint(int(left), int(top));
     const QRect& s = *nearest;
-    // A title bar wider than the screen keeps its left end (and close box
-    // side) reachable.
+    // Larger than the screen: its top-left corner goes to the screen's.
     const qint64 x = std::max<qint64>(s.left(), std::min<qint64>(left, qint64(s.right()) + 1 - width));
     const qint64 y = std::max<qint64>(s.top(), std::min<qint64>(top, qint64(s.bottom()) + 1 - height));
     return QPoint(int(x), int(y));
 }
 
-void RecalloWindow::keepTitleBarOnScreen() {
+void RecalloWindow::keepOnScreen() {
     // The size its layout gives, also before the first show.
     layout_->activate();
     // Before the first show the frame is not known: assume a usual title bar.
@@ -117,16 +140,16 @@ void RecalloWindow::keepTitleBarOnScreen() {
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
     const QRect g = geometry();
-    const int width = g.width() + frame.left() + frame.right();
-    const QPoint bar = titleBarOnScreen(qint64(g.x()) - frame.left(), qint64(g.y()) - frame.top(), width,
-                                        frame.top(), screens);
-    const QPoint content(bar.x() + frame.left(), bar.y() + frame.top());
+    const QPoint corner = windowOnScreen(qint64(g.x()) - frame.left(), qint64(g.y()) - frame.top(),
+                                         g.width() + frame.left() + frame.right(),
+                                         g.height() + frame.top() + frame.bottom(), screens);
+    const QPoint content(corner.x() + frame.left(), corner.y() + frame.top());
     if (content != g.topLeft())
         setGeometry(QRect(content, g.size()));
 }
 
 void RecalloWindow::Show() {
-    keepTitleBarOnScreen();
+    keepOnScreen();
     show();
     raise();
     activateWindow();

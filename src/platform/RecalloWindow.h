@@ -21,10 +21,12 @@ private:
     bool cancel_ = false;
 };
 
-// Where a title bar `width` × `height` whose top-left is at left, top goes
-// so that the whole of it lies on the nearest of `screens` (their available
-// areas); unchanged when it already lies on one.
-QPoint titleBarOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens);
+// Where a window whose frame is `width` × `height`, its top-left at left,
+// top, goes among `screens` (their available areas): unchanged when they
+// cover it; otherwise wholly on the nearest screen it fits on, and when it
+// fits on none, with its top-left corner on the nearest, so that its title
+// bar and close box are.
+QPoint windowOnScreen(qint64 left, qint64 top, int width, int height, const QList<QRect>& screens);
 
 // Base of the program's top-level windows. Controls are children of
 // content(), which is at least its designed size and grows with its
@@ -46,11 +48,12 @@ public:
     void Top(int top);
     bool Visible() const { return isVisible(); }
     void Visible(bool visible);
-    // Shows the window and brings it to the front, its title bar on a screen.
+    // Shows the window and brings it to the front, on a screen.
     void Show();
-    // Moves the window so that its whole title bar lies on the nearest
-    // screen (a monitor unplugged, a hand-edited position).
-    void keepTitleBarOnScreen();
+    // Moves a window that is not on the screens onto the nearest one (a
+    // monitor unplugged, a hand-edited position): wholly when it fits, else
+    // with its title bar on it.
+    void keepOnScreen();
     bool isClosed() const { return closed_; }
     // Escape closes the window when no cancel button takes it.
     void setClosedByEscape(bool closed) { closedByEscape_ = closed; }

@@ -33,21 +33,20 @@ private Q_SLOTS:
             << QStringList{"--next", "cards.txt"} << 2 << "recallo: unexpected argument 'cards.txt'.";
         QTest::newRow("an action with an unknown option")
             << QStringList{"--bogus", "--show"} << 2 << "recallo: Unknown option 'bogus'.";
+        QTest::newRow("a Qt option and an unknown one")
+            << QStringList{"-platform", "xcb", "--bogus"} << 2 << "recallo: Unknown option 'bogus'.";
+        QTest::newRow("a Qt option and an argument") << QStringList{"-style", "Fusion", "cards.txt"} << 2
+                                                     << "recallo: unexpected argument 'cards.txt'.";
     }
 
     void options() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
+        // No display at all: mistakes are found before one is needed.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        // Mistakes are found once the GUI application exists: give it one
-        // that needs no display. --help and --version must not need even that.
-        if (exitCode == 0)
-            env.remove("QT_QPA_PLATFORM");
-        else
-            env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(RECALLO_BINARY), arguments);
@@ -73,6 +72,45 @@ private Q_SLOTS:
         for (const char* option : {"-h, --help", "-v, --version", "study cards", "--next", "--show-answer",
                                    "--incorrect", "--pause", "--start", "--stop", "--show", "recallo --next"})
             QVERIFY2(help.contains(option), option);
+    }
+
+    // --help and a mistake speak the user's language; the options stay as
+    // they are typed.
+    void inTheUsersLanguage_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("help");
+        QTest::addColumn<QString>("mistake");
+        QTest::newRow("English") << "C.UTF-8"
+                                 << QStringList{"Usage: recallo [options]\n", "\nOptions:\n",
+                                                "  -v, --version  ", "  --next         Shows the next card"}
+                                 << "Try 'recallo --help' for more information.";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << QStringList{"Aufruf: recallo [Optionen]\n", "\nOptionen:\n",
+                                               "  -v, --version  Zeigt die Version.",
+                                               "  --next         Zeigt die nächste Karte"}
+                                << "„recallo --help“ zeigt mehr dazu.";
+    }
+    void inTheUsersLanguage() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, help);
+        QFETCH(QString, mistake);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(name);
+        env.insert("LANG", lang);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(RECALLO_BINARY), {"--help"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString said = QString::fromUtf8(program.readAllStandardOutput());
+        for (const QString& words : help)
+            QVERIFY2(said.contains(words), qPrintable(said));
+        program.start(QStringLiteral(RECALLO_BINARY), {"--bogus"});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY2(QString::fromUtf8(program.readAllStandardError()).contains(mistake), qPrintable(mistake));
     }
 
     // With no copy running, an action says so and fails, on a console

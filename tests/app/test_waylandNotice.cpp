@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "app/WaylandNotice.h"
+#include "help/Help.h"
 #include "support/Fakes.h"
 #include "support/TestMain.h"
 
@@ -83,9 +84,7 @@ private Q_SLOTS:
     }
 
     void helpTextSaysTheSame() {
-        QFile help(QStringLiteral(":/help.txt"));
-        QVERIFY(help.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(help.readAll());
+        const QString text = helpText();
         for (const char* words :
              {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
               "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next"})

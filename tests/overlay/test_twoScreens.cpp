@@ -96,13 +96,17 @@ class TwoScreensTest : public QObject {
     RunFixture run;
 
     // Starts the program with the Control Panel saved at left, top.
-    void startWithPanelAt(QPoint at) {
+    void startWithPanelSavedAt(QPoint at) {
         run.fake = std::make_unique<FreshProgram>();
         platform().desktop = &qtDesktop();  // the real screens (the guard restores the fake)
         QDir().mkpath(run.fake->folders.prefs);
         QVERIFY(writeTextLines(preferencesFilePath(),
                                {QStringLiteral("#Window1Position %1,%2").arg(at.y()).arg(at.x())}));
         run.start();
+    }
+
+    void startWithPanelAt(QPoint at) {
+        startWithPanelSavedAt(at);
         QCOMPARE(QPoint(run.panel().Left(), run.panel().Top()), at);
     }
 
@@ -299,6 +303,31 @@ private Q_SLOTS:
                      where);
             run.setup().PictureFlashTime_Action();
         }
+    }
+
+    // A saved Control Panel position comes back with the whole panel and
+    // its title bar (32 pixels until a frame is known) on one screen: the
+    // nearest, or the one holding most of it.
+    void savedPositionComesBackWhollyOnAScreen_data() {
+        QTest::addColumn<QPoint>("saved");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("on the second screen") << QPoint(2000, 0) << ScreenB << true;
+        QTest::newRow("far right and below") << QPoint(5000, 5000) << ScreenB << false;
+        QTest::newRow("left of the first") << QPoint(-800, 300) << ScreenA << false;
+        QTest::newRow("below the first") << QPoint(300, 5000) << ScreenA << false;
+        QTest::newRow("mostly beside the first, above it") << QPoint(1400, -150) << ScreenB << false;
+        QTest::newRow("across both, low") << QPoint(1300, 800) << ScreenA << false;
+    }
+    void savedPositionComesBackWhollyOnAScreen() {
+        QFETCH(QPoint, saved);
+        QFETCH(QRect, screen);
+        QFETCH(bool, stays);
+        startWithPanelSavedAt(saved);
+        const QRect panel = run.panel().geometry();
+        QVERIFY2(screen.contains(panel.adjusted(0, -32, 0, 0)),
+                 qPrintable(QStringLiteral("at %1,%2").arg(panel.left()).arg(panel.top())));
+        QCOMPARE(panel.topLeft() == saved, stays);
     }
 
     // A screen whose size changes under the panel takes the cards with it.

@@ -13,8 +13,8 @@ constexpr int Min = std::numeric_limits<int>::min();
 const QRect Laptop(0, 0, 1440, 900);
 }  // namespace
 
-// Windows that would open off every screen come back with their whole
-// title bar on the nearest one.
+// Windows that would open off the screens come back wholly on the nearest
+// one, or, when larger than it, with their top-left corner on it.
 class OffScreenTest : public QObject {
     Q_OBJECT
 
@@ -23,33 +23,60 @@ class OffScreenTest : public QObject {
 private Q_SLOTS:
     void cleanup() { f.finish(); }
 
-    void titleBarLandsOnTheNearestScreen_data() {
+    void windowLandsOnTheNearestScreen_data() {
         QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<qint64>("left");
         QTest::addColumn<qint64>("top");
         QTest::addColumn<QPoint>("expected");
         const QList<QRect> one{Laptop};
-        // A 351 × 30 title bar.
-        QTest::newRow("on screen stays") << one << qint64(10) << qint64(40) << QPoint(10, 40);
-        QTest::newRow("far right and below") << one << qint64(5000) << qint64(5000) << QPoint(1089, 870);
-        QTest::newRow("above and left") << one << qint64(-500) << qint64(-800) << QPoint(0, 0);
-        QTest::newRow("largest int") << one << qint64(Max) << qint64(Max) << QPoint(1089, 870);
-        QTest::newRow("smallest int") << one << qint64(Min) << qint64(Min) << QPoint(0, 0);
-        QTest::newRow("half over the right edge") << one << qint64(1300) << qint64(300) << QPoint(1089, 300);
-        QTest::newRow("under the top edge") << one << qint64(300) << qint64(-10) << QPoint(300, 0);
+        const QSize panel(351, 373);
+        QTest::newRow("on screen stays") << one << panel << qint64(10) << qint64(40) << QPoint(10, 40);
+        QTest::newRow("far right and below")
+            << one << panel << qint64(5000) << qint64(5000) << QPoint(1089, 527);
+        QTest::newRow("above and left") << one << panel << qint64(-500) << qint64(-800) << QPoint(0, 0);
+        QTest::newRow("largest int") << one << panel << qint64(Max) << qint64(Max) << QPoint(1089, 527);
+        QTest::newRow("smallest int") << one << panel << qint64(Min) << qint64(Min) << QPoint(0, 0);
+        QTest::newRow("half over the right edge")
+            << one << panel << qint64(1300) << qint64(300) << QPoint(1089, 300);
+        QTest::newRow("under the top edge") << one << panel << qint64(300) << qint64(-10) << QPoint(300, 0);
+        QTest::newRow("title bar on, the rest below")
+            << one << panel << qint64(100) << qint64(870) << QPoint(100, 527);
+        QTest::newRow("larger than the screen")
+            << one << QSize(1600, 1000) << qint64(5000) << qint64(5000) << QPoint(0, 0);
+        QTest::newRow("wider than the screen")
+            << one << QSize(1600, 300) << qint64(200) << qint64(700) << QPoint(0, 600);
+        QTest::newRow("taller than the screen")
+            << one << QSize(300, 1000) << qint64(1300) << qint64(100) << QPoint(1140, 0);
         const QList<QRect> two{Laptop, QRect(1440, 0, 1920, 1080)};
-        QTest::newRow("second screen keeps it") << two << qint64(2000) << qint64(1000) << QPoint(2000, 1000);
-        QTest::newRow("beyond the second screen") << two << qint64(5000) << qint64(100) << QPoint(3009, 100);
-        QTest::newRow("across both screens") << two << qint64(1300) << qint64(100) << QPoint(1300, 100);
-        QTest::newRow("below the first screen only") << two << qint64(100) << qint64(950) << QPoint(100, 870);
+        QTest::newRow("second screen keeps it")
+            << two << panel << qint64(2000) << qint64(600) << QPoint(2000, 600);
+        QTest::newRow("beyond the second screen")
+            << two << panel << qint64(5000) << qint64(100) << QPoint(3009, 100);
+        QTest::newRow("across both screens")
+            << two << panel << qint64(1300) << qint64(100) << QPoint(1300, 100);
+        QTest::newRow("below the first screen only")
+            << two << panel << qint64(100) << qint64(950) << QPoint(100, 527);
+        QTest::newRow("mostly on the second, below the first")
+            << two << panel << qint64(1300) << qint64(700) << QPoint(1440, 700);
+        QTest::newRow("below the second screen")
+            << two << panel << qint64(2000) << qint64(5000) << QPoint(2000, 707);
+        QTest::newRow("larger than the first, fits the second")
+            << two << QSize(1600, 1000) << qint64(-3000) << qint64(100) << QPoint(1440, 80);
+        QTest::newRow("larger than both")
+            << two << QSize(2000, 1200) << qint64(-3000) << qint64(100) << QPoint(0, 0);
+        const QList<QRect> mirrored{Laptop, Laptop};
+        QTest::newRow("mirrored screens count once")
+            << mirrored << panel << qint64(1300) << qint64(300) << QPoint(1089, 300);
     }
 
-    void titleBarLandsOnTheNearestScreen() {
+    void windowLandsOnTheNearestScreen() {
         QFETCH(QList<QRect>, screens);
+        QFETCH(QSize, size);
         QFETCH(qint64, left);
         QFETCH(qint64, top);
         QFETCH(QPoint, expected);
-        QCOMPARE(titleBarOnScreen(left, top, 351, 30, screens), expected);
+        QCOMPARE(windowOnScreen(left, top, size.width(), size.height(), screens), expected);
     }
 
     void storedControlPanelPositionsComeBackOnScreen_data() {
@@ -60,9 +87,9 @@ private Q_SLOTS:
         QTest::newRow("smallest int") << QByteArray("-2147483648,-2147483648");
     }
 
-    // The whole title bar (assumed 32 pixels until a frame is known) lies
-    // on the screen, for the Control Panel and the windows that open at
-    // fixed or copied positions.
+    // The whole window with its title bar (assumed 32 pixels until a frame
+    // is known) lies on the screen, for the Control Panel and the windows
+    // that open at fixed or copied positions.
     void storedControlPanelPositionsComeBackOnScreen() {
         QFETCH(QByteArray, position);
         f.fake = std::make_unique<FreshProgram>();
@@ -77,9 +104,8 @@ private Q_SLOTS:
         for (RecalloWindow* window :
              {static_cast<RecalloWindow*>(&f.panel()), static_cast<RecalloWindow*>(&f.setup())}) {
             const QRect g = window->geometry();
-            const QRect titleBar(g.left(), g.top() - 32, g.width(), 32);
             QVERIFY2(
-                screen.contains(titleBar),
+                screen.contains(g.adjusted(0, -32, 0, 0)),
                 qPrintable(QString("%1 at %2,%3").arg(window->windowTitle()).arg(g.left()).arg(g.top())));
         }
         // The position kept is the one the user now sees.
