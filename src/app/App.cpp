@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
+#include "shortcuts/KeyboardShortcuts.h"
 
 Class1& App() { return *static_cast<Class1*>(QCoreApplication::instance()); }
 
@@ -67,6 +68,10 @@ void App::registerMenuHandlers() {
     });
     registerMenuHandler(QStringLiteral("CheckforUpdateAbout"),
                         [this] { return _CheckforUpdateAbout_Action(); });
+    registerMenuHandler(QStringLiteral("HelpKeyboardShortcuts"), [] {
+        showKeyboardShortcuts();
+        return false;
+    });
 }
 
 void App::registerMenuHandler(const QString& itemName, std::function<bool()> handler) {
@@ -145,6 +150,7 @@ void App::Event_Open() {
     // The data files are read once the Control Panel is up; what went wrong
     // with them is told when they are read.
     QTimer::singleShot(0, this, [] { studyLog().startLoading(); });
+    startDesktopShortcuts([this](PanelAction action) { panelAction(action); });
     tellAboutWaylandOnce();
 }
 

@@ -7,12 +7,6 @@
 
 #include "platform/Platform.h"
 
-bool waylandSession(const QProcessEnvironment& environment) {
-    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
-           environment.value(QStringLiteral("XDG_SESSION_TYPE"))
-                   .compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
-}
-
 QString waylandNoticeText() {
     return QCoreApplication::translate(
         "WaylandNotice",

@@ -7,9 +7,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-// True when the session is a Wayland one (WAYLAND_DISPLAY or
-// XDG_SESSION_TYPE=wayland).
-bool waylandSession(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+#include "core/WaylandSession.h"
 
 // What the user is told on a Wayland session: once under XWayland, at every
 // start when the program runs as a native Wayland client.
