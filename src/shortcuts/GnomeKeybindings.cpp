@@ -31,15 +31,17 @@ std::optional<QString> gsettings(const QStringList& arguments, QString* error) {
         process.kill();
         process.waitForFinished(1000);
         if (error)
-            *error = QCoreApplication::translate("KeyboardShortcuts", "The program “gsettings” did not answer.");
+            *error =
+                QCoreApplication::translate("KeyboardShortcuts", "The program “gsettings” did not answer.");
         return std::nullopt;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         if (error) {
             const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-            *error = QCoreApplication::translate("KeyboardShortcuts", "GNOME's settings could not be changed: %1")
-                         .arg(said.isEmpty() ? QStringLiteral("gsettings %1").arg(arguments.join(QLatin1Char(' ')))
-                                             : said);
+            *error =
+                QCoreApplication::translate("KeyboardShortcuts", "GNOME's settings could not be changed: %1")
+                    .arg(said.isEmpty() ? QStringLiteral("gsettings %1").arg(arguments.join(QLatin1Char(' ')))
+                                        : said);
         }
         return std::nullopt;
     }
@@ -56,7 +58,8 @@ QStringList ourPaths() {
 }
 
 bool setList(const QStringList& paths, QString* error) {
-    return gsettings({QStringLiteral("set"), mediaKeys, listKey, variantStringList(paths)}, error).has_value();
+    return gsettings({QStringLiteral("set"), mediaKeys, listKey, variantStringList(paths)}, error)
+        .has_value();
 }
 
 }  // namespace

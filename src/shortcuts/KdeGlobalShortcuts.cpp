@@ -36,7 +36,8 @@ QString componentPath() {
 
 }  // namespace
 
-KdeGlobalShortcuts::KdeGlobalShortcuts(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {}
+KdeGlobalShortcuts::KdeGlobalShortcuts(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), bus_(bus) {}
 
 KdeGlobalShortcuts::~KdeGlobalShortcuts() { release(); }
 
@@ -99,8 +100,8 @@ void KdeGlobalShortcuts::release() {
     state_ = State::Unregistered;
     keys_.clear();
     if (listening_) {
-        bus_.disconnect(service, componentPath(), componentInterface, QStringLiteral("globalShortcutPressed"), this,
-                        SLOT(globalShortcutPressed(QString, QString, qlonglong)));
+        bus_.disconnect(service, componentPath(), componentInterface, QStringLiteral("globalShortcutPressed"),
+                        this, SLOT(globalShortcutPressed(QString, QString, qlonglong)));
         listening_ = false;
     }
     // Inactive, not forgotten: the keys are free for others at once, and

@@ -32,9 +32,10 @@ QString keysText(const QList<QKeyCombination>& keys) {
 
 KeyboardShortcuts::KeyboardShortcuts()
     : RecalloWindow(tr("Keyboard Shortcuts"), QSize(460, 320)),
-      Intro(wrapped(tr("On a Wayland desktop Recallo cannot see the arrow keys while a window of another program "
-                       "has the focus. These keys do what the arrow keys do, whatever window has the focus:"),
-                    content())),
+      Intro(wrapped(
+          tr("On a Wayland desktop Recallo cannot see the arrow keys while a window of another program "
+             "has the focus. These keys do what the arrow keys do, whatever window has the focus:"),
+          content())),
       HowTo(wrapped(QString(), content())),
       Status(wrapped(QString(), content())),
       CloseButton(new PushButton(tr("Close"), content())),
@@ -69,47 +70,51 @@ KeyboardShortcuts::KeyboardShortcuts()
     layout->addWidget(HowTo);
 
     switch (desktop_) {
-    case ShortcutDesktop::Kde:
-        HowTo->setText(tr("On KDE Plasma Recallo registers these keys itself while it runs and frees them when it "
-                          "quits. To choose other keys, open System Settings > Shortcuts > Recallo."));
-        if (KdeGlobalShortcuts* kde = kdeShortcutsOfThisRun())
-            connect(kde, &KdeGlobalShortcuts::changed, this, &KeyboardShortcuts::refresh);
-        break;
-    case ShortcutDesktop::Gnome: {
-        HowTo->setText(tr("GNOME can run these commands when you press the keys. Recallo can add them to your "
-                          "custom shortcuts for you (Settings > Keyboard > Keyboard Shortcuts > Custom Shortcuts, "
-                          "where you can change or delete them); your other shortcuts stay as they are."));
-        AddToGnome = new PushButton(tr("Add to GNOME"), content(), false);
-        RemoveFromGnome = new PushButton(tr("Remove from GNOME"), content(), false);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(AddToGnome);
-        buttons->addWidget(RemoveFromGnome);
-        buttons->addStretch(1);
-        layout->addLayout(buttons);
-        connect(AddToGnome, &QPushButton::clicked, this, &KeyboardShortcuts::AddToGnome_Action);
-        connect(RemoveFromGnome, &QPushButton::clicked, this, &KeyboardShortcuts::RemoveFromGnome_Action);
-        break;
-    }
-    case ShortcutDesktop::Sway:
-    case ShortcutDesktop::Other:
-        HowTo->setText(desktop_ == ShortcutDesktop::Sway
-                           ? tr("Add these lines to sway's configuration file, ~/.config/sway/config, then "
-                                "reload it (Super+Shift+C):")
-                           : tr("Bind these commands to the keys in your desktop's keyboard shortcut settings:"));
-        Lines = new QPlainTextEdit(content());
-        Lines->setReadOnly(true);
-        Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-        Lines->setPlainText(desktop_ == ShortcutDesktop::Sway ? swayLines(program_) : otherDesktopLines(program_));
-        Lines->setMinimumHeight(Lines->fontMetrics().lineSpacing() * 5 + 12);
-        Lines->setAccessibleName(HowTo->text());
-        CopyLines = new PushButton(tr("Copy"), content(), false);
-        layout->addWidget(Lines);
-        auto* copyRow = new QHBoxLayout;
-        copyRow->addWidget(CopyLines);
-        copyRow->addStretch(1);
-        layout->addLayout(copyRow);
-        connect(CopyLines, &QPushButton::clicked, this, &KeyboardShortcuts::CopyLines_Action);
-        break;
+        case ShortcutDesktop::Kde:
+            HowTo->setText(
+                tr("On KDE Plasma Recallo registers these keys itself while it runs and frees them when it "
+                   "quits. To choose other keys, open System Settings > Shortcuts > Recallo."));
+            if (KdeGlobalShortcuts* kde = kdeShortcutsOfThisRun())
+                connect(kde, &KdeGlobalShortcuts::changed, this, &KeyboardShortcuts::refresh);
+            break;
+        case ShortcutDesktop::Gnome: {
+            HowTo->setText(
+                tr("GNOME can run these commands when you press the keys. Recallo can add them to your "
+                   "custom shortcuts for you (Settings > Keyboard > Keyboard Shortcuts > Custom Shortcuts, "
+                   "where you can change or delete them); your other shortcuts stay as they are."));
+            AddToGnome = new PushButton(tr("Add to GNOME"), content(), false);
+            RemoveFromGnome = new PushButton(tr("Remove from GNOME"), content(), false);
+            auto* buttons = new QHBoxLayout;
+            buttons->addWidget(AddToGnome);
+            buttons->addWidget(RemoveFromGnome);
+            buttons->addStretch(1);
+            layout->addLayout(buttons);
+            connect(AddToGnome, &QPushButton::clicked, this, &KeyboardShortcuts::AddToGnome_Action);
+            connect(RemoveFromGnome, &QPushButton::clicked, this, &KeyboardShortcuts::RemoveFromGnome_Action);
+            break;
+        }
+        case ShortcutDesktop::Sway:
+        case ShortcutDesktop::Other:
+            HowTo->setText(
+                desktop_ == ShortcutDesktop::Sway
+                    ? tr("Add these lines to sway's configuration file, ~/.config/sway/config, then "
+                         "reload it (Super+Shift+C):")
+                    : tr("Bind these commands to the keys in your desktop's keyboard shortcut settings:"));
+            Lines = new QPlainTextEdit(content());
+            Lines->setReadOnly(true);
+            Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+            Lines->setPlainText(desktop_ == ShortcutDesktop::Sway ? swayLines(program_)
+                                                                  : otherDesktopLines(program_));
+            Lines->setMinimumHeight(Lines->fontMetrics().lineSpacing() * 5 + 12);
+            Lines->setAccessibleName(HowTo->text());
+            CopyLines = new PushButton(tr("Copy"), content(), false);
+            layout->addWidget(Lines);
+            auto* copyRow = new QHBoxLayout;
+            copyRow->addWidget(CopyLines);
+            copyRow->addStretch(1);
+            layout->addLayout(copyRow);
+            connect(CopyLines, &QPushButton::clicked, this, &KeyboardShortcuts::CopyLines_Action);
+            break;
     }
     layout->addWidget(Status);
     layout->addStretch(1);
@@ -123,62 +128,66 @@ KeyboardShortcuts::KeyboardShortcuts()
 
 void KeyboardShortcuts::refresh() {
     switch (desktop_) {
-    case ShortcutDesktop::Kde: {
-        KdeGlobalShortcuts* kde = kdeShortcutsOfThisRun();
-        const KdeGlobalShortcuts::State state = kde ? kde->state() : KdeGlobalShortcuts::State::Unregistered;
-        for (qsizetype i = 0; i < Keys.size(); ++i) {
-            const PanelAction action = arrowKeyActions().at(i);
-            QString text = shortcutText(action);
-            if (state == KdeGlobalShortcuts::State::Registered) {
-                const QList<QKeyCombination> given = kde->keys(action);
-                if (given.isEmpty())
-                    text = tr("none: the keys are taken by another program");
-                else if (given != QList<QKeyCombination>{defaultShortcut(action)})
-                    text = keysText(given);  // chosen in System Settings
+        case ShortcutDesktop::Kde: {
+            KdeGlobalShortcuts* kde = kdeShortcutsOfThisRun();
+            const KdeGlobalShortcuts::State state =
+                kde ? kde->state() : KdeGlobalShortcuts::State::Unregistered;
+            for (qsizetype i = 0; i < Keys.size(); ++i) {
+                const PanelAction action = arrowKeyActions().at(i);
+                QString text = shortcutText(action);
+                if (state == KdeGlobalShortcuts::State::Registered) {
+                    const QList<QKeyCombination> given = kde->keys(action);
+                    if (given.isEmpty())
+                        text = tr("none: the keys are taken by another program");
+                    else if (given != QList<QKeyCombination>{defaultShortcut(action)})
+                        text = keysText(given);  // chosen in System Settings
+                }
+                Keys.at(i)->setText(text);
             }
-            Keys.at(i)->setText(text);
-        }
-        switch (state) {
-        case KdeGlobalShortcuts::State::Registered:
-            Status->setText(tr("The keys are registered with KDE Plasma."));
-            break;
-        case KdeGlobalShortcuts::State::Waiting:
-            Status->setText(tr("Registering the keys with KDE Plasma…"));
-            break;
-        case KdeGlobalShortcuts::State::Failed:
-            Status->setText(tr("KDE's global shortcut service did not answer (%1). In System Settings > Shortcuts, "
-                               "add a command such as “recallo --next” instead.")
-                                .arg(kde->error()));
-            break;
-        case KdeGlobalShortcuts::State::Unregistered:
-            Status->setText(tr("The keys are not registered with KDE Plasma. In System Settings > Shortcuts, add a "
-                               "command such as “recallo --next” instead."));
-            break;
-        }
-        break;
-    }
-    case ShortcutDesktop::Gnome: {
-        QString error;
-        const std::optional<QStringList> listed = gnomeKeybindings::listedPaths(&error);
-        bool all = listed.has_value();
-        bool any = false;
-        if (listed)
-            for (PanelAction action : arrowKeyActions()) {
-                const bool there = listed->contains(gnomeKeybindings::entryPath(action));
-                all = all && there;
-                any = any || there;
+            switch (state) {
+                case KdeGlobalShortcuts::State::Registered:
+                    Status->setText(tr("The keys are registered with KDE Plasma."));
+                    break;
+                case KdeGlobalShortcuts::State::Waiting:
+                    Status->setText(tr("Registering the keys with KDE Plasma…"));
+                    break;
+                case KdeGlobalShortcuts::State::Failed:
+                    Status->setText(tr("KDE's global shortcut service did not answer (%1). In System "
+                                       "Settings > Shortcuts, "
+                                       "add a command such as “recallo --next” instead.")
+                                        .arg(kde->error()));
+                    break;
+                case KdeGlobalShortcuts::State::Unregistered:
+                    Status->setText(tr(
+                        "The keys are not registered with KDE Plasma. In System Settings > Shortcuts, add a "
+                        "command such as “recallo --next” instead."));
+                    break;
             }
-        if (!listed)
-            Status->setText(error);
-        else
-            Status->setText(all ? tr("The keys are set up in GNOME.") : tr("The keys are not set up in GNOME yet."));
-        AddToGnome->setEnabled(listed && !all);
-        RemoveFromGnome->setEnabled(any);
-        break;
-    }
-    case ShortcutDesktop::Sway:
-    case ShortcutDesktop::Other:
-        break;
+            break;
+        }
+        case ShortcutDesktop::Gnome: {
+            QString error;
+            const std::optional<QStringList> listed = gnomeKeybindings::listedPaths(&error);
+            bool all = listed.has_value();
+            bool any = false;
+            if (listed)
+                for (PanelAction action : arrowKeyActions()) {
+                    const bool there = listed->contains(gnomeKeybindings::entryPath(action));
+                    all = all && there;
+                    any = any || there;
+                }
+            if (!listed)
+                Status->setText(error);
+            else
+                Status->setText(all ? tr("The keys are set up in GNOME.")
+                                    : tr("The keys are not set up in GNOME yet."));
+            AddToGnome->setEnabled(listed && !all);
+            RemoveFromGnome->setEnabled(any);
+            break;
+        }
+        case ShortcutDesktop::Sway:
+        case ShortcutDesktop::Other:
+            break;
     }
     Status->setVisible(!Status->text().isEmpty());
 }

@@ -25,8 +25,8 @@ ShortcutDesktop shortcutDesktop(const QProcessEnvironment& environment) {
 }
 
 const QList<PanelAction>& arrowKeyActions() {
-    static const QList<PanelAction> actions{PanelAction::Next, PanelAction::ShowAnswer, PanelAction::Incorrect,
-                                            PanelAction::Pause};
+    static const QList<PanelAction> actions{PanelAction::Next, PanelAction::ShowAnswer,
+                                            PanelAction::Incorrect, PanelAction::Pause};
     return actions;
 }
 
@@ -102,7 +102,8 @@ QString actionCommand(const QString& program, PanelAction action) {
 QString swayLines(const QString& program) {
     QString lines;
     for (PanelAction action : arrowKeyActions())
-        lines += QStringLiteral("bindsym %1 exec %2\n").arg(swayBinding(action), actionCommand(program, action));
+        lines +=
+            QStringLiteral("bindsym %1 exec %2\n").arg(swayBinding(action), actionCommand(program, action));
     return lines;
 }
 

@@ -20,7 +20,8 @@ enum class ShortcutDesktop {
 
 // From XDG_CURRENT_DESKTOP (a list such as "ubuntu:GNOME"), or a sway
 // socket when that is unset.
-ShortcutDesktop shortcutDesktop(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+ShortcutDesktop shortcutDesktop(
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // Next, Show Answer, Incorrect, Pause/Continue: the arrow keys' actions.
 const QList<PanelAction>& arrowKeyActions();

@@ -31,12 +31,15 @@ public:
     }
 
 public Q_SLOTS:
-    void doRegister(const QStringList& actionId) { record(QStringLiteral("doRegister ") + actionId.join(u'|')); }
+    void doRegister(const QStringList& actionId) {
+        record(QStringLiteral("doRegister ") + actionId.join(u'|'));
+    }
     QList<int> setShortcut(const QStringList& actionId, const QList<int>& keys, uint flags) {
         QStringList texts;
         for (int key : keys)
             texts << QKeySequence(QKeyCombination::fromCombined(key)).toString();
-        record(QStringLiteral("setShortcut %1 %2 %3").arg(actionId.at(1), texts.join(u','), QString::number(flags)));
+        record(QStringLiteral("setShortcut %1 %2 %3")
+                   .arg(actionId.at(1), texts.join(u','), QString::number(flags)));
         QMutexLocker lock(&mutex);
         return taken_.contains(actionId.at(1)) ? QList<int>{} : keys;
     }
@@ -60,7 +63,8 @@ public Q_SLOTS:
         Q_EMIT globalShortcutPressed(component, shortcut, 0);
     }
 Q_SIGNALS:
-    void globalShortcutPressed(const QString& componentUnique, const QString& shortcutUnique, qlonglong timestamp);
+    void globalShortcutPressed(const QString& componentUnique, const QString& shortcutUnique,
+                               qlonglong timestamp);
 };
 
 // A session bus of the test's own, with the fake service on a thread of its
@@ -72,7 +76,8 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (program.isEmpty())
             return;
-        daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                               QStringLiteral("--print-address")});
         if (!daemon.waitForStarted(10000))
             return;
         QDeadlineTimer deadline(20000);
@@ -98,14 +103,17 @@ public:
         service.moveToThread(&thread);
         thread.start();
         serving = true;
-        return bus.registerObject(QStringLiteral("/kglobalaccel"), &service, QDBusConnection::ExportAllSlots) &&
+        return bus.registerObject(QStringLiteral("/kglobalaccel"), &service,
+                                  QDBusConnection::ExportAllSlots) &&
                bus.registerObject(QStringLiteral("/component/recallo"), &component,
                                   QDBusConnection::ExportAllSignals) &&
                bus.registerService(QStringLiteral("org.kde.kglobalaccel"));
     }
 
     // The service says that a shortcut was pressed.
-    void press(const QString& componentName, const QString& shortcut) { component.press(componentName, shortcut); }
+    void press(const QString& componentName, const QString& shortcut) {
+        component.press(componentName, shortcut);
+    }
 
     // A connection of the program's own; each bus gets new ones.
     QDBusConnection client() {
@@ -137,7 +145,8 @@ private Q_SLOTS:
     void init() {
         bus = std::make_unique<PrivateBus>();
         if (bus->address.isEmpty())
-            QSKIP("dbus-daemon is not installed or did not start: no private session bus for the fake service");
+            QSKIP(
+                "dbus-daemon is not installed or did not start: no private session bus for the fake service");
         QVERIFY(bus->serve());
     }
     void cleanup() {
@@ -191,7 +200,7 @@ private Q_SLOTS:
         QTest::newRow("pause") << "recallo"
                                << "pause" << int(PanelAction::Pause);
         QTest::newRow("another program's") << "konsole"
-                                            << "next" << -1;
+                                           << "next" << -1;
         QTest::newRow("not one of the arrow keys") << "recallo"
                                                    << "stop" << -1;
         QTest::newRow("unknown") << "recallo"
@@ -208,7 +217,8 @@ private Q_SLOTS:
         bus->press(component, shortcut);
         // A press of ours after it, so that the one before has surely come.
         bus->press(QStringLiteral("recallo"), QStringLiteral("pause"));
-        QTRY_VERIFY(!pressed.isEmpty() && pressed.constLast().at(0).value<PanelAction>() == PanelAction::Pause);
+        QTRY_VERIFY(!pressed.isEmpty() &&
+                    pressed.constLast().at(0).value<PanelAction>() == PanelAction::Pause);
         if (action < 0) {
             QCOMPARE(pressed.size(), 1);
         } else {
