@@ -67,6 +67,125 @@ Das Recallo-Grafikteam</translation>
     </message>
 </context>
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>The program “gsettings” could not be started: %1</source>
+        <translation>Das Programm „gsettings“ konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The program “gsettings” did not answer.</source>
+        <translation>Das Programm „gsettings“ hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be changed: %1</source>
+        <translation>Die Einstellungen von GNOME konnten nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Recallo: %1</source>
+        <translation>Recallo: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>On a Wayland desktop Recallo cannot see the arrow keys while a window of another program has the focus. These keys do what the arrow keys do, whatever window has the focus:</source>
+        <translation>Auf einem Wayland-Desktop sieht Recallo die Pfeiltasten nicht, solange ein Fenster eines anderen Programms den Fokus hat. Diese Tasten tun, was die Pfeiltasten tun, gleich welches Fenster den Fokus hat:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma Recallo registers these keys itself while it runs and frees them when it quits. To choose other keys, open System Settings &gt; Shortcuts &gt; Recallo.</source>
+        <translation>Unter KDE Plasma meldet Recallo diese Tasten selbst an, solange es läuft, und gibt sie beim Beenden wieder frei. Andere Tasten wählen Sie in den Systemeinstellungen &gt; Kurzbefehle &gt; Recallo.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these commands when you press the keys. Recallo can add them to your custom shortcuts for you (Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; Custom Shortcuts, where you can change or delete them); your other shortcuts stay as they are.</source>
+        <translation>GNOME kann diese Befehle ausführen, wenn Sie die Tasten drücken. Recallo kann sie für Sie zu Ihren eigenen Tastenkürzeln hinzufügen (Einstellungen &gt; Tastatur &gt; Tastaturkürzel &gt; Eigene Tastenkürzel, wo Sie sie ändern oder löschen können); Ihre anderen Tastenkürzel bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Zu GNOME hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation>Aus GNOME entfernen</translation>
+    </message>
+    <message>
+        <source>Add these lines to sway&apos;s configuration file, ~/.config/sway/config, then reload it (Super+Shift+C):</source>
+        <translation>Fügen Sie diese Zeilen in die Konfigurationsdatei von sway, ~/.config/sway/config, ein und laden Sie sie neu (Super+Umschalt+C):</translation>
+    </message>
+    <message>
+        <source>Bind these commands to the keys in your desktop&apos;s keyboard shortcut settings:</source>
+        <translation>Legen Sie diese Befehle in den Tastenkürzel-Einstellungen Ihres Desktops auf die Tasten:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>none: the keys are taken by another program</source>
+        <translation>keine: Die Tasten sind von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>The keys are registered with KDE Plasma.</source>
+        <translation>Die Tasten sind bei KDE Plasma angemeldet.</translation>
+    </message>
+    <message>
+        <source>Registering the keys with KDE Plasma…</source>
+        <translation>Die Tasten werden bei KDE Plasma angemeldet …</translation>
+    </message>
+    <message>
+        <source>KDE&apos;s global shortcut service did not answer (%1). In System Settings &gt; Shortcuts, add a command such as “recallo --next” instead.</source>
+        <translation>Der Dienst für globale Kurzbefehle von KDE hat nicht geantwortet (%1). Fügen Sie stattdessen in den Systemeinstellungen &gt; Kurzbefehle einen Befehl wie „recallo --next“ hinzu.</translation>
+    </message>
+    <message>
+        <source>The keys are not registered with KDE Plasma. In System Settings &gt; Shortcuts, add a command such as “recallo --next” instead.</source>
+        <translation>Die Tasten sind nicht bei KDE Plasma angemeldet. Fügen Sie stattdessen in den Systemeinstellungen &gt; Kurzbefehle einen Befehl wie „recallo --next“ hinzu.</translation>
+    </message>
+    <message>
+        <source>The keys are set up in GNOME.</source>
+        <translation>Die Tasten sind in GNOME eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The keys are not set up in GNOME yet.</source>
+        <translation>Die Tasten sind in GNOME noch nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Up</source>
+        <translation>Strg+Alt+Super+Pfeil nach oben</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Left</source>
+        <translation>Strg+Alt+Super+Pfeil nach links</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Right</source>
+        <translation>Strg+Alt+Super+Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>Pause/Continue</source>
+        <translation>Pause/Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Down</source>
+        <translation>Strg+Alt+Super+Pfeil nach unten</translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>Recallo could not start a mail program to write to this address. You can copy the address and write from the mail program you use:
@@ -277,6 +396,10 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>Show Help</source>
         <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts…</source>
+        <translation>Tastenkürzel …</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -530,12 +653,12 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
 <context>
     <name>WaylandNotice</name>
     <message>
-        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Bind the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” to keys in your desktop&apos;s shortcut settings instead; the Help says how.</source>
-        <translation>Recallo läuft ohne X-Server (XWayland): Karten bleiben womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat. Legen Sie stattdessen die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ in den Tastenkürzel-Einstellungen Ihres Desktops auf Tasten; die Hilfe sagt, wie.</translation>
+        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop&apos;s shortcut settings).</source>
+        <translation>Recallo läuft ohne X-Server (XWayland): Karten bleiben womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat. Unter Recallo-Hilfe &gt; Tastenkürzel … finden Sie Tasten, die wirken, gleich welches Fenster den Fokus hat (die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ für die Tastenkürzel-Einstellungen Ihres Desktops).</translation>
     </message>
     <message>
-        <source>You are using a Wayland desktop. To answer cards from the keyboard whatever window has the focus, bind Recallo&apos;s actions to keys in your desktop&apos;s shortcut settings: the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” do what the up, left, right and down arrow keys do. The Help says how for GNOME, KDE and sway.</source>
-        <translation>Sie verwenden einen Wayland-Desktop. Um Karten von der Tastatur aus zu beantworten, gleich welches Fenster den Fokus hat, legen Sie die Aktionen von Recallo in den Tastenkürzel-Einstellungen Ihres Desktops auf Tasten: Die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ tun, was die Pfeiltasten nach oben, links, rechts und unten tun. Die Hilfe sagt, wie das unter GNOME, KDE und sway geht.</translation>
+        <source>You are using a Wayland desktop, where Recallo cannot see the arrow keys while another program&apos;s window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that do what the arrow keys do whatever window has the focus, and how to set them up on your desktop (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for its shortcut settings).</source>
+        <translation>Sie verwenden einen Wayland-Desktop, auf dem Recallo die Pfeiltasten nicht sieht, solange ein Fenster eines anderen Programms den Fokus hat. Unter Recallo-Hilfe &gt; Tastenkürzel … finden Sie Tasten, die tun, was die Pfeiltasten tun, gleich welches Fenster den Fokus hat, und wie Sie sie auf Ihrem Desktop einrichten (die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ für seine Tastenkürzel-Einstellungen).</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #pragma once
 // On a Wayland desktop the key state of other programs cannot be read: the
-// user is told, once, to bind the command-line actions (`recallo --next`)
-// in the desktop's shortcut settings. A start without XWayland is told at
+// user is told, once, where the keys the desktop passes on are set up (the
+// Keyboard Shortcuts window). A start without XWayland is told at
 // every start what does not work there.
 #include <QGuiApplication>
 #include <QProcessEnvironment>

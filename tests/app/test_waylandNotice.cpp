@@ -52,11 +52,13 @@ private Q_SLOTS:
         QCOMPARE(fake.dialogs.messages.size(), 1);
     }
 
-    // Both notices name the actions to bind, and the native one what fails.
+    // Both notices point to the Keyboard Shortcuts window and name the
+    // actions to bind, and the native one says what fails.
     void noticesNameTheActions() {
         for (const QString& text : {waylandNoticeText(), nativeWaylandNoticeText()}) {
-            for (const char* action : {"recallo --next", "recallo --show-answer", "recallo --incorrect",
-                                       "recallo --pause", "shortcut settings"})
+            for (const char* action :
+                 {"Recallo Help > Keyboard Shortcuts…", "recallo --next", "recallo --show-answer",
+                  "recallo --incorrect", "recallo --pause", "shortcut settings"})
                 QVERIFY2(text.contains(QLatin1String(action)), action);
         }
         QVERIFY(!waylandNoticeText().contains(QStringLiteral("X server")));
@@ -88,7 +90,8 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(help.readAll());
         for (const char* words :
              {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
-              "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next"})
+              "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next", "Keyboard Shortcuts…",
+              "Ctrl+Alt+Super+Up", "Ctrl+Alt+Mod4+Up"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
     }
 };

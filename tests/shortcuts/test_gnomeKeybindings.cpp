@@ -30,7 +30,8 @@ esac
 
 const QString mediaKeys = QStringLiteral("org.gnome.settings-daemon.plugins.media-keys");
 const QString entrySchema = QStringLiteral("org.gnome.settings-daemon.plugins.media-keys.custom-keybinding:");
-const QString otherEntry = QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/");
+const QString otherEntry =
+    QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/");
 
 }  // namespace
 
@@ -71,7 +72,8 @@ class GnomeKeybindingsTest : public QObject {
     }
     // The user's own shortcut, listed before ours.
     void userHasAShortcut() {
-        setValue(mediaKeys, QStringLiteral("custom-keybindings"), gnomeKeybindings::variantStringList({otherEntry}));
+        setValue(mediaKeys, QStringLiteral("custom-keybindings"),
+                 gnomeKeybindings::variantStringList({otherEntry}));
         setValue(entrySchema + otherEntry, QStringLiteral("binding"), QStringLiteral("'<Super>t'"));
     }
 
@@ -148,7 +150,8 @@ private Q_SLOTS:
     // with a space in its path.
     void argumentsAreNotSplit() {
         QCOMPARE(gnomeKeybindings::install(QStringLiteral("'/opt/my apps/recallo'")), QString());
-        QCOMPARE(value(entrySchema + gnomeKeybindings::entryPath(PanelAction::Incorrect), QStringLiteral("command")),
+        QCOMPARE(value(entrySchema + gnomeKeybindings::entryPath(PanelAction::Incorrect),
+                       QStringLiteral("command")),
                  QStringLiteral("'\\'/opt/my apps/recallo\\' --incorrect'"));
     }
 
@@ -167,7 +170,8 @@ private Q_SLOTS:
         if (!userEntry)
             QCOMPARE(value(mediaKeys, QStringLiteral("custom-keybindings")), QStringLiteral("@as []"));
         else
-            QCOMPARE(value(entrySchema + otherEntry, QStringLiteral("binding")), QStringLiteral("'<Super>t'"));
+            QCOMPARE(value(entrySchema + otherEntry, QStringLiteral("binding")),
+                     QStringLiteral("'<Super>t'"));
         for (const QString& entry : ours())
             for (const char* key : {"name", "command", "binding"})
                 QVERIFY2(value(entrySchema + entry, QLatin1String(key)).isNull(), key);

@@ -32,12 +32,14 @@ private Q_SLOTS:
         QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << QString() << ShortcutDesktop::Gnome;
         QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << QString() << ShortcutDesktop::Gnome;
         QTest::newRow("Budgie") << "Budgie:GNOME" << QString() << ShortcutDesktop::Gnome;
-        QTest::newRow("GNOME Flashback is not GNOME") << "GNOME-Flashback" << QString() << ShortcutDesktop::Other;
+        QTest::newRow("GNOME Flashback is not GNOME")
+            << "GNOME-Flashback" << QString() << ShortcutDesktop::Other;
         QTest::newRow("sway") << "sway" << QString() << ShortcutDesktop::Sway;
-        QTest::newRow("sway socket only") << QString() << "/run/user/1000/sway-ipc.sock" << ShortcutDesktop::Sway;
-        QTest::newRow("another desktop wins over a sway socket") << "Hyprland"
-                                                                  << "/run/user/1000/sway-ipc.sock"
-                                                                  << ShortcutDesktop::Other;
+        QTest::newRow("sway socket only")
+            << QString() << "/run/user/1000/sway-ipc.sock" << ShortcutDesktop::Sway;
+        QTest::newRow("another desktop wins over a sway socket")
+            << "Hyprland"
+            << "/run/user/1000/sway-ipc.sock" << ShortcutDesktop::Other;
         QTest::newRow("empty entries") << "::KDE:" << QString() << ShortcutDesktop::Kde;
         QTest::newRow("nothing") << QString() << QString() << ShortcutDesktop::Other;
         QTest::newRow("XFCE") << "XFCE" << QString() << ShortcutDesktop::Other;
@@ -67,8 +69,9 @@ private Q_SLOTS:
     // shell that sway and GNOME start commands with.
     void theCommandNamesThisProgram() {
         const QString command = programCommand();
-        QVERIFY2(command == QLatin1String("recallo") || command.contains(QCoreApplication::applicationFilePath()),
-                 qPrintable(command));
+        QVERIFY2(
+            command == QLatin1String("recallo") || command.contains(QCoreApplication::applicationFilePath()),
+            qPrintable(command));
         QVERIFY(!command.contains(u' ') || command.startsWith(u'\''));
     }
 
@@ -79,7 +82,8 @@ private Q_SLOTS:
         for (PanelAction action : arrowKeyActions())
             keys.insert(defaultShortcut(action).toCombined());
         QCOMPARE(keys.size(), 4);
-        QFile schema(QStringLiteral("/usr/share/glib-2.0/schemas/org.gnome.desktop.wm.keybindings.gschema.xml"));
+        QFile schema(
+            QStringLiteral("/usr/share/glib-2.0/schemas/org.gnome.desktop.wm.keybindings.gschema.xml"));
         if (!schema.open(QIODevice::ReadOnly))
             QSKIP("GNOME's keybinding schema is not installed");
         const QString text = QString::fromUtf8(schema.readAll());
@@ -92,7 +96,8 @@ private Q_SLOTS:
                     continue;
                 QStringList modifiers = match.captured(1).split(u'>', Qt::SkipEmptyParts);
                 modifiers.sort();
-                QVERIFY2(modifiers != (QStringList{"<Alt", "<Control", "<Super"}), qPrintable(match.captured(0)));
+                QVERIFY2(modifiers != (QStringList{"<Alt", "<Control", "<Super"}),
+                         qPrintable(match.captured(0)));
             }
         }
     }
