@@ -59,7 +59,7 @@ private Q_SLOTS:
             for (const char* action :
                  {"Recallo Help > Keyboard Shortcuts…", "recallo --next", "recallo --show-answer",
                   "recallo --incorrect", "recallo --pause", "shortcut settings"})
-                QVERIFY2(text.contains(QLatin1String(action)), action);
+                QVERIFY2(text.contains(QString::fromUtf8(action)), action);
         }
         QVERIFY(!waylandNoticeText().contains(QStringLiteral("X server")));
         QVERIFY(nativeWaylandNoticeText().contains(QStringLiteral("stay above")));
@@ -92,7 +92,7 @@ private Q_SLOTS:
              {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
               "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next", "Keyboard Shortcuts…",
               "Ctrl+Alt+Super+Up", "Ctrl+Alt+Mod4+Up"})
-            QVERIFY2(text.contains(QLatin1String(words)), words);
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
     }
 };
 
