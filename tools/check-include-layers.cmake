@@ -17,6 +17,7 @@ set(layer_update        3)
 set(layer_help          3)
 set(layer_control_panel 3)
 set(layer_scheduler     3)
+set(layer_shortcuts     3)
 set(layer_app           4)
 
 # Includes that the check lets pass, each with its reason in the README.

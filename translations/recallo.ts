@@ -253,6 +253,125 @@ To print this help, choose File &gt; Print Help (Ctrl+P).</source>
     </message>
 </context>
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>The program “gsettings” could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program “gsettings” did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a Wayland desktop Recallo cannot see the arrow keys while a window of another program has the focus. These keys do what the arrow keys do, whatever window has the focus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On KDE Plasma Recallo registers these keys itself while it runs and frees them when it quits. To choose other keys, open System Settings &gt; Shortcuts &gt; Recallo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME can run these commands when you press the keys. Recallo can add them to your custom shortcuts for you (Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; Custom Shortcuts, where you can change or delete them); your other shortcuts stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add these lines to sway&apos;s configuration file, ~/.config/sway/config, then reload it (Super+Shift+C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind these commands to the keys in your desktop&apos;s keyboard shortcut settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the keys are taken by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys are registered with KDE Plasma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registering the keys with KDE Plasma…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDE&apos;s global shortcut service did not answer (%1). In System Settings &gt; Shortcuts, add a command such as “recallo --next” instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys are not registered with KDE Plasma. In System Settings &gt; Shortcuts, add a command such as “recallo --next” instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys are set up in GNOME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys are not set up in GNOME yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause/Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Links</name>
     <message>
         <source>Recallo could not start a mail program to write to this address. You can copy the address and write from the mail program you use:
@@ -452,6 +571,10 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
     </message>
     <message>
         <source>Show Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -702,11 +825,11 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
 <context>
     <name>WaylandNotice</name>
     <message>
-        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Bind the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” to keys in your desktop&apos;s shortcut settings instead; the Help says how.</source>
+        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop&apos;s shortcut settings).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You are using a Wayland desktop. To answer cards from the keyboard whatever window has the focus, bind Recallo&apos;s actions to keys in your desktop&apos;s shortcut settings: the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” do what the up, left, right and down arrow keys do. The Help says how for GNOME, KDE and sway.</source>
+        <source>You are using a Wayland desktop, where Recallo cannot see the arrow keys while another program&apos;s window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that do what the arrow keys do whatever window has the focus, and how to set them up on your desktop (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for its shortcut settings).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -262,18 +262,28 @@ Sie tun genau das, was die Taste oder der Knopf tut, und nichts, wenn der Knopf 
     </message>
     <message>
         <source>Keys on a Wayland desktop
-On a Wayland desktop Recallo cannot see the arrow keys while a window of another Wayland program has the focus. Bind the commands above to keys of your choice in the desktop&apos;s own shortcut settings instead; they then work whatever window has the focus:
-GNOME: Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; View and Customize Shortcuts &gt; Custom Shortcuts: add one shortcut per command, for example the name &quot;Recallo Next&quot;, the command &quot;recallo --next&quot; and a key such as Super+Alt+Up.
-KDE Plasma: System Settings &gt; Shortcuts &gt; Custom Shortcuts: Edit &gt; New &gt; Global Shortcut &gt; Command/URL; on the Trigger tab choose the key, on the Action tab enter &quot;recallo --next&quot;.
-sway: add lines such as &quot;bindsym $mod+Alt+Up exec recallo --next&quot; to ~/.config/sway/config and reload it (Mod+Shift+C).
-Other desktops: bind the command in their keyboard or shortcut settings in the same way.
+On a Wayland desktop Recallo cannot see the arrow keys while a window of another Wayland program has the focus. Instead the desktop itself passes keys on to Recallo; Recallo Help &gt; Keyboard Shortcuts… shows them and how your desktop gets them. They work whatever window has the focus:
+Ctrl+Alt+Super+Up -&gt;	Next
+Ctrl+Alt+Super+Left -&gt;	Show Answer
+Ctrl+Alt+Super+Right -&gt;	Incorrect
+Ctrl+Alt+Super+Down -&gt;	Pause/Continue
+No desktop uses these keys for itself. Super is the key with the Windows logo.
+KDE Plasma: Recallo registers the keys itself while it runs and frees them when it quits. System Settings &gt; Shortcuts &gt; Recallo changes them.
+GNOME: the button &quot;Add to GNOME&quot; in the Keyboard Shortcuts window adds one custom shortcut per command (&quot;recallo --next&quot; and so on); &quot;Remove from GNOME&quot; takes them away again. Your other shortcuts stay as they are. You can also change them in Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; View and Customize Shortcuts &gt; Custom Shortcuts.
+sway: add the lines the window shows, such as &quot;bindsym Ctrl+Alt+Mod4+Up exec recallo --next&quot;, to ~/.config/sway/config (its Copy button copies them) and reload it (Super+Shift+C).
+Other desktops: bind the commands above to the keys in their keyboard or shortcut settings.
 F1 opens this help; File &gt; Quit (Ctrl+Q) quits Recallo.</source>
         <translation>Tasten auf einem Wayland-Desktop
-Auf einem Wayland-Desktop sieht Recallo die Pfeiltasten nicht, solange ein Fenster eines anderen Wayland-Programms den Fokus hat. Legen Sie die Befehle oben stattdessen in den Tastenkürzel-Einstellungen des Desktops auf Tasten Ihrer Wahl; dann wirken sie, welches Fenster auch immer den Fokus hat:
-GNOME: Einstellungen &gt; Tastatur &gt; Tastenkombinationen &gt; Tastenkombinationen anzeigen und anpassen &gt; Eigene Tastenkombinationen: eine Tastenkombination je Befehl hinzufügen, zum Beispiel den Namen „Recallo Weiter“, den Befehl „recallo --next“ und eine Taste wie Super+Alt+Hoch.
-KDE Plasma: Systemeinstellungen &gt; Kurzbefehle &gt; Eigene Kurzbefehle: Bearbeiten &gt; Neu &gt; Globaler Kurzbefehl &gt; Befehl/Adresse; auf der Karteikarte „Auslöser“ die Taste wählen, auf der Karteikarte „Aktion“ „recallo --next“ eingeben.
-sway: Zeilen wie „bindsym $mod+Alt+Up exec recallo --next“ in ~/.config/sway/config eintragen und neu laden (Mod+Umschalt+C).
-Andere Desktops: den Befehl ebenso in deren Tastatur- oder Tastenkürzel-Einstellungen auf eine Taste legen.
+Auf einem Wayland-Desktop sieht Recallo die Pfeiltasten nicht, solange ein Fenster eines anderen Wayland-Programms den Fokus hat. Stattdessen gibt der Desktop selbst Tasten an Recallo weiter; Recallo-Hilfe &gt; Tastenkürzel … zeigt sie und wie Ihr Desktop sie bekommt. Sie wirken, welches Fenster auch immer den Fokus hat:
+Strg+Alt+Super+Hoch -&gt;	Weiter
+Strg+Alt+Super+Links -&gt;	Antwort zeigen
+Strg+Alt+Super+Rechts -&gt;	Falsch
+Strg+Alt+Super+Runter -&gt;	Pause/Fortsetzen
+Kein Desktop belegt diese Tasten selbst. Super ist die Taste mit dem Windows-Logo.
+KDE Plasma: Recallo meldet die Tasten selbst an, solange es läuft, und gibt sie beim Beenden frei. Systemeinstellungen &gt; Kurzbefehle &gt; Recallo ändert sie.
+GNOME: Die Schaltfläche „Zu GNOME hinzufügen“ im Fenster Tastenkürzel fügt je Befehl eine eigene Tastenkombination hinzu („recallo --next“ und so weiter); „Aus GNOME entfernen“ nimmt sie wieder weg. Ihre anderen Tastenkombinationen bleiben, wie sie sind. Ändern können Sie sie auch unter Einstellungen &gt; Tastatur &gt; Tastenkombinationen &gt; Tastenkombinationen anzeigen und anpassen &gt; Eigene Tastenkombinationen.
+sway: die Zeilen, die das Fenster zeigt, etwa „bindsym Ctrl+Alt+Mod4+Up exec recallo --next“, in ~/.config/sway/config eintragen (seine Schaltfläche Kopieren kopiert sie) und neu laden (Super+Umschalt+C).
+Andere Desktops: die Befehle oben in deren Tastatur- oder Tastenkürzel-Einstellungen auf die Tasten legen.
 F1 öffnet diese Hilfe; Datei &gt; Beenden (Strg+Q) beendet Recallo.</translation>
     </message>
     <message>
@@ -289,6 +299,125 @@ Um diese Hilfe zu drucken, wählen Sie Datei &gt; Hilfe drucken (Strg+P).</trans
     <message>
         <source>Icons drawn for Recallo by its own artwork team.</source>
         <translation>Die Symbole hat Recallos eigenes Grafikteam gezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>The program “gsettings” could not be started: %1</source>
+        <translation>Das Programm „gsettings“ konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The program “gsettings” did not answer.</source>
+        <translation>Das Programm „gsettings“ hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be changed: %1</source>
+        <translation>Die Einstellungen von GNOME konnten nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Recallo: %1</source>
+        <translation>Recallo: %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>On a Wayland desktop Recallo cannot see the arrow keys while a window of another program has the focus. These keys do what the arrow keys do, whatever window has the focus:</source>
+        <translation>Auf einem Wayland-Desktop sieht Recallo die Pfeiltasten nicht, solange ein Fenster eines anderen Programms den Fokus hat. Diese Tasten tun, was die Pfeiltasten tun, gleich welches Fenster den Fokus hat:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>On KDE Plasma Recallo registers these keys itself while it runs and frees them when it quits. To choose other keys, open System Settings &gt; Shortcuts &gt; Recallo.</source>
+        <translation>Unter KDE Plasma meldet Recallo diese Tasten selbst an, solange es läuft, und gibt sie beim Beenden wieder frei. Andere Tasten wählen Sie in den Systemeinstellungen &gt; Kurzbefehle &gt; Recallo.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these commands when you press the keys. Recallo can add them to your custom shortcuts for you (Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; Custom Shortcuts, where you can change or delete them); your other shortcuts stay as they are.</source>
+        <translation>GNOME kann diese Befehle ausführen, wenn Sie die Tasten drücken. Recallo kann sie für Sie zu Ihren eigenen Tastenkürzeln hinzufügen (Einstellungen &gt; Tastatur &gt; Tastaturkürzel &gt; Eigene Tastenkürzel, wo Sie sie ändern oder löschen können); Ihre anderen Tastenkürzel bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Add to GNOME</source>
+        <translation>Zu GNOME hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from GNOME</source>
+        <translation>Aus GNOME entfernen</translation>
+    </message>
+    <message>
+        <source>Add these lines to sway&apos;s configuration file, ~/.config/sway/config, then reload it (Super+Shift+C):</source>
+        <translation>Fügen Sie diese Zeilen in die Konfigurationsdatei von sway, ~/.config/sway/config, ein und laden Sie sie neu (Super+Umschalt+C):</translation>
+    </message>
+    <message>
+        <source>Bind these commands to the keys in your desktop&apos;s keyboard shortcut settings:</source>
+        <translation>Legen Sie diese Befehle in den Tastenkürzel-Einstellungen Ihres Desktops auf die Tasten:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>none: the keys are taken by another program</source>
+        <translation>keine: Die Tasten sind von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>The keys are registered with KDE Plasma.</source>
+        <translation>Die Tasten sind bei KDE Plasma angemeldet.</translation>
+    </message>
+    <message>
+        <source>Registering the keys with KDE Plasma…</source>
+        <translation>Die Tasten werden bei KDE Plasma angemeldet …</translation>
+    </message>
+    <message>
+        <source>KDE&apos;s global shortcut service did not answer (%1). In System Settings &gt; Shortcuts, add a command such as “recallo --next” instead.</source>
+        <translation>Der Dienst für globale Kurzbefehle von KDE hat nicht geantwortet (%1). Fügen Sie stattdessen in den Systemeinstellungen &gt; Kurzbefehle einen Befehl wie „recallo --next“ hinzu.</translation>
+    </message>
+    <message>
+        <source>The keys are not registered with KDE Plasma. In System Settings &gt; Shortcuts, add a command such as “recallo --next” instead.</source>
+        <translation>Die Tasten sind nicht bei KDE Plasma angemeldet. Fügen Sie stattdessen in den Systemeinstellungen &gt; Kurzbefehle einen Befehl wie „recallo --next“ hinzu.</translation>
+    </message>
+    <message>
+        <source>The keys are set up in GNOME.</source>
+        <translation>Die Tasten sind in GNOME eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The keys are not set up in GNOME yet.</source>
+        <translation>Die Tasten sind in GNOME noch nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Up</source>
+        <translation>Strg+Alt+Super+Pfeil nach oben</translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation>Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Left</source>
+        <translation>Strg+Alt+Super+Pfeil nach links</translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Right</source>
+        <translation>Strg+Alt+Super+Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>Pause/Continue</source>
+        <translation>Pause/Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Super+Down</source>
+        <translation>Strg+Alt+Super+Pfeil nach unten</translation>
     </message>
 </context>
 <context>
@@ -550,6 +679,10 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
     <message>
         <source>Show Help</source>
         <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts…</source>
+        <translation>Tastenkürzel …</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -815,12 +948,12 @@ Möchten Sie sie in einer anderen Datei speichern? Andernfalls werden sie in „
 <context>
     <name>WaylandNotice</name>
     <message>
-        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Bind the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” to keys in your desktop&apos;s shortcut settings instead; the Help says how.</source>
-        <translation>Recallo läuft ohne X-Server (XWayland): Karten bleiben womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat. Legen Sie stattdessen die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ in den Tastenkürzel-Einstellungen Ihres Desktops auf Tasten; die Hilfe sagt, wie.</translation>
+        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop&apos;s shortcut settings).</source>
+        <translation>Recallo läuft ohne X-Server (XWayland): Karten bleiben womöglich nicht über anderen Fenstern, und die Pfeiltasten wirken nur, solange ein Recallo-Fenster den Fokus hat. Unter Recallo-Hilfe &gt; Tastenkürzel … finden Sie Tasten, die wirken, gleich welches Fenster den Fokus hat (die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ für die Tastenkürzel-Einstellungen Ihres Desktops).</translation>
     </message>
     <message>
-        <source>You are using a Wayland desktop. To answer cards from the keyboard whatever window has the focus, bind Recallo&apos;s actions to keys in your desktop&apos;s shortcut settings: the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” do what the up, left, right and down arrow keys do. The Help says how for GNOME, KDE and sway.</source>
-        <translation>Sie verwenden einen Wayland-Desktop. Um Karten von der Tastatur aus zu beantworten, gleich welches Fenster den Fokus hat, legen Sie die Aktionen von Recallo in den Tastenkürzel-Einstellungen Ihres Desktops auf Tasten: Die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ tun, was die Pfeiltasten nach oben, links, rechts und unten tun. Die Hilfe sagt, wie das unter GNOME, KDE und sway geht.</translation>
+        <source>You are using a Wayland desktop, where Recallo cannot see the arrow keys while another program&apos;s window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that do what the arrow keys do whatever window has the focus, and how to set them up on your desktop (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for its shortcut settings).</source>
+        <translation>Sie verwenden einen Wayland-Desktop, auf dem Recallo die Pfeiltasten nicht sieht, solange ein Fenster eines anderen Programms den Fokus hat. Unter Recallo-Hilfe &gt; Tastenkürzel … finden Sie Tasten, die tun, was die Pfeiltasten tun, gleich welches Fenster den Fokus hat, und wie Sie sie auf Ihrem Desktop einrichten (die Befehle „recallo --next“, „recallo --show-answer“, „recallo --incorrect“ und „recallo --pause“ für seine Tastenkürzel-Einstellungen).</translation>
     </message>
 </context>
 <context>

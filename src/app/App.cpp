@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
+#include "shortcuts/KeyboardShortcuts.h"
 
 namespace {
 // Runs `then` once, after `window` has painted for the first time: what the
@@ -94,6 +95,10 @@ void App::registerMenuHandlers() {
     });
     registerMenuHandler(QStringLiteral("CheckforUpdateAbout"),
                         [this] { return _CheckforUpdateAbout_Action(); });
+    registerMenuHandler(QStringLiteral("HelpKeyboardShortcuts"), [] {
+        showKeyboardShortcuts();
+        return false;
+    });
 }
 
 void App::registerMenuHandler(const QString& itemName, std::function<bool()> handler) {
@@ -176,6 +181,7 @@ void App::Event_Open() {
     // The data files are read once the Control Panel is up; what went wrong
     // with them is told when they are read.
     QTimer::singleShot(0, this, [] { studyLog().startLoading(); });
+    startDesktopShortcuts([this](PanelAction action) { panelAction(action); });
     tellAboutWaylandOnce();
 }
 

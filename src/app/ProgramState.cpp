@@ -16,6 +16,7 @@
 #include "overlay/MyOverlayWindowMBS.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
+#include "shortcuts/KeyboardShortcuts.h"
 #include "update/updateWindow.h"
 
 void resetProgramState() {
@@ -33,6 +34,7 @@ void discardProgramWindows() {
     discardInstance<AboutBox>();
     discardInstance<Help>();
     discardInstance<StatisticsWindow>();
+    discardInstance<KeyboardShortcuts>();
     discardInstance<Maintenance>();
     forgetKeptPhraseTable();
     discardInstance<Window2>();
@@ -43,4 +45,5 @@ void discardProgramWindows() {
     Module1.myEasyOverlay = nullptr;
     forgetSharedMenuItems();
     forgetCardScreenWait();
+    forgetDesktopShortcuts();
 }

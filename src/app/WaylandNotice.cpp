@@ -7,28 +7,25 @@
 
 #include "platform/Platform.h"
 
-bool waylandSession(const QProcessEnvironment& environment) {
-    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
-           environment.value(QStringLiteral("XDG_SESSION_TYPE"))
-                   .compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
-}
-
 QString waylandNoticeText() {
     return QCoreApplication::translate(
         "WaylandNotice",
-        "You are using a Wayland desktop. To answer cards from the keyboard whatever window has the "
-        "focus, bind Recallo's actions to keys in your desktop's shortcut settings: the commands "
-        "“recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” do what "
-        "the up, left, right and down arrow keys do. The Help says how for GNOME, KDE and sway.");
+        "You are using a Wayland desktop, where Recallo cannot see the arrow keys while another program's "
+        "window has the focus. Choose Recallo Help > Keyboard Shortcuts… for keys that do what the arrow "
+        "keys do "
+        "whatever window has the focus, and how to set them up on your desktop (the commands "
+        "“recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for its "
+        "shortcut settings).");
 }
 
 QString nativeWaylandNoticeText() {
     return QCoreApplication::translate(
         "WaylandNotice",
         "Recallo is running without an X server (XWayland): cards may not stay above other windows, and "
-        "the arrow keys work only while a Recallo window has the focus. Bind the commands "
-        "“recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” to keys in "
-        "your desktop's shortcut settings instead; the Help says how.");
+        "the arrow keys work only while a Recallo window has the focus. Choose Recallo Help > Keyboard "
+        "Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, "
+        "“recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop's shortcut "
+        "settings).");
 }
 
 void tellAboutWaylandOnce(const QProcessEnvironment& environment, const QString& platformName) {

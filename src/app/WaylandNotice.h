@@ -1,15 +1,13 @@
 #pragma once
 // On a Wayland desktop the key state of other programs cannot be read: the
-// user is told, once, to bind the command-line actions (`recallo --next`)
-// in the desktop's shortcut settings. A start without XWayland is told at
+// user is told, once, where the keys the desktop passes on are set up (the
+// Keyboard Shortcuts window). A start without XWayland is told at
 // every start what does not work there.
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QString>
 
-// True when the session is a Wayland one (WAYLAND_DISPLAY or
-// XDG_SESSION_TYPE=wayland).
-bool waylandSession(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+#include "core/WaylandSession.h"
 
 // What the user is told on a Wayland session: once under XWayland, at every
 // start when the program runs as a native Wayland client.

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/AppCommands.h"
+#include "core/WaylandSession.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ QAction* sharedItem(const Item& item) {
     } else {
         if (name == QLatin1String("CheckforUpdateAbout"))
             action->setMenuRole(QAction::AboutRole);
+        // The arrow keys need the desktop's help only on Wayland.
+        if (name == QLatin1String("HelpKeyboardShortcuts"))
+            action->setVisible(waylandSession());
         QObject::connect(action, &QAction::triggered, qApp, [name] { appCommands::menuCommand(name); });
     }
     return action;
@@ -126,7 +130,8 @@ QMenuBar* makeMenuBar1(QWidget* parent) {
             {{"CheckforUpdateCheckNow", QT_TRANSLATE_NOOP("MenuBars", "Check Now"), ""},
              {"CheckforUpdateAbout", QT_TRANSLATE_NOOP("MenuBars", "About..."), ""}});
     addMenu(bar, "HelpMenu", QT_TRANSLATE_NOOP("MenuBars", "Recallo &Help"),
-            {{"HelpShow", QT_TRANSLATE_NOOP("MenuBars", "Show Help"), "F1"}});
+            {{"HelpShow", QT_TRANSLATE_NOOP("MenuBars", "Show Help"), "F1"},
+             {"HelpKeyboardShortcuts", QT_TRANSLATE_NOOP("MenuBars", "Keyboard Shortcuts…"), ""}});
     return bar;
 }
 

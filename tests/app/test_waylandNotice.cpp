@@ -53,12 +53,14 @@ private Q_SLOTS:
         QCOMPARE(fake.dialogs.messages.size(), 1);
     }
 
-    // Both notices name the actions to bind, and the native one what fails.
+    // Both notices point to the Keyboard Shortcuts window and name the
+    // actions to bind, and the native one says what fails.
     void noticesNameTheActions() {
         for (const QString& text : {waylandNoticeText(), nativeWaylandNoticeText()}) {
-            for (const char* action : {"recallo --next", "recallo --show-answer", "recallo --incorrect",
-                                       "recallo --pause", "shortcut settings"})
-                QVERIFY2(text.contains(QLatin1String(action)), action);
+            for (const char* action :
+                 {"Recallo Help > Keyboard Shortcuts…", "recallo --next", "recallo --show-answer",
+                  "recallo --incorrect", "recallo --pause", "shortcut settings"})
+                QVERIFY2(text.contains(QString::fromUtf8(action)), action);
         }
         QVERIFY(!waylandNoticeText().contains(QStringLiteral("X server")));
         QVERIFY(nativeWaylandNoticeText().contains(QStringLiteral("stay above")));
@@ -87,8 +89,9 @@ private Q_SLOTS:
         const QString text = helpText();
         for (const char* words :
              {"Wayland", "F1", "recallo --next", "recallo --show-answer", "recallo --incorrect",
-              "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next"})
-            QVERIFY2(text.contains(QLatin1String(words)), words);
+              "recallo --pause", "GNOME", "KDE", "bindsym", "exec recallo --next", "Keyboard Shortcuts…",
+              "Ctrl+Alt+Super+Up", "Ctrl+Alt+Mod4+Up"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "library/Maintenance.h"
 #include "prefs/prefModule.h"
 #include "scheduler/Window2.h"
+#include "shortcuts/KeyboardShortcuts.h"
 #include "support/ProgramState.h"
 #include "support/TestMain.h"
 
@@ -35,6 +36,8 @@ QStringList describe(QMenuBar* bar) {
                            (item->isSeparator() ? QStringLiteral("-") : item->text());
             if (!item->shortcut().isEmpty())
                 line += QStringLiteral(" [") + item->shortcut().toString() + QLatin1Char(']');
+            if (!item->isVisible())
+                line += QStringLiteral(" (hidden)");
             lines << line;
         }
     }
@@ -102,7 +105,8 @@ private Q_SLOTS:
                                                  "  CheckforUpdateCheckNow: Check Now",
                                                  "  CheckforUpdateAbout: About...",
                                                  "HelpMenu: Recallo Help",
-                                                 "  HelpShow: Show Help [F1]"};
+                                                 "  HelpShow: Show Help [F1]",
+                                                 "  HelpKeyboardShortcuts: Keyboard Shortcuts… (hidden)"};
         QTest::newRow("MenuBar2") << "MenuBar2"
                                   << QStringList{"FileMenu: File",
                                                  "  FilePrintHelp: Print Help [Ctrl+P]",
@@ -125,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(describe(made), expected);
         for (QMenu* menu : made->findChildren<QMenu*>())
             for (QAction* action : menu->actions())
-                QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+                QVERIFY2(action->isEnabled() || !action->isVisible(), qPrintable(action->objectName()));
         // Alt and a letter opens each menu: one mark per title, no letter twice.
         QSet<QChar> letters;
         for (QAction* menuAction : made->actions()) {
@@ -278,6 +282,8 @@ private Q_SLOTS:
                                << "AboutBox" << true;
         QTest::newRow("Print Help") << "FilePrintHelp"
                                     << "" << true;
+        QTest::newRow("Keyboard Shortcuts") << "HelpKeyboardShortcuts"
+                                            << "KeyboardShortcuts" << false;
     }
     void menuCommandsShowTheirWindowAndSayWhetherTheyHandled() {
         QFETCH(QString, itemName);
@@ -290,6 +296,23 @@ private Q_SLOTS:
         for (QWidget* w : QApplication::topLevelWidgets())
             shown = shown || (w->metaObject()->className() == window && w->isVisible());
         QVERIFY2(shown, qPrintable(window));
+    }
+
+    // On a Wayland session the Help menu offers the window of the keys the
+    // desktop passes on; elsewhere the arrow keys work and it stays hidden.
+    void keyboardShortcutsOpenFromTheHelpMenuOnWayland() {
+        const QByteArray before = qgetenv("XDG_SESSION_TYPE");
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        Window1& panel = controlPanel();
+        qputenv("XDG_SESSION_TYPE", before);
+        QAction* shortcuts = item(panel, QStringLiteral("HelpKeyboardShortcuts"));
+        QVERIFY(shortcuts->isVisible());
+        shortcuts->trigger();
+        shortcuts->trigger();
+        QCOMPARE(openInstances<KeyboardShortcuts>(), 1);
+        KeyboardShortcuts* window = existingInstance<KeyboardShortcuts>();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Keyboard Shortcuts"));
     }
 
     void aboutBoxLinksLeaveItOpen() {

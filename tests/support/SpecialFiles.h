@@ -2,12 +2,12 @@
 // Paths that are no regular file, as a user's folders can hold them where
 // the program expects one: each must be refused at once, never read (a
 // pipe would block, a device never ends).
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <sys/stat.h>
 
 // The kinds makeSpecialFile() makes, for tables of cases.
 inline QStringList specialFileKinds() { return {"pipe", "link to /dev/zero", "folder"}; }
