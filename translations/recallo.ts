@@ -230,11 +230,16 @@ They do exactly what the key or button does, and nothing when the button is disa
     </message>
     <message>
         <source>Keys on a Wayland desktop
-On a Wayland desktop Recallo cannot see the arrow keys while a window of another Wayland program has the focus. Bind the commands above to keys of your choice in the desktop&apos;s own shortcut settings instead; they then work whatever window has the focus:
-GNOME: Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; View and Customize Shortcuts &gt; Custom Shortcuts: add one shortcut per command, for example the name &quot;Recallo Next&quot;, the command &quot;recallo --next&quot; and a key such as Super+Alt+Up.
-KDE Plasma: System Settings &gt; Shortcuts &gt; Custom Shortcuts: Edit &gt; New &gt; Global Shortcut &gt; Command/URL; on the Trigger tab choose the key, on the Action tab enter &quot;recallo --next&quot;.
-sway: add lines such as &quot;bindsym $mod+Alt+Up exec recallo --next&quot; to ~/.config/sway/config and reload it (Mod+Shift+C).
-Other desktops: bind the command in their keyboard or shortcut settings in the same way.
+On a Wayland desktop Recallo cannot see the arrow keys while a window of another Wayland program has the focus. Instead the desktop itself passes keys on to Recallo; Recallo Help &gt; Keyboard Shortcuts… shows them and how your desktop gets them. They work whatever window has the focus:
+Ctrl+Alt+Super+Up -&gt;	Next
+Ctrl+Alt+Super+Left -&gt;	Show Answer
+Ctrl+Alt+Super+Right -&gt;	Incorrect
+Ctrl+Alt+Super+Down -&gt;	Pause/Continue
+No desktop uses these keys for itself. Super is the key with the Windows logo.
+KDE Plasma: Recallo registers the keys itself while it runs and frees them when it quits. System Settings &gt; Shortcuts &gt; Recallo changes them.
+GNOME: the button &quot;Add to GNOME&quot; in the Keyboard Shortcuts window adds one custom shortcut per command (&quot;recallo --next&quot; and so on); &quot;Remove from GNOME&quot; takes them away again. Your other shortcuts stay as they are. You can also change them in Settings &gt; Keyboard &gt; Keyboard Shortcuts &gt; View and Customize Shortcuts &gt; Custom Shortcuts.
+sway: add the lines the window shows, such as &quot;bindsym Ctrl+Alt+Mod4+Up exec recallo --next&quot;, to ~/.config/sway/config (its Copy button copies them) and reload it (Super+Shift+C).
+Other desktops: bind the commands above to the keys in their keyboard or shortcut settings.
 F1 opens this help; File &gt; Quit (Ctrl+Q) quits Recallo.</source>
         <translation type="unfinished"></translation>
     </message>
