@@ -275,10 +275,10 @@ Other desktops: bind the commands above to the keys in their keyboard or shortcu
 F1 opens this help; File &gt; Quit (Ctrl+Q) quits Recallo.</source>
         <translation>Tasten auf einem Wayland-Desktop
 Auf einem Wayland-Desktop sieht Recallo die Pfeiltasten nicht, solange ein Fenster eines anderen Wayland-Programms den Fokus hat. Stattdessen gibt der Desktop selbst Tasten an Recallo weiter; Recallo-Hilfe &gt; Tastenkürzel … zeigt sie und wie Ihr Desktop sie bekommt. Sie wirken, welches Fenster auch immer den Fokus hat:
-Strg+Alt+Super+Hoch -&gt;	Weiter
-Strg+Alt+Super+Links -&gt;	Antwort zeigen
-Strg+Alt+Super+Rechts -&gt;	Falsch
-Strg+Alt+Super+Runter -&gt;	Pause/Fortsetzen
+Strg+Alt+Super+Pfeil nach oben -&gt;	Weiter
+Strg+Alt+Super+Pfeil nach links -&gt;	Antwort zeigen
+Strg+Alt+Super+Pfeil nach rechts -&gt;	Falsch
+Strg+Alt+Super+Pfeil nach unten -&gt;	Pause/Fortsetzen
 Kein Desktop belegt diese Tasten selbst. Super ist die Taste mit dem Windows-Logo.
 KDE Plasma: Recallo meldet die Tasten selbst an, solange es läuft, und gibt sie beim Beenden frei. Systemeinstellungen &gt; Kurzbefehle &gt; Recallo ändert sie.
 GNOME: Die Schaltfläche „Zu GNOME hinzufügen“ im Fenster Tastenkürzel fügt je Befehl eine eigene Tastenkombination hinzu („recallo --next“ und so weiter); „Aus GNOME entfernen“ nimmt sie wieder weg. Ihre anderen Tastenkombinationen bleiben, wie sie sind. Ändern können Sie sie auch unter Einstellungen &gt; Tastatur &gt; Tastenkombinationen &gt; Tastenkombinationen anzeigen und anpassen &gt; Eigene Tastenkombinationen.
