@@ -442,6 +442,26 @@ Um diese Hilfe zu drucken, wählen Sie Datei &gt; Hilfe drucken (Strg+P).</trans
 <context>
     <name>Maintenance</name>
     <message>
+        <source>Load File</source>
+        <translation>Datei laden</translation>
+    </message>
+    <message>
+        <source>Use Default List</source>
+        <translation>Standardliste verwenden</translation>
+    </message>
+    <message>
+        <source>Add Phrase</source>
+        <translation>Phrase hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Phrase</source>
+        <translation>Phrase löschen</translation>
+    </message>
+    <message>
+        <source>Clear Table</source>
+        <translation>Tabelle leeren</translation>
+    </message>
+    <message>
         <source>Phrase Maintenance</source>
         <translation>Phrasenverwaltung</translation>
     </message>
