@@ -24,6 +24,8 @@
 #include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
+#include "history/CardMemory.h"
+#include "history/StudyLog.h"
 #include "library/Maintenance.h"
 #include "platform/Platform.h"
 #include "scheduler/Window2.h"
@@ -212,7 +214,11 @@ public:
             const qint64 now = clock_.nsecsElapsed();
             longest_ = std::max(longest_, now - last_);
             last_ = now;
+            const qint64 cpu = threadCpuNs();
+            longestCpu_ = std::max(longestCpu_, cpu - lastCpu_);
+            lastCpu_ = cpu;
         });
+        lastCpu_ = threadCpuNs();
         clock_.start();
         tick_.start();
     }
@@ -228,12 +234,22 @@ public:
         return double(end) / 1e6;
     }
     double longestMs() const { return double(longest_) / 1e6; }
+    // The longest the GUI thread worked between two ticks: the pause its own
+    // work caused, apart from waiting for a core on a busy machine.
+    double longestCpuMs() const { return double(longestCpu_) / 1e6; }
 
 private:
+    static qint64 threadCpuNs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
     QElapsedTimer clock_;
     QTimer tick_;
     qint64 last_ = 0;
     qint64 longest_ = 0;
+    qint64 lastCpu_ = 0;
+    qint64 longestCpu_ = 0;
 };
 
 // What earlier steps left for the event loop, and the free memory that
@@ -332,6 +348,59 @@ BENCHMARK(LongestGuiPauseImportAndClick)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The longest pause of the GUI thread while start-up reads a card memory
+// of `rows` cards (and the history) on its worker thread, until the memory
+// is the program's.
+void LongestGuiPauseReadingCardMemory(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    CardMemory memory;
+    const QDateTime seen = QDateTime::currentDateTime().addDays(-3);
+    for (int i = 0; i < rows; ++i)
+        memory.answered(CardKind::Text, QStringLiteral("Karte %1 café").arg(i), i % 5 != 0, seen);
+    const QString path = cardMemoryFilePath();
+    writeFile(path, memory.fileBytes());
+    memory = {};
+    double longestMs = 0;
+    double longestCpuMs = 0;
+    double loadMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetStudyLog();
+        malloc_trim(0);
+        state.ResumeTiming();
+        GuiPauses pauses;
+        studyLog().startLoading();
+        loadMs += pauses.runUntil([] { return studyLog().loaded(); });
+        longestMs = std::max(longestMs, pauses.longestMs());
+        longestCpuMs = std::max(longestCpuMs, pauses.longestCpuMs());
+        if (studyLog().memory().size() != rows)
+            state.SkipWithError("cards missing");
+    }
+    state.counters["longest_pause_ms"] = longestMs;
+    state.counters["longest_gui_work_ms"] = longestCpuMs;
+    state.counters["load_wall_ms"] = loadMs / double(state.iterations());
+    state.counters["file_mb"] = double(QFileInfo(path).size()) / 1e6;
+    resetStudyLog();
+    QFile::remove(path);
+}
+BENCHMARK(LongestGuiPauseReadingCardMemory)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The card memory's file text, made on the GUI thread when a run ends.
+void CardMemoryFileBytes(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    CardMemory memory;
+    const QDateTime seen = QDateTime::currentDateTime().addDays(-3);
+    for (int i = 0; i < rows; ++i)
+        memory.answered(CardKind::Text, QStringLiteral("Karte %1 café").arg(i), i % 5 != 0, seen);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(memory.fileBytes());
+}
+BENCHMARK(CardMemoryFileBytes)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Heap bytes in use, small and large (mapped) blocks alike.
 size_t heapInUse() {

@@ -26,7 +26,7 @@ QString header() { return columns().join(u'\t'); }
 QString boxHeader() { return QStringLiteral("cards\tcard\tshown\tmissed\tbox\tlast seen"); }
 
 // Phrases may hold TABs and line ends (cells edited in place).
-QString escaped(const QString& text) {
+QString escaped(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
@@ -276,26 +276,55 @@ QList<CardEntry> CardMemory::mostMissed(int count) const {
 void CardMemory::add(const CardEntry& entry) { cards(entry.kind)[entry.card] = entry.stats; }
 
 QByteArray CardMemory::fileBytes() const {
+    // Made on the GUI thread when a run ends: one pass over each table, no
+    // lookups, no list per line.
     QByteArray out;
+    out.reserve(qsizetype(size()) * 64 + 128);
     appendUtf8(out, header());
     out += '\n';
+    const auto field = [&out](QStringView text) {
+        out += '\t';
+        appendUtf8(out, text);
+    };
+    const auto number = [&out](double value) {
+        out += '\t';
+        out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    };
     for (CardKind kind : {CardKind::Text, CardKind::Picture}) {
+        const QHash<QString, CardStats>& table = cards(kind);
         // Sorted, so that the file changes only where the cards changed.
-        QStringList names = cards(kind).keys();
-        names.sort();
-        for (const QString& name : names) {
-            const CardStats& s = cards(kind)[name];
+        struct Entry {
+            QStringView card;
+            const CardStats* stats;
+        };
+        std::vector<Entry> sorted;
+        sorted.reserve(size_t(table.size()));
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            sorted.push_back({it.key(), &it.value()});
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Entry& a, const Entry& b) { return a.card < b.card; });
+        const QString word = wordOf(kind);
+        for (const Entry& entry : sorted) {
+            const CardStats& s = *entry.stats;
             const bool known = s.memory.known();
-            appendUtf8(
-                out,
-                QStringList{wordOf(kind), escaped(name), QString::number(s.shown), QString::number(s.missed),
-                            known ? QString::number(s.memory.stability, 'g', QLocale::FloatingPointShortest)
-                                  : QString(),
-                            known ? QString::number(s.memory.difficulty, 'g', QLocale::FloatingPointShortest)
-                                  : QString(),
-                            known ? dataFileTime(s.memory.lastReview) : QString(),
-                            s.lastSeen.isValid() ? dataFileTime(s.lastSeen) : QString(), s.recent}
-                    .join(u'\t'));
+            appendUtf8(out, word);
+            field(escaped(entry.card));
+            out += '\t';
+            out += QByteArray::number(s.shown);
+            out += '\t';
+            out += QByteArray::number(s.missed);
+            if (known) {
+                number(s.memory.stability);
+                number(s.memory.difficulty);
+                field(dataFileTime(s.memory.lastReview));
+            } else {
+                out += "\t\t\t";
+            }
+            if (s.lastSeen.isValid())
+                field(dataFileTime(s.lastSeen));
+            else
+                out += '\t';
+            field(s.recent);
             out += '\n';
         }
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "history/DataFile.h"
 #include "platform/Platform.h"
@@ -42,7 +43,32 @@ QString csvField(const QString& text) {
 QString historyFilePath() { return dataFile(QStringLiteral("history.tsv")); }
 QString cardMemoryFilePath() { return dataFile(QStringLiteral("cards.tsv")); }
 
-QString dataFileTime(const QDateTime& time) { return time.toLocalTime().toString(TimeFormat); }
+QString dataFileTime(const QDateTime& time) {
+    // Written by hand, like parseDataFileTime reads it: a format string per
+    // card costs seconds when a run ends with a million cards remembered.
+    const QDateTime local = time.timeSpec() == Qt::LocalTime ? time : time.toLocalTime();
+    const QDate date = local.date();
+    const QTime clock = local.time();
+    if (date.year() < 1000 || date.year() > 9999 || !clock.isValid())
+        return local.toString(TimeFormat);
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = char16_t(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    text[4] = u'-';
+    put(5, date.month(), 2);
+    text[7] = u'-';
+    put(8, date.day(), 2);
+    text[10] = u' ';
+    put(11, clock.hour(), 2);
+    text[13] = u':';
+    put(14, clock.minute(), 2);
+    text[16] = u':';
+    put(17, clock.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
+}
 
 QDateTime parseDataFileTime(QStringView text) {
     // Exactly "yyyy-MM-dd HH:mm:ss": read by hand, since a format parse per

@@ -457,6 +457,9 @@ void Maintenance::connectHandlers() {
 Maintenance::~Maintenance() {
     if (!closedWithTable_)
         keptTable().file = {};
+    // The stack clears itself on the way out and signals this window: it
+    // must go while the window is still whole.
+    delete undoStack_;
 }
 
 void Maintenance::controlsOpen() { Wordwell_Open(); }

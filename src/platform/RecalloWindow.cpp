@@ -55,15 +55,19 @@ void RecalloWindow::setMenuBar(QMenuBar* bar) {
 int RecalloWindow::Left() const { return geometry().x(); }
 int RecalloWindow::Top() const { return geometry().y(); }
 
+// A position from the preferences file can be any number; beyond this one
+// the window's right or bottom edge would overflow.
+static int onAnyScreen(int position) { return std::clamp(position, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+
 void RecalloWindow::Left(int left) {
     QRect g = geometry();
-    g.moveLeft(left);
+    g.moveLeft(onAnyScreen(left));
     setGeometry(g);
 }
 
 void RecalloWindow::Top(int top) {
     QRect g = geometry();
-    g.moveTop(top);
+    g.moveTop(onAnyScreen(top));
     setGeometry(g);
 }
 

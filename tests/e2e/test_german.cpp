@@ -219,6 +219,10 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() {
+        // Connections left to the end of the process are never freed.
+        a11y = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("session"));
         if (sessionBus.state() != QProcess::NotRunning) {
             sessionBus.terminate();
             sessionBus.waitForFinished(5000);

@@ -364,6 +364,14 @@ private Q_SLOTS:
         }
     }
 
+    void dataFileTimesAreLocalAndFixedWidth() {
+        QCOMPARE(dataFileTime(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5))),
+                 QStringLiteral("2027-01-02 03:04:05"));
+        const QDateTime utc(QDate(2026, 6, 30), QTime(23, 59, 59), Qt::UTC);
+        QCOMPARE(dataFileTime(utc), utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QCOMPARE(parseDataFileTime(dataFileTime(utc)), utc.toLocalTime());
+    }
+
     void csvExportQuotesWhatNeedsIt() {
         const QByteArray csv = historyCsv({run(5, 4, 1, 80)});
         QCOMPARE(csv, QByteArray("end,cards,run,order,shown,correct,incorrect,percent\r\n"
@@ -428,6 +436,12 @@ private Q_SLOTS:
         const DataRead<CardEntry> read = CardMemory::parse(QString::fromUtf8(bytes));
         QCOMPARE(read.damagedLines, 0);
         QCOMPARE(read.entries.size(), odd.size() + 2);
+        // In order of the cards, so that a save changes only the lines of cards that changed.
+        QStringList order;
+        for (const CardEntry& e : read.entries)
+            if (e.kind == CardKind::Text)
+                order << e.card;
+        QVERIFY(std::is_sorted(order.cbegin(), order.cend()));
         CardMemory back;
         for (const CardEntry& e : read.entries)
             back.add(e);

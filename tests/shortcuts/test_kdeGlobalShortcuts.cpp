@@ -1,10 +1,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
+#include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "control_panel/RunFixture.h"
@@ -76,8 +78,20 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (program.isEmpty())
             return;
-        daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                               QStringLiteral("--print-address")});
+        // No service directories: where the desktop's own shortcut service
+        // is installed, the bus would start it in place of the fake.
+        QFile config(configDir.filePath(QStringLiteral("bus.conf")));
+        if (!config.open(QIODevice::WriteOnly) ||
+            config.write(
+                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>\n"
+                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n") < 0)
+            return;
+        config.close();
+        daemon.start(program, {QStringLiteral("--config-file=") + config.fileName(),
+                               QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         if (!daemon.waitForStarted(10000))
             return;
         QDeadlineTimer deadline(20000);
@@ -121,6 +135,7 @@ public:
         return QDBusConnection::connectToBus(address, QStringLiteral("client%1").arg(++made));
     }
 
+    QTemporaryDir configDir;
     QProcess daemon;
     QString address;
     QThread thread;
@@ -215,9 +230,11 @@ private Q_SLOTS:
         kde.registerAll();
         QTRY_COMPARE(kde.state(), KdeGlobalShortcuts::State::Registered);
         bus->press(component, shortcut);
-        // A press of ours after it, so that the one before has surely come.
         bus->press(QStringLiteral("recallo"), QStringLiteral("pause"));
-        QTRY_VERIFY(!pressed.isEmpty() &&
+        // Presses come in order: once ours is the last, the one before has come.
+        // (When the press under test is itself a pause, ours is the second.)
+        const int expected = action < 0 ? 1 : 2;
+        QTRY_VERIFY(pressed.size() >= expected &&
                     pressed.constLast().at(0).value<PanelAction>() == PanelAction::Pause);
         if (action < 0) {
             QCOMPARE(pressed.size(), 1);
