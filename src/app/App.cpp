@@ -163,10 +163,12 @@ void App::Event_Open() {
         new RunTray(panel);
     }
     deferStartupStep([this] { openHiddenWindows(); });
+    panel.showCardsInPlay();
     panel.Show();
     new AfterFirstPaint(panel, [this] { afterFirstPaint(); });
     // The panel may stand on another screen than the main one.
     followCardScreen(&panel);
+    startDesktopShortcuts([this](PanelAction action) { panelAction(action); });
 }
 
 void App::afterFirstPaint() {
@@ -203,9 +205,11 @@ void App::openHiddenWindows() {
     }
     phrases.Top(47);
     phrases.Left(340);
-    // The panel takes its final size at once (the sample hint may have come).
+    // The panel takes its final size at once (the sample hint may have come),
+    // still wholly on a screen.
     if (panel.layout())
         panel.layout()->activate();
+    panel.keepOnScreen();
 
     if (tableAskedFor)
         phrases.Show();
@@ -213,7 +217,6 @@ void App::openHiddenWindows() {
     // The data files are read once the Control Panel is up; what went wrong
     // with them is told when they are read.
     QTimer::singleShot(0, this, [] { studyLog().startLoading(); });
-    startDesktopShortcuts([this](PanelAction action) { panelAction(action); });
     tellAboutWaylandOnce();
 }
 

@@ -256,7 +256,10 @@ void Window1::showCardsInPlay() {
     const bool pictures = Module1.PictureTextMode == CardKind::Picture;
     const int count = pictures ? Module1.NumPictures : Phrases->ListCount();
     const QString number = QLocale().toString(count);
-    if (pictures)
+    // The flash list is filled right after start-up's first paint: no count before.
+    if (!pictures && startupStepWaiting())
+        CardCount->clear();
+    else if (pictures)
         CardCount->setText(count == 1 ? tr("1 picture") : tr("%1 pictures").arg(number));
     else
         CardCount->setText(count == 1 ? tr("1 card") : tr("%1 cards").arg(number));

@@ -89,9 +89,13 @@ private Q_SLOTS:
         struct FirstPaint : QObject {
             int paints = 0;
             bool hiddenWindowsThere = true;
+            QString countAtFirstPaint = "?";
             bool eventFilter(QObject* watched, QEvent* event) override {
-                if (event->type() == QEvent::Paint && qobject_cast<Window1*>(watched) && paints++ == 0)
+                auto* panel = qobject_cast<Window1*>(watched);
+                if (event->type() == QEvent::Paint && panel && paints++ == 0) {
                     hiddenWindowsThere = existingInstance<Window2>() || existingInstance<Maintenance>();
+                    countAtFirstPaint = panel->CardCount->text();
+                }
                 return false;
             }
         } watch;
@@ -103,6 +107,8 @@ private Q_SLOTS:
         qApp->removeEventFilter(&watch);
         QVERIFY(watch.paints > 0);
         QVERIFY(!watch.hiddenWindowsThere);
+        // No count of cards before the flash list is filled ("0 cards" would be wrong).
+        QCOMPARE(watch.countAtFirstPaint, QString());
 
         Window2* setup = existingInstance<Window2>();
         QVERIFY(setup && !setup->isVisible());
@@ -116,6 +122,7 @@ private Q_SLOTS:
         QCOMPARE(panel.Phrases->ListCount(), table->Wordwell->ListCount());
         QVERIFY(panel.Phrases->ListCount() > 0);
         QVERIFY(panel.SampleHint->isVisible());
+        QCOMPARE(panel.CardCount->text(), QString("%1 cards").arg(panel.Phrases->ListCount()));
         QCOMPARE(panel.Timer4->period(), setup->onscreenTime());
     }
 
