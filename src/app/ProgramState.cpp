@@ -20,6 +20,7 @@
 #include "update/updateWindow.h"
 
 void resetProgramState() {
+    dropStartupStep();
     Module1 = {};
     prefModule = {};
     App().quitState = {};
@@ -29,6 +30,7 @@ void resetProgramState() {
 }
 
 void discardProgramWindows() {
+    dropStartupStep();
     discardInstance<updateWindow>();
     discardInstance<selfTest>();
     discardInstance<AboutBox>();

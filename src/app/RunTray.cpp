@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/App.h"
+#include "core/ImplicitInstance.h"
 #include "platform/Platform.h"
 #include "prefs/prefModule.h"
 
@@ -92,9 +93,18 @@ void RunTray::refresh() {
         return;
     Window1* panel = &panel_;
     tray->setItems({
-        {shownCaption(panel->MyRun), panel->MyRun->isEnabled(), [panel] { panel->MyRun->click(); }},
+        // Start-up done first: the buttons are then as it leaves them (a
+        // phrase file still loading holds Start back).
+        {shownCaption(panel->MyRun), panel->MyRun->isEnabled(),
+         [panel] {
+             finishStartup();
+             panel->MyRun->click();
+         }},
         {shownCaption(panel->PauseContinue), panel->PauseContinue->isEnabled(),
-         [panel] { panel->PauseContinue->click(); }},
+         [panel] {
+             finishStartup();
+             panel->PauseContinue->click();
+         }},
         {QString(), false, {}},
         {tr("Show Control Panel"), true, [] { App().raiseControlPanel(); }},
         {tr("Quit"), true, [] { App().quitApplication(); }},
