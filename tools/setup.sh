@@ -13,6 +13,8 @@ shift 2 || true
 packages=(qt6-base-dev libx11-dev libxss-dev libicu-dev cmake g++ make
           qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-charts-dev libqt6opengl6-dev
           dpkg-dev file)
+# The cards' layer surfaces on Wayland desktops without XWayland.
+packages+=(libwayland-dev libwayland-bin)
 tests=ON bench=ON
 for option in "$@"; do
   case $option in
