@@ -16,9 +16,9 @@ LayerPlacement placeOnOutput(const LayerFrame& frame, const QRect& output, int s
     // The same part in the content's own device pixels.
     const QRect logical = kept.translated(-frame.origin);
     const qreal ratio = frame.content.isNull() ? 1.0 : frame.content.devicePixelRatio();
-    placement.source = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                              logical.height() * ratio)
-                           .toAlignedRect();
+    placement.source =
+        QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio)
+            .toAlignedRect();
     return placement;
 }
 

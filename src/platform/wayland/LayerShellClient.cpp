@@ -98,7 +98,7 @@ void outputName(void* data, wl_output*, const char* name) {
     static_cast<Output*>(data)->name = QString::fromUtf8(name);
 }
 void outputDescription(void*, wl_output*, const char*) {}
-const wl_output_listener outputListener = {outputGeometry, outputMode,  outputDone,
+const wl_output_listener outputListener = {outputGeometry, outputMode, outputDone,
                                            outputScale,    outputName, outputDescription};
 
 Connection* Connection::instance() {
@@ -200,9 +200,10 @@ void Connection::checkError() {
     broken_ = true;
     reader_->setEnabled(false);
     writer_->setEnabled(false);
-    qWarning("recallo: the connection for the cards' layer surfaces failed (error %d); cards are shown "
-             "in windows from now on.",
-             wl_display_get_error(display_));
+    qWarning(
+        "recallo: the connection for the cards' layer surfaces failed (error %d); cards are shown "
+        "in windows from now on.",
+        wl_display_get_error(display_));
 }
 
 Output* Connection::outputFor(const QScreen* screen) {
@@ -325,7 +326,8 @@ void LayerShellClientSurface::create(Connection& connection, Output* output,
                                                    output ? output->proxy : nullptr,
                                                    ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "recallo");
     zwlr_layer_surface_v1_add_listener(layer_, &layerListener, this);
-    zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
+    zwlr_layer_surface_v1_set_anchor(layer_,
+                                     ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
     zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
     zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, 0);
     configured_ = false;
@@ -386,7 +388,8 @@ void LayerShellClientSurface::draw() {
 
 Buffer* LayerShellClientSurface::freeBuffer(const QSize& pixels) {
     // Buffers of another size that the compositor gave back are of no more use.
-    std::erase_if(buffers_, [&](const std::unique_ptr<Buffer>& b) { return !b->busy && b->pixels != pixels; });
+    std::erase_if(buffers_,
+                  [&](const std::unique_ptr<Buffer>& b) { return !b->busy && b->pixels != pixels; });
     for (const auto& buffer : buffers_) {
         if (!buffer->busy)
             return buffer.get();
