@@ -81,28 +81,27 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("source");
         QTest::addColumn<QSize>("buffer");
         const QRect first(0, 0, 1280, 800);
-        QTest::newRow("whole content") << QRect(0, 0, 100, 50) << QPoint(10, 320) << 1.0 << first << 1
-                                       << QSize(100, 50) << QPoint(10, 320) << QRect(0, 0, 100, 50)
-                                       << QSize(100, 50);
+        QTest::newRow("whole content")
+            << QRect(0, 0, 100, 50) << QPoint(10, 320) << 1.0 << first << 1 << QSize(100, 50)
+            << QPoint(10, 320) << QRect(0, 0, 100, 50) << QSize(100, 50);
         QTest::newRow("fitted card") << QRect(200, 30, 80, 40) << QPoint(10, 320) << 1.0 << first << 1
                                      << QSize(80, 40) << QPoint(210, 350) << QRect(200, 30, 80, 40)
                                      << QSize(80, 40);
-        QTest::newRow("second output") << QRect(200, 30, 80, 40) << QPoint(1290, 432) << 1.0
-                                       << QRect(1280, 0, 1920, 1080) << 1 << QSize(80, 40) << QPoint(210, 462)
-                                       << QRect(200, 30, 80, 40) << QSize(80, 40);
-        QTest::newRow("output left of the first") << QRect(0, 0, 300, 200) << QPoint(-1000, 100) << 1.0
-                                                  << QRect(-1920, 0, 1920, 1080) << 1 << QSize(300, 200)
-                                                  << QPoint(920, 100) << QRect(0, 0, 300, 200)
-                                                  << QSize(300, 200);
+        QTest::newRow("second output")
+            << QRect(200, 30, 80, 40) << QPoint(1290, 432) << 1.0 << QRect(1280, 0, 1920, 1080) << 1
+            << QSize(80, 40) << QPoint(210, 462) << QRect(200, 30, 80, 40) << QSize(80, 40);
+        QTest::newRow("output left of the first")
+            << QRect(0, 0, 300, 200) << QPoint(-1000, 100) << 1.0 << QRect(-1920, 0, 1920, 1080) << 1
+            << QSize(300, 200) << QPoint(920, 100) << QRect(0, 0, 300, 200) << QSize(300, 200);
         QTest::newRow("scale 2") << QRect(200, 30, 80, 40) << QPoint(10, 320) << 2.0 << first << 2
                                  << QSize(80, 40) << QPoint(210, 350) << QRect(400, 60, 160, 80)
                                  << QSize(160, 80);
         QTest::newRow("content at 1, output at 2")
             << QRect(0, 0, 80, 40) << QPoint(0, 0) << 1.0 << first << 2 << QSize(80, 40) << QPoint(0, 0)
             << QRect(0, 0, 80, 40) << QSize(160, 80);
-        QTest::newRow("beyond the right edge") << QRect(0, 0, 100, 50) << QPoint(1250, 0) << 1.0 << first
-                                               << 1 << QSize(30, 50) << QPoint(1250, 0)
-                                               << QRect(0, 0, 30, 50) << QSize(30, 50);
+        QTest::newRow("beyond the right edge")
+            << QRect(0, 0, 100, 50) << QPoint(1250, 0) << 1.0 << first << 1 << QSize(30, 50)
+            << QPoint(1250, 0) << QRect(0, 0, 30, 50) << QSize(30, 50);
         QTest::newRow("above and left of the output")
             << QRect(0, 0, 100, 50) << QPoint(-20, -10) << 2.0 << first << 2 << QSize(80, 40) << QPoint(0, 0)
             << QRect(40, 20, 160, 80) << QSize(160, 80);

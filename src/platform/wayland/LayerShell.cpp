@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 LayerPlacement placeOnOutput(const LayerFrame& frame, const QRect& output, int scale) {
     LayerPlacement placement;
@@ -24,15 +25,27 @@ LayerPlacement placeOnOutput(const LayerFrame& frame, const QRect& output, int s
 
 void fillLayerBuffer(uchar* memory, int stride, const QSize& pixels, const LayerFrame& frame,
                      const QRect& source) {
-    QImage buffer(memory, pixels.width(), pixels.height(), stride, QImage::Format_ARGB32_Premultiplied);
-    buffer.fill(Qt::transparent);
-    if (!frame.content.isNull() && !source.isEmpty()) {
-        QPainter painter(&buffer);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setOpacity(std::clamp(frame.opacity, 0.0, 1.0));
-        if (source.size() != pixels)
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), frame.content, QRectF(source));
+    const QImage& content = frame.content;
+    const bool whole = !content.isNull() && QRect(QPoint(), content.size()).contains(source);
+    if (whole && source.size() == pixels && frame.opacity >= 1 &&
+        content.format() == QImage::Format_ARGB32_Premultiplied) {
+        // The usual case, pixel for pixel: the rows as they are.
+        const qsizetype bytes = qsizetype(pixels.width()) * 4;
+        for (int y = 0; y < pixels.height(); ++y)
+            std::memcpy(memory + qsizetype(y) * stride,
+                        content.constScanLine(source.y() + y) + source.x() * 4, size_t(bytes));
+    } else {
+        QImage buffer(memory, pixels.width(), pixels.height(), stride, QImage::Format_ARGB32_Premultiplied);
+        buffer.fill(Qt::transparent);
+        if (!content.isNull() && !source.isEmpty()) {
+            QPainter painter(&buffer);
+            painter.setOpacity(std::clamp(frame.opacity, 0.0, 1.0));
+            // Smoothing pays when shrinking; enlarging by whole steps keeps
+            // the pixels sharp and fast without it.
+            if (source.width() > pixels.width() || source.height() > pixels.height())
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), content, QRectF(source));
+        }
     }
     // QImage holds native-endian words; the buffer's format is little-endian.
     if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
