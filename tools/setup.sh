@@ -26,6 +26,7 @@ if [ "$tests" = ON ]; then
   packages+=(qt6-base-private-dev xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils
              fonts-dejavu-core openbox xfwm4 xfconf dbus wmctrl trayer at-spi2-core clang-format-14
              desktop-file-utils appstream appstream-compose groff-base lintian)
+  packages+=(sway kwin-wayland mutter xwayland grim qt6-wayland x11-xserver-utils)
 fi
 if [ "$bench" = ON ]; then
   packages+=(libbenchmark-dev)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "support/NestedWayland.h"
 #include "support/XTools.h"
 
 QRect panelContent(const QString& panel) {
@@ -21,6 +22,8 @@ QImage grabControl(const QString& panel, const QRect& controlRect) {
 
 void clickControl(const QString& panel, const QRect& controlRect) {
     const QPoint p = controlRect.translated(panelContent(panel).topLeft()).center();
+    if (!nestedWayland::compositor().isEmpty())
+        return nestedWayland::clickAt(p);
     // (--sync would wait for ever when the pointer is already there)
     runTool("xdotool",
             {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
