@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
         qreal ratio;
         int scale;
     };
-    for (const Case& c : {Case{"1280x800, scale 1", {1280, 800}, 1, 1},
-                          Case{"1920x1080, scale 1", {1920, 1080}, 1, 1},
-                          Case{"1920x1080, scale 2, drawn at 2", {1920, 1080}, 2, 2},
-                          Case{"1920x1080, scale 2, drawn at 1", {1920, 1080}, 1, 2}}) {
+    for (const Case& c :
+         {Case{"1280x800, scale 1", {1280, 800}, 1, 1}, Case{"1920x1080, scale 1", {1920, 1080}, 1, 1},
+          Case{"1920x1080, scale 2, drawn at 2", {1920, 1080}, 2, 2},
+          Case{"1920x1080, scale 2, drawn at 1", {1920, 1080}, 1, 2}}) {
         benchmark::RegisterBenchmark((std::string("FillLayerBuffer/") + c.name).c_str(), BM_FillLayerBuffer,
                                      c.screen, c.ratio, c.scale)
             ->Unit(benchmark::kMillisecond)
