@@ -4,21 +4,25 @@
 // every iteration, so load from other work hits both alike.
 //
 //   bench_layerBuffer [--benchmark_filter=...]
+// Times are this thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "platform/wayland/LayerShell.h"
 
 namespace {
 
+// This thread's CPU time: other work on a shared machine moves wall times
+// far more.
 double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // `ratio`: the content's device pixel ratio; `scale`: the output's.
@@ -37,6 +41,9 @@ void BM_FillLayerBuffer(benchmark::State& state, QSize screen, qreal ratio, int 
     const int stride = pixels.width() * 4;
     std::vector<uchar> buffer(size_t(stride) * size_t(pixels.height()));
     std::vector<uchar> copy(buffer.size());
+    // Both buffers' pages are touched once before measuring.
+    fillLayerBuffer(buffer.data(), stride, pixels, frame, placement.source);
+    std::memset(copy.data(), 0, copy.size());
     double fill = 0, floor = 0;
     for (auto _ : state) {
         double t0 = nowMs();
@@ -72,7 +79,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("FillLayerBuffer/") + c.name).c_str(), BM_FillLayerBuffer,
                                      c.screen, c.ratio, c.scale)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(20);
+            ->Iterations(50);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
