@@ -92,8 +92,9 @@ private Q_SLOTS:
     void init() {
         SKIP_UNLESS_NESTED_WAYLAND();
         if (nestedWayland::compositor() == QLatin1String("mutter"))
-            QSKIP("mutter offers no layer shell: natively, cards are windows of their own there, "
-                  "as the program's start notice says");
+            QSKIP(
+                "mutter offers no layer shell: natively, cards are windows of their own there, "
+                "as the program's start notice says");
         // Long on-screen times: a slow screenshot cannot miss a card. The
         // phrase is wider than the Control Panel, so part of the card lies
         // over the native window wherever the compositor puts the panel.
