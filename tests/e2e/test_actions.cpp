@@ -17,25 +17,7 @@ class ActionsTest : public QObject {
     const QRect AnswerRect{10, 116, 311, 30};
     const QRect ScoreFieldsRect{95, 218, 225, 54};
 
-    // Runs `recallo --<action>` with the program's home and no display;
-    // its exit code, and what it wrote on stderr in `said`.
-    int act(const QString& action, QString* said = nullptr) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", app.home.path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        QProcess launch;
-        launch.setProcessEnvironment(env);
-        launch.start(QStringLiteral(RECALLO_BINARY), {"--" + action});
-        if (!launch.waitForFinished(30000) || launch.exitStatus() != QProcess::NormalExit)
-            return -1;
-        if (said)
-            *said = QString::fromUtf8(launch.readAllStandardError());
-        return launch.exitCode();
-    }
+    int act(const QString& action, QString* said = nullptr) { return app.act(action, said); }
 
     QImage grab(const QRect& rect) { return app.grab(rect); }
 

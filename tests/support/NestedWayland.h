@@ -39,10 +39,10 @@ void pressKeys(const QString& combination);
 }  // namespace nestedWayland
 
 // Skips the test where the nested compositor is not there, saying why.
-#define SKIP_UNLESS_NESTED_WAYLAND()                                  \
-    do {                                                              \
-        const QString why = nestedWayland::unavailable();             \
-        if (!why.isEmpty())                                           \
+#define SKIP_UNLESS_NESTED_WAYLAND()                                      \
+    do {                                                                  \
+        const QString why = nestedWayland::unavailable();                 \
+        if (!why.isEmpty())                                               \
             QSKIP(qPrintable(QStringLiteral("no Wayland test: ") + why)); \
     } while (false)
 

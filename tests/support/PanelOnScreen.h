@@ -55,6 +55,10 @@ struct ProgramOnScreen {
     bool settle();
     QImage grab(const QRect& controlRect) const { return grabControl(panel, controlRect); }
     void click(const QRect& controlRect) const { clickControl(panel, controlRect); }
+    // Runs `recallo --<action>` as a desktop shortcut does, with this
+    // program's home and no display; its exit code (-1 when it did not
+    // end), and what it wrote on stderr in `said`.
+    int act(const QString& action, QString* said = nullptr) const;
     // The look of the control at `rect` once it has stayed the same for
     // `ms` (longer than a button stays disabled after a key press).
     QImage steadyLook(const QRect& rect, int ms = 700) const;

@@ -1,0 +1,168 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <memory>
+
+#include "support/NestedWayland.h"
+#include "support/PanelOnScreen.h"
+#include "support/TestMain.h"
+#include "support/XTools.h"
+
+// The real program on XWayland (the default on a Wayland desktop) in a
+// manual text run, with a native Wayland window below the cards that has
+// the keyboard focus, as a user's editor or browser would: the cards show,
+// take neither its clicks nor its focus, and the command-line actions a
+// desktop shortcut runs drive the run.
+class XWaylandRunTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramOnScreen> app;
+    std::unique_ptr<NativeWindow> native;
+
+    // Control Panel controls, in its content's coordinates.
+    const QRect PauseContinueRect{110, 48, 95, 30};
+    const QRect AnswerRect{10, 116, 311, 30};
+    const QRect ScoreFieldsRect{95, 218, 225, 54};
+    // Left of a card, but within the band a full-width card window took.
+    const QPoint BesideTheCard{150, 560};
+
+    QImage grab(const QRect& rect) { return app->grab(rect); }
+
+    void keep(const QString& name) { grabScreen().save(screenshotFolder() + "/" + name + ".png"); }
+
+    // The windows sway manages (tiled or floating), by title.
+    static QStringList swayWindows() {
+        QStringList titles;
+        std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+            if (node.contains("pid"))
+                titles << node.value("name").toString();
+            for (const char* children : {"nodes", "floating_nodes"})
+                for (const QJsonValue& child : node.value(children).toArray())
+                    walk(child.toObject());
+        };
+        walk(QJsonDocument::fromJson(runTool("swaymsg", {"-r", "-t", "get_tree"}).toUtf8()).object());
+        titles.sort();
+        return titles;
+    }
+
+    // Repeats `action` until `done` holds: a button may still be disabled
+    // from the press before (Next for part of the on-screen time).
+    bool actUntil(const QString& action, const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                if (app->act(action) != 0)
+                    return false;
+                return QTest::qWaitFor(done, 1500);
+            },
+            15000);
+    }
+
+private Q_SLOTS:
+    void init() {
+        SKIP_UNLESS_NESTED_WAYLAND();
+        app = std::make_unique<ProgramOnScreen>();
+        // The notice about Wayland was seen before (the startup tests see it).
+        QVERIFY(writeLines(app->home.filePath(".config/recallo/wayland-notice-shown"), {}));
+        // Long on-screen times: a slow screenshot cannot miss a card.
+        QVERIFY2(app->start(panelPrefs({{"Window1Position", "920,10"},
+                                        {"OnscreenTime", "60000"},
+                                        {"PeriodBetweenFlashes", "120000"},
+                                        {"AutoManualMode", "Manual"}}),
+                            {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}, QProcess::ForwardedErrorChannel,
+                            nestedWayland::sessionEnvironment()),
+                 "the Control Panel did not appear on XWayland");
+        // sway and mutter place the panel themselves: to the right, as a
+        // user would drag it, leaving the left to the native window.
+        if (nestedWayland::compositor() == QLatin1String("sway"))
+            runTool("swaymsg", {"[title=\"^Recallo$\"]", "move", "absolute", "position", "920", "10"});
+        else
+            runTool("xdotool", {"windowmove", app->panel, "920", "10"});
+        QVERIFY2(QTest::qWaitFor([&] { return windowPosition(app->panel).x() > 900; }, 10000),
+                 "the panel did not move to the right");
+        QVERIFY(app->settle());
+        // Opened after the panel, so the compositor gives it the focus, and
+        // places it beside the panel (sway tiles it below), under the cards.
+        native = std::make_unique<NativeWindow>();
+        QVERIFY2(native->start(QSize(880, 760)), "the native window did not show with the focus");
+        keep("native-window-and-panel");
+        nestedWayland::clickAt(BesideTheCard);
+        QVERIFY2(QTest::qWaitFor([&] { return native->count("press") == 1; }, 10000),
+                 "the test's point beside the card is not on the native window");
+    }
+
+    void cleanup() {
+        native.reset();
+        app.reset();
+    }
+
+    void cardsLeaveClicksAndFocusToTheNativeWindow() {
+        QCOMPARE(app->act("start"), 0);
+        QVERIFY2(QTest::qWaitFor(cardShown, 15000), "--start showed no card");
+        keep("card-over-native-window");
+        QVERIFY2(native->hasFocus(), "a card took the focus");
+
+        nestedWayland::clickAt(BesideTheCard);
+        QVERIFY2(QTest::qWaitFor([&] { return native->count("press") == 2; }, 10000),
+                 "a click beside the card did not reach the native window");
+        QVERIFY(cardShown());
+        QVERIFY(native->hasFocus());
+
+        // A new card, drawn on the window the last one left, takes nothing either.
+        const QImage card = cardBand();
+        QVERIFY(actUntil("next", [&] {
+            const QImage now = cardBand();
+            return now != card && yellowPixels(now) > 100;
+        }));
+        nestedWayland::clickAt(BesideTheCard);
+        QVERIFY2(QTest::qWaitFor([&] { return native->count("press") == 3; }, 10000),
+                 "a click beside the second card did not reach the native window");
+        QVERIFY2(staysTrue([&] { return native->hasFocus(); }, 500), "the native window lost the focus");
+        QCOMPARE(native->count("focus out"), 0);
+
+        // Cards are no windows of the desktop's: nothing tiled, nothing in a list.
+        if (nestedWayland::compositor() == QLatin1String("sway"))
+            QCOMPARE(swayWindows().join(" | "), QStringLiteral("Native test window | Recallo"));
+    }
+
+    void actionsDriveAManualRun() {
+        // Idle: the arrow-key actions do nothing, and succeed.
+        for (const char* action : {"next", "show-answer", "incorrect", "pause"})
+            QCOMPARE(app->act(action), 0);
+        QVERIFY(noCard());
+
+        QCOMPARE(app->act("start"), 0);
+        QImage card;
+        QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = cardBand()) > 100; }, 15000),
+                 "--start showed no card");
+        QVERIFY(actUntil("next", [&] {
+            const QImage now = cardBand();
+            return now != card && yellowPixels(now) > 100;
+        }));
+
+        const QImage noAnswer = grab(AnswerRect);
+        QCOMPARE(app->act("show-answer"), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return grab(AnswerRect) != noAnswer; }, 5000),
+                 "--show-answer showed nothing");
+
+        const QImage scoreBefore = grab(ScoreFieldsRect);
+        QCOMPARE(app->act("incorrect"), 0);
+        QVERIFY2(QTest::qWaitFor([&] { return grab(ScoreFieldsRect) != scoreBefore; }, 5000),
+                 "--incorrect did not count");
+
+        // Pause and continue are for automatic runs.
+        const QImage pause = grab(PauseContinueRect);
+        QCOMPARE(app->act("pause"), 0);
+        QVERIFY(staysTrue([&] { return grab(PauseContinueRect) == pause; }, 700));
+
+        QCOMPARE(app->act("stop"), 0);
+        QVERIFY2(QTest::qWaitFor(noCard, 5000), "--stop left the card on the screen");
+
+        // All along, the native window kept the focus.
+        QVERIFY(native->hasFocus());
+        QCOMPARE(native->count("focus out"), 0);
+    }
+};
+
+RECALLO_TEST_MAIN(XWaylandRunTest)
+#include "test_xwaylandRun.moc"
