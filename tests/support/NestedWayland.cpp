@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QTemporaryFile>
 #include <QTest>
+#include <functional>
 
 namespace nestedWayland {
 
@@ -69,6 +73,25 @@ void clickAt(QPoint at) {
 }
 
 void pressKeys(const QString& combination) { outerTool("xdotool", {"key", combination}); }
+
+QStringList swayWindows() {
+    QProcess swaymsg;
+    swaymsg.start("swaymsg", {"-r", "-t", "get_tree"});
+    if (!swaymsg.waitForFinished(10000))
+        swaymsg.kill();
+    QStringList titles;
+    // Windows are the nodes with a process; outputs and workspaces have none.
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.contains("pid"))
+            titles << node.value("name").toString();
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue& child : node.value(children).toArray())
+                walk(child.toObject());
+    };
+    walk(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
+    titles.sort();
+    return titles;
+}
 
 }  // namespace nestedWayland
 

@@ -36,6 +36,10 @@ void clickAt(QPoint at);
 // Presses and releases a combination on the outer keyboard ("ctrl+alt+Up").
 void pressKeys(const QString& combination);
 
+// The titles of the windows sway manages, tiled or floating (X11 and
+// native alike), sorted.
+QStringList swayWindows();
+
 }  // namespace nestedWayland
 
 // Skips the test where the nested compositor is not there, saying why.

@@ -40,8 +40,8 @@ class KdeShortcutsTest : public QObject {
 
     // True while KDE holds at least one of the program's shortcuts active.
     static bool componentActive() {
-        const QDBusMessage call =
-            QDBusMessage::createMethodCall(Service, ComponentPath, ComponentInterface, QStringLiteral("isActive"));
+        const QDBusMessage call = QDBusMessage::createMethodCall(Service, ComponentPath, ComponentInterface,
+                                                                 QStringLiteral("isActive"));
         const QDBusReply<bool> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
         return reply.isValid() && reply.value();
     }

@@ -1,6 +1,3 @@
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <memory>
 
@@ -30,21 +27,6 @@ class XWaylandRunTest : public QObject {
     QImage grab(const QRect& rect) { return app->grab(rect); }
 
     void keep(const QString& name) { grabScreen().save(screenshotFolder() + "/" + name + ".png"); }
-
-    // The windows sway manages (tiled or floating), by title.
-    static QStringList swayWindows() {
-        QStringList titles;
-        std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
-            if (node.contains("pid"))
-                titles << node.value("name").toString();
-            for (const char* children : {"nodes", "floating_nodes"})
-                for (const QJsonValue& child : node.value(children).toArray())
-                    walk(child.toObject());
-        };
-        walk(QJsonDocument::fromJson(runTool("swaymsg", {"-r", "-t", "get_tree"}).toUtf8()).object());
-        titles.sort();
-        return titles;
-    }
 
     // Repeats `action` until `done` holds: a button may still be disabled
     // from the press before (Next for part of the on-screen time).
@@ -122,7 +104,8 @@ private Q_SLOTS:
 
         // Cards are no windows of the desktop's: nothing tiled, nothing in a list.
         if (nestedWayland::compositor() == QLatin1String("sway"))
-            QCOMPARE(swayWindows().join(" | "), QStringLiteral("Native test window | Recallo"));
+            QCOMPARE(nestedWayland::swayWindows().join(" | "),
+                     QStringLiteral("Native test window | Recallo"));
     }
 
     void actionsDriveAManualRun() {
