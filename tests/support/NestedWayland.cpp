@@ -1,5 +1,7 @@
 #include "support/NestedWayland.h"
 
+#include "support/XTools.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +75,17 @@ void clickAt(QPoint at) {
 }
 
 void pressKeys(const QString& combination) { outerTool("xdotool", {"key", combination}); }
+
+bool moveXWindow(const QString& windowId, QPoint to) {
+    const QString x = QString::number(to.x()), y = QString::number(to.y());
+    // sway leaves X11 move requests of floating windows unanswered.
+    if (compositor() == QLatin1String("sway"))
+        runTool("swaymsg",
+                {QStringLiteral("[id=%1]").arg(windowId.toULong()), "move", "absolute", "position", x, y});
+    else
+        runTool("xdotool", {"windowmove", windowId, x, y});
+    return QTest::qWaitFor([&] { return (windowPosition(windowId) - to).manhattanLength() < 80; }, 10000);
+}
 
 QStringList swayWindows() {
     QProcess swaymsg;

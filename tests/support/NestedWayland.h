@@ -36,6 +36,10 @@ void clickAt(QPoint at);
 // Presses and releases a combination on the outer keyboard ("ctrl+alt+Up").
 void pressKeys(const QString& combination);
 
+// Moves an XWayland window, as a user drags it, and waits until it is
+// there (within a frame's width); false when it did not go.
+bool moveXWindow(const QString& windowId, QPoint to);
+
 // The titles of the windows sway manages, tiled or floating (X11 and
 // native alike), sorted.
 QStringList swayWindows();

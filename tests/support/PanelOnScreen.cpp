@@ -127,3 +127,13 @@ int ProgramOnScreen::act(const QString& action, QString* said) const {
         *said = QString::fromUtf8(launch.readAllStandardError());
     return launch.exitCode();
 }
+
+bool ProgramOnScreen::actUntil(const QString& action, const std::function<bool()>& done) const {
+    return QTest::qWaitFor(
+        [&] {
+            if (act(action) != 0)
+                return false;
+            return QTest::qWaitFor(done, 1500);
+        },
+        15000);
+}

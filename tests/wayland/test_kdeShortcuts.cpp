@@ -35,9 +35,6 @@ class KdeShortcutsTest : public QObject {
     std::unique_ptr<NativeWindow> native;
     PressedShortcuts pressed;
 
-    const QRect AnswerRect{10, 116, 311, 30};
-    const QRect ScoreFieldsRect{95, 218, 225, 54};
-
     // True while KDE holds at least one of the program's shortcuts active.
     static bool componentActive() {
         const QDBusMessage call = QDBusMessage::createMethodCall(Service, ComponentPath, ComponentInterface,
@@ -77,8 +74,7 @@ private Q_SLOTS:
                             {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}, QProcess::ForwardedErrorChannel,
                             nestedWayland::sessionEnvironment()),
                  "the Control Panel did not appear on XWayland");
-        runTool("xdotool", {"windowmove", app->panel, "920", "10"});
-        QVERIFY(QTest::qWaitFor([&] { return windowPosition(app->panel).x() > 900; }, 10000));
+        QVERIFY2(nestedWayland::moveXWindow(app->panel, {920, 10}), "the panel did not move to the right");
         QVERIFY(app->settle());
         QVERIFY2(QTest::qWaitFor(componentActive, 15000), "the program registered no shortcut with KDE");
         native = std::make_unique<NativeWindow>();
@@ -103,13 +99,13 @@ private Q_SLOTS:
                                 return now != card && yellowPixels(now) > 100;
                             }),
                  "Ctrl+Alt+Super+Up brought no next card");
-        const QImage noAnswer = app->grab(AnswerRect);
+        const QImage noAnswer = app->grab(panelControl::Answer);
         nestedWayland::pressKeys("ctrl+alt+super+Left");
-        QVERIFY2(QTest::qWaitFor([&] { return app->grab(AnswerRect) != noAnswer; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return app->grab(panelControl::Answer) != noAnswer; }, 5000),
                  "Ctrl+Alt+Super+Left showed no answer");
-        const QImage scoreBefore = app->grab(ScoreFieldsRect);
+        const QImage scoreBefore = app->grab(panelControl::ScoreFields);
         nestedWayland::pressKeys("ctrl+alt+super+Right");
-        QVERIFY2(QTest::qWaitFor([&] { return app->grab(ScoreFieldsRect) != scoreBefore; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return app->grab(panelControl::ScoreFields) != scoreBefore; }, 5000),
                  "Ctrl+Alt+Super+Right did not count the card incorrect");
         // Pause does nothing in a manual run: KDE's word that it went to the
         // program is what there is to see.

@@ -17,28 +17,12 @@ class XWaylandRunTest : public QObject {
     std::unique_ptr<ProgramOnScreen> app;
     std::unique_ptr<NativeWindow> native;
 
-    // Control Panel controls, in its content's coordinates.
-    const QRect PauseContinueRect{110, 48, 95, 30};
-    const QRect AnswerRect{10, 116, 311, 30};
-    const QRect ScoreFieldsRect{95, 218, 225, 54};
     // Left of a card, but within the band a full-width card window took.
     const QPoint BesideTheCard{150, 560};
 
     QImage grab(const QRect& rect) { return app->grab(rect); }
 
     void keep(const QString& name) { grabScreen().save(screenshotFolder() + "/" + name + ".png"); }
-
-    // Repeats `action` until `done` holds: a button may still be disabled
-    // from the press before (Next for part of the on-screen time).
-    bool actUntil(const QString& action, const std::function<bool()>& done) {
-        return QTest::qWaitFor(
-            [&] {
-                if (app->act(action) != 0)
-                    return false;
-                return QTest::qWaitFor(done, 1500);
-            },
-            15000);
-    }
 
 private Q_SLOTS:
     void init() {
@@ -56,12 +40,7 @@ private Q_SLOTS:
                  "the Control Panel did not appear on XWayland");
         // sway and mutter place the panel themselves: to the right, as a
         // user would drag it, leaving the left to the native window.
-        if (nestedWayland::compositor() == QLatin1String("sway"))
-            runTool("swaymsg", {"[title=\"^Recallo$\"]", "move", "absolute", "position", "920", "10"});
-        else
-            runTool("xdotool", {"windowmove", app->panel, "920", "10"});
-        QVERIFY2(QTest::qWaitFor([&] { return windowPosition(app->panel).x() > 900; }, 10000),
-                 "the panel did not move to the right");
+        QVERIFY2(nestedWayland::moveXWindow(app->panel, {920, 10}), "the panel did not move to the right");
         QVERIFY(app->settle());
         // Opened after the panel, so the compositor gives it the focus, and
         // places it beside the panel (sway tiles it below), under the cards.
@@ -92,7 +71,7 @@ private Q_SLOTS:
 
         // A new card, drawn on the window the last one left, takes nothing either.
         const QImage card = cardBand();
-        QVERIFY(actUntil("next", [&] {
+        QVERIFY(app->actUntil("next", [&] {
             const QImage now = cardBand();
             return now != card && yellowPixels(now) > 100;
         }));
@@ -118,25 +97,25 @@ private Q_SLOTS:
         QImage card;
         QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = cardBand()) > 100; }, 15000),
                  "--start showed no card");
-        QVERIFY(actUntil("next", [&] {
+        QVERIFY(app->actUntil("next", [&] {
             const QImage now = cardBand();
             return now != card && yellowPixels(now) > 100;
         }));
 
-        const QImage noAnswer = grab(AnswerRect);
+        const QImage noAnswer = grab(panelControl::Answer);
         QCOMPARE(app->act("show-answer"), 0);
-        QVERIFY2(QTest::qWaitFor([&] { return grab(AnswerRect) != noAnswer; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return grab(panelControl::Answer) != noAnswer; }, 5000),
                  "--show-answer showed nothing");
 
-        const QImage scoreBefore = grab(ScoreFieldsRect);
+        const QImage scoreBefore = grab(panelControl::ScoreFields);
         QCOMPARE(app->act("incorrect"), 0);
-        QVERIFY2(QTest::qWaitFor([&] { return grab(ScoreFieldsRect) != scoreBefore; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return grab(panelControl::ScoreFields) != scoreBefore; }, 5000),
                  "--incorrect did not count");
 
         // Pause and continue are for automatic runs.
-        const QImage pause = grab(PauseContinueRect);
+        const QImage pause = grab(panelControl::PauseContinue);
         QCOMPARE(app->act("pause"), 0);
-        QVERIFY(staysTrue([&] { return grab(PauseContinueRect) == pause; }, 700));
+        QVERIFY(staysTrue([&] { return grab(panelControl::PauseContinue) == pause; }, 700));
 
         QCOMPARE(app->act("stop"), 0);
         QVERIFY2(QTest::qWaitFor(noCard, 5000), "--stop left the card on the screen");
