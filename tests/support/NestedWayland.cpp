@@ -1,11 +1,17 @@
 #include "support/NestedWayland.h"
 
+#include "support/XTools.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QTemporaryFile>
 #include <QTest>
+#include <functional>
 
 namespace nestedWayland {
 
@@ -69,6 +75,36 @@ void clickAt(QPoint at) {
 }
 
 void pressKeys(const QString& combination) { outerTool("xdotool", {"key", combination}); }
+
+bool moveXWindow(const QString& windowId, QPoint to) {
+    const QString x = QString::number(to.x()), y = QString::number(to.y());
+    // sway leaves X11 move requests of floating windows unanswered.
+    if (compositor() == QLatin1String("sway"))
+        runTool("swaymsg",
+                {QStringLiteral("[id=%1]").arg(windowId.toULong()), "move", "absolute", "position", x, y});
+    else
+        runTool("xdotool", {"windowmove", windowId, x, y});
+    return QTest::qWaitFor([&] { return (windowPosition(windowId) - to).manhattanLength() < 80; }, 10000);
+}
+
+QStringList swayWindows() {
+    QProcess swaymsg;
+    swaymsg.start("swaymsg", {"-r", "-t", "get_tree"});
+    if (!swaymsg.waitForFinished(10000))
+        swaymsg.kill();
+    QStringList titles;
+    // Windows are the nodes with a process; outputs and workspaces have none.
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        if (node.contains("pid"))
+            titles << node.value("name").toString();
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue& child : node.value(children).toArray())
+                walk(child.toObject());
+    };
+    walk(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
+    titles.sort();
+    return titles;
+}
 
 }  // namespace nestedWayland
 

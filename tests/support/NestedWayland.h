@@ -36,13 +36,21 @@ void clickAt(QPoint at);
 // Presses and releases a combination on the outer keyboard ("ctrl+alt+Up").
 void pressKeys(const QString& combination);
 
+// Moves an XWayland window, as a user drags it, and waits until it is
+// there (within a frame's width); false when it did not go.
+bool moveXWindow(const QString& windowId, QPoint to);
+
+// The titles of the windows sway manages, tiled or floating (X11 and
+// native alike), sorted.
+QStringList swayWindows();
+
 }  // namespace nestedWayland
 
 // Skips the test where the nested compositor is not there, saying why.
-#define SKIP_UNLESS_NESTED_WAYLAND()                                  \
-    do {                                                              \
-        const QString why = nestedWayland::unavailable();             \
-        if (!why.isEmpty())                                           \
+#define SKIP_UNLESS_NESTED_WAYLAND()                                      \
+    do {                                                                  \
+        const QString why = nestedWayland::unavailable();                 \
+        if (!why.isEmpty())                                               \
             QSKIP(qPrintable(QStringLiteral("no Wayland test: ") + why)); \
     } while (false)
 

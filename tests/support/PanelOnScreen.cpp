@@ -109,3 +109,31 @@ QImage ProgramOnScreen::steadyLook(const QRect& rect, int ms) const {
     }
     return look;
 }
+
+int ProgramOnScreen::act(const QString& action, QString* said) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_CONFIG_HOME");
+    env.remove("XDG_DATA_HOME");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    QProcess launch;
+    launch.setProcessEnvironment(env);
+    launch.start(QStringLiteral(RECALLO_BINARY), {"--" + action});
+    if (!launch.waitForFinished(30000) || launch.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (said)
+        *said = QString::fromUtf8(launch.readAllStandardError());
+    return launch.exitCode();
+}
+
+bool ProgramOnScreen::actUntil(const QString& action, const std::function<bool()>& done) const {
+    return QTest::qWaitFor(
+        [&] {
+            if (act(action) != 0)
+                return false;
+            return QTest::qWaitFor(done, 1500);
+        },
+        15000);
+}
