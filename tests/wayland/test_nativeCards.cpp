@@ -1,6 +1,3 @@
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <functional>
 #include <memory>
@@ -18,23 +15,10 @@
 class NativeCardsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home;
-    QProcess program;
+    // Its home and process; it starts here without an X server, so not
+    // through ProgramOnScreen::start, which waits for an X window.
+    std::unique_ptr<ProgramOnScreen> app;
     std::unique_ptr<NativeWindow> native;
-
-    // `recallo --<action>`, acting on the running copy; its exit code.
-    int act(const QString& action) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        QProcess launch;
-        launch.setProcessEnvironment(env);
-        launch.start(QStringLiteral(RECALLO_BINARY), {"--" + action});
-        if (!launch.waitForFinished(30000) || launch.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return launch.exitCode();
-    }
 
     void keep(const QImage& screen, const QString& name) {
         screen.save(screenshotFolder() + "/native-" + nestedWayland::compositor() + "-" + name + ".png");
@@ -60,21 +44,6 @@ class NativeCardsTest : public QObject {
         return box;
     }
 
-    // The windows sway manages (tiled or floating), by title.
-    static QStringList swayWindows() {
-        QStringList titles;
-        std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
-            if (node.contains("pid"))
-                titles << node.value("name").toString();
-            for (const char* children : {"nodes", "floating_nodes"})
-                for (const QJsonValue& child : node.value(children).toArray())
-                    walk(child.toObject());
-        };
-        walk(QJsonDocument::fromJson(runTool("swaymsg", {"-r", "-t", "get_tree"}).toUtf8()).object());
-        titles.sort();
-        return titles;
-    }
-
     // Whether the screen came to differ from `before` and then stopped changing.
     static bool settlesAfter(const QImage& before) {
         QImage last, now;
@@ -98,15 +67,17 @@ private Q_SLOTS:
         // Long on-screen times: a slow screenshot cannot miss a card. The
         // phrase is wider than the Control Panel, so part of the card lies
         // over the native window wherever the compositor puts the panel.
-        QVERIFY(writeLines(home.filePath(".config/recallo/recallo2.txt"),
+        app = std::make_unique<ProgramOnScreen>();
+        QVERIFY(writeLines(app->home.filePath(".config/recallo/recallo2.txt"),
                            panelPrefs({{"OnscreenTime", "60000"},
                                        {"PeriodBetweenFlashes", "120000"},
                                        {"AutoManualMode", "Manual"}})));
-        QVERIFY(writeLines(home.filePath(".config/recallo/recallophrases.txt"),
+        QVERIFY(writeLines(app->home.filePath(".config/recallo/recallophrases.txt"),
                            {"Wayland layer surfaces\tyes", "Yellow sun over the sea\tsun"}));
         const QImage desktop = grabScreen();
-        startProgram(program, home.path(), QProcess::ForwardedChannels, nestedWayland::nativeEnvironment());
-        QVERIFY2(QTest::qWaitFor([&] { return act("next") == 0; }, 30000),
+        startProgram(app->process, app->home.path(), QProcess::ForwardedChannels,
+                     nestedWayland::nativeEnvironment());
+        QVERIFY2(QTest::qWaitFor([&] { return app->act("next") == 0; }, 30000),
                  "the program did not start natively");
         // The Control Panel and the start notice drawn; the notice may stay.
         QVERIFY2(settlesAfter(desktop), "the Control Panel did not show");
@@ -117,21 +88,16 @@ private Q_SLOTS:
 
     void cleanup() {
         native.reset();
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(10000))
-                program.kill();
-            program.waitForFinished();
-        }
+        app.reset();
     }
 
     void cardsOnTheOverlayLayerTakeNoClickAndNoFocus() {
         const bool sway = nestedWayland::compositor() == QLatin1String("sway");
-        const QStringList windows = sway ? swayWindows() : QStringList();
+        const QStringList windows = sway ? nestedWayland::swayWindows() : QStringList();
         const QImage before = grabScreen();
         keep(before, "before");
 
-        QCOMPARE(act("start"), 0);
+        QCOMPARE(app->act("start"), 0);
         QImage card;
         QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = grabScreen()) > 100; }, 15000),
                  "--start showed no card");
@@ -178,17 +144,11 @@ private Q_SLOTS:
 
         // The card is no window of the desktop's: nothing new tiled or floating.
         if (sway)
-            QCOMPARE(swayWindows(), windows);
+            QCOMPARE(nestedWayland::swayWindows(), windows);
 
         // The next card replaces this one; none is left once the run stops.
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         act("next");
-                         return QTest::qWaitFor([&] { return grabScreen() != card; }, 1500);
-                     },
-                     15000),
-                 "--next showed no new card");
-        QCOMPARE(act("stop"), 0);
+        QVERIFY2(app->actUntil("next", [&] { return grabScreen() != card; }), "--next showed no new card");
+        QCOMPARE(app->act("stop"), 0);
         QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(grabScreen()) == 0; }, 10000),
                  "a card stayed on the screen after Stop");
         QVERIFY(native->hasFocus());
