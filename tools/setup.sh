@@ -13,6 +13,8 @@ shift 2 || true
 packages=(qt6-base-dev libx11-dev libxss-dev libicu-dev cmake g++ make
           qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-charts-dev libqt6opengl6-dev
           dpkg-dev file)
+# The cards' layer surfaces on Wayland desktops without XWayland.
+packages+=(libwayland-dev libwayland-bin)
 tests=ON bench=ON
 for option in "$@"; do
   case $option in
@@ -24,6 +26,7 @@ if [ "$tests" = ON ]; then
   packages+=(qt6-base-private-dev xvfb xauth xdotool x11-utils xcompmgr imagemagick poppler-utils
              fonts-dejavu-core openbox xfwm4 xfconf dbus wmctrl trayer at-spi2-core clang-format-14
              desktop-file-utils appstream appstream-compose groff-base lintian)
+  packages+=(sway kwin-wayland mutter xwayland grim qt6-wayland x11-xserver-utils)
 fi
 if [ "$bench" = ON ]; then
   packages+=(libbenchmark-dev)

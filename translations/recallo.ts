@@ -830,7 +830,11 @@ Do you want to save them in another file? Otherwise they are kept in “%3”, a
 <context>
     <name>WaylandNotice</name>
     <message>
-        <source>Recallo is running without an X server (XWayland): cards may not stay above other windows, and the arrow keys work only while a Recallo window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop&apos;s shortcut settings).</source>
+        <source>Recallo is running without an X server (XWayland): the arrow keys work only while a Recallo window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop&apos;s shortcut settings).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recallo is running without an X server (XWayland), on a desktop that has no layer above all windows for its cards: cards are shown in windows of their own, which the desktop places, which may not stay above other windows and may take the keyboard focus. The arrow keys work only while a Recallo window has the focus. Choose Recallo Help &gt; Keyboard Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop&apos;s shortcut settings).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -18,19 +18,28 @@ QString waylandNoticeText() {
         "shortcut settings).");
 }
 
-QString nativeWaylandNoticeText() {
+QString nativeWaylandNoticeText(bool cardsOnLayer) {
+    if (cardsOnLayer)
+        return QCoreApplication::translate(
+            "WaylandNotice",
+            "Recallo is running without an X server (XWayland): the arrow keys work only while a Recallo "
+            "window has the focus. Choose Recallo Help > Keyboard Shortcuts… for keys that work whatever "
+            "window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo "
+            "--incorrect” and “recallo --pause” for your desktop's shortcut settings).");
     return QCoreApplication::translate(
         "WaylandNotice",
-        "Recallo is running without an X server (XWayland): cards may not stay above other windows, and "
-        "the arrow keys work only while a Recallo window has the focus. Choose Recallo Help > Keyboard "
-        "Shortcuts… for keys that work whatever window has the focus (the commands “recallo --next”, "
-        "“recallo --show-answer”, “recallo --incorrect” and “recallo --pause” for your desktop's shortcut "
-        "settings).");
+        "Recallo is running without an X server (XWayland), on a desktop that has no layer above all "
+        "windows for its cards: cards are shown in windows of their own, which the desktop places, which "
+        "may not stay above other windows and may take the keyboard focus. The arrow keys work only while "
+        "a Recallo window has the focus. Choose Recallo Help > Keyboard Shortcuts… for keys that work "
+        "whatever window has the focus (the commands “recallo --next”, “recallo --show-answer”, “recallo "
+        "--incorrect” and “recallo --pause” for your desktop's shortcut settings).");
 }
 
-void tellAboutWaylandOnce(const QProcessEnvironment& environment, const QString& platformName) {
+void tellAboutWaylandOnce(const QProcessEnvironment& environment, const QString& platformName,
+                          bool cardsOnLayer) {
     if (platformName.startsWith(QLatin1String("wayland"))) {
-        platform().dialogs->msgBox(nativeWaylandNoticeText());
+        platform().dialogs->msgBox(nativeWaylandNoticeText(cardsOnLayer));
         return;
     }
     if (!waylandSession(environment))

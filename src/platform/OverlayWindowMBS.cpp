@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <vector>
 
+#include "platform/wayland/LayerShell.h"
+
 #if RECALLO_HAVE_X11
 #include "platform/x11/OverlayShapeX11.h"
 #endif
@@ -108,11 +110,15 @@ OverlayWindowMBS::~OverlayWindowMBS() {
 
 QWidget* OverlayWindowMBS::widget() const { return widget_.get(); }
 
+bool OverlayWindowMBS::onLayerSurface() const { return layer_ && layer_->usable(); }
+
 int OverlayWindowMBS::Create(int left, int top, int width, int height) {
     if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !qGuiApp)
         return -1;
-    if (!widget_)
+    if (!widget_) {
         widget_ = std::make_unique<OverlayWidget>(*this);
+        layer_ = makeLayerShellSurface();
+    }
     bounds_ = QRect(left, top, width, height);
     shownArea_ = QRect(QPoint(0, 0), bounds_.size());
     // The pixels are made when something is drawn.
@@ -136,13 +142,15 @@ void OverlayWindowMBS::Show() {
     visible_ = true;
     if (!widget_)
         return;
-    const WId native = widget_->winId();
+    if (!onLayerSurface()) {
+        const WId native = widget_->winId();
 #if RECALLO_HAVE_X11
-    if (x11OverlayAvailable())
-        x11PrepareOverlay(native);
+        if (x11OverlayAvailable())
+            x11PrepareOverlay(native);
 #else
-    Q_UNUSED(native);
+        Q_UNUSED(native);
 #endif
+    }
     target_->resize(bounds_.size(), ratioAt(bounds_));
     presentPending_ = false;
     raiseOnMap_ = true;
@@ -157,13 +165,17 @@ void OverlayWindowMBS::Hide() {
     shown_ = QImage();
     if (widget_)
         widget_->hide();
+    if (layer_)
+        layer_->hide();
 }
 
 void OverlayWindowMBS::Flush() { schedulePresent(); }
 
 bool OverlayWindowMBS::ShowsContent() const {
     // A clear window is unmapped (applyShape), so a mapped one shows content.
-    return visible_ && widget_ && (presentPending_ || widget_->isVisible());
+    if (!visible_ || !widget_)
+        return false;
+    return presentPending_ || widget_->isVisible() || (layer_ && layer_->mapped());
 }
 
 void OverlayWindowMBS::schedulePresent() {
@@ -199,6 +211,13 @@ void OverlayWindowMBS::applyShape() {
     if (!widget_)
         return;
     const QImage& image = target_->image;
+    if (onLayerSurface()) {
+        presentOnLayer(paintedRegion(image, 1));
+        return;
+    }
+    // A layer surface whose connection failed gives way to the window.
+    if (layer_ && layer_->mapped())
+        layer_->hide();
 #if RECALLO_HAVE_X11
     if (x11OverlayAvailable()) {
         // A compositing manager may start or stop at any time.
@@ -256,9 +275,23 @@ QPoint OverlayWindowMBS::fitTo(const QRegion& painted) {
     shownArea_ = QRectF(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio)
                      .toAlignedRect()
                      .intersected(whole);
-    if (widget_->geometry() != nativeGeometry())
+    if (!onLayerSurface() && widget_->geometry() != nativeGeometry())
         widget_->setGeometry(nativeGeometry());
     return (QPointF(shownArea_.topLeft()) * ratio).toPoint();
+}
+
+// The layer surface takes no input at all (an empty input region), so
+// whatever IgnoreClicks says, every click reaches what lies below; nothing
+// on it takes the keyboard either. A clear overlay takes its surface off the
+// screen, as the window is unmapped.
+void OverlayWindowMBS::presentOnLayer(const QRegion& painted) {
+    if (painted.isEmpty()) {
+        layer_->hide();
+        target_->release();
+        return;
+    }
+    fitTo(painted);
+    layer_->show(LayerFrame{target_->image, shownArea_, bounds_.topLeft(), opacity_});
 }
 
 QRect OverlayWindowMBS::nativeGeometry() const { return shownArea_.translated(bounds_.topLeft()); }
@@ -353,7 +386,8 @@ void OverlayWindowMBS::setBounds(const QRect& bounds) {
         if (resized)
             target_->resize(bounds_.size(), ratioAt(bounds_));
         widget_->setGeometry(nativeGeometry());
-        if (resized && visible_)
+        // A layer surface is placed when it is drawn.
+        if ((resized || onLayerSurface()) && visible_)
             schedulePresent();
     }
     Event_WindowBoundsChanged();
@@ -384,6 +418,8 @@ void OverlayWindowMBS::WindowOpacity(double opacity) {
     opacity_ = std::clamp(opacity, 0.0, 1.0);
     if (widget_)
         widget_->setWindowOpacity(opacity_);
+    if (onLayerSurface() && visible_)
+        schedulePresent();
 }
 
 bool OverlayWindowMBS::Event_MouseDown(double, double, int, int, int) { return false; }

@@ -13,6 +13,7 @@
 
 class QWidget;
 class OverlayWidget;
+class LayerShellSurface;
 
 class OverlayWindowMBS {
 public:
@@ -75,6 +76,9 @@ public:
     double devicePixelRatio() const { return target_->ratio; }
     QWidget* widget() const;
     bool created() const { return widget_ != nullptr; }
+    // True while the content goes to a layer surface of the compositor's
+    // overlay layer (Wayland) rather than to the Qt window.
+    bool onLayerSurface() const;
     // The region of painted pixels, in device pixels: alpha of at least
     // `minAlpha`.
     static QRegion paintedRegion(const QImage& image, int minAlpha);
@@ -90,11 +94,16 @@ private:
     // when so asked; the device-pixel offset of the window in the content.
     QPoint fitTo(const QRegion& painted);
     void mapAndRaise();
+    // Puts the painted part on the layer surface, or takes it off.
+    void presentOnLayer(const QRegion& painted);
     void schedulePresent();
     void present();
     void boundsChangedByWindow();
 
     std::unique_ptr<OverlayWidget> widget_;
+    // Where the compositor offers one (Wayland): the surface the content
+    // goes to instead of the widget.
+    std::unique_ptr<LayerShellSurface> layer_;
     std::shared_ptr<CGDrawingTarget> target_;
     std::shared_ptr<CGContextMBS> context_;
     // What the window paints when it differs from the content (X11 without

@@ -53,28 +53,38 @@ private Q_SLOTS:
         QCOMPARE(fake.dialogs.messages.size(), 1);
     }
 
-    // Both notices point to the Keyboard Shortcuts window and name the
-    // actions to bind, and the native one says what fails.
+    // Every notice points to the Keyboard Shortcuts window and names the
+    // actions to bind; the native one promises cards above all windows only
+    // where they are on the compositor's overlay layer.
     void noticesNameTheActions() {
-        for (const QString& text : {waylandNoticeText(), nativeWaylandNoticeText()}) {
+        for (const QString& text :
+             {waylandNoticeText(), nativeWaylandNoticeText(true), nativeWaylandNoticeText(false)}) {
             for (const char* action :
                  {"Recallo Help > Keyboard Shortcuts…", "recallo --next", "recallo --show-answer",
                   "recallo --incorrect", "recallo --pause", "shortcut settings"})
                 QVERIFY2(text.contains(QString::fromUtf8(action)), action);
         }
         QVERIFY(!waylandNoticeText().contains(QStringLiteral("X server")));
-        QVERIFY(nativeWaylandNoticeText().contains(QStringLiteral("stay above")));
+        QVERIFY(nativeWaylandNoticeText(false).contains(QStringLiteral("may not stay above")));
+        QVERIFY(nativeWaylandNoticeText(false).contains(QStringLiteral("keyboard focus")));
+        QVERIFY(!nativeWaylandNoticeText(true).contains(QStringLiteral("stay above")));
     }
 
     // Without XWayland one notice, the native one, at every start; the
     // XWayland one is not added to it.
+    void nativeStartIsToldEachTime_data() {
+        QTest::addColumn<bool>("cardsOnLayer");
+        QTest::newRow("layer shell (sway, KWin)") << true;
+        QTest::newRow("no layer shell (mutter)") << false;
+    }
     void nativeStartIsToldEachTime() {
+        QFETCH(bool, cardsOnLayer);
         FakePlatform fake;
         const QProcessEnvironment wayland = session(QStringLiteral("wayland-0"), QStringLiteral("wayland"));
-        tellAboutWaylandOnce(wayland, QStringLiteral("wayland"));
-        QCOMPARE(fake.dialogs.messages, QStringList{nativeWaylandNoticeText()});
-        tellAboutWaylandOnce(wayland, QStringLiteral("wayland-egl"));
-        QCOMPARE(fake.dialogs.messages, QStringList(2, nativeWaylandNoticeText()));
+        tellAboutWaylandOnce(wayland, QStringLiteral("wayland"), cardsOnLayer);
+        QCOMPARE(fake.dialogs.messages, QStringList{nativeWaylandNoticeText(cardsOnLayer)});
+        tellAboutWaylandOnce(wayland, QStringLiteral("wayland-egl"), cardsOnLayer);
+        QCOMPARE(fake.dialogs.messages, QStringList(2, nativeWaylandNoticeText(cardsOnLayer)));
         QVERIFY(!QFile::exists(QDir(fake.folders.prefs).filePath(QStringLiteral("wayland-notice-shown"))));
     }
 

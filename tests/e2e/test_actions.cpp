@@ -12,44 +12,9 @@ class ActionsTest : public QObject {
 
     ProgramOnScreen app;
 
-    // Control Panel controls, in its content's coordinates.
-    const QRect PauseContinueRect{110, 48, 95, 30};
-    const QRect AnswerRect{10, 116, 311, 30};
-    const QRect ScoreFieldsRect{95, 218, 225, 54};
-
-    // Runs `recallo --<action>` with the program's home and no display;
-    // its exit code, and what it wrote on stderr in `said`.
-    int act(const QString& action, QString* said = nullptr) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", app.home.path());
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        QProcess launch;
-        launch.setProcessEnvironment(env);
-        launch.start(QStringLiteral(RECALLO_BINARY), {"--" + action});
-        if (!launch.waitForFinished(30000) || launch.exitStatus() != QProcess::NormalExit)
-            return -1;
-        if (said)
-            *said = QString::fromUtf8(launch.readAllStandardError());
-        return launch.exitCode();
-    }
+    int act(const QString& action, QString* said = nullptr) { return app.act(action, said); }
 
     QImage grab(const QRect& rect) { return app.grab(rect); }
-
-    // Repeats `action` until `done` holds: a button may still be disabled
-    // from the press before (Next for part of the on-screen time).
-    bool actUntil(const QString& action, const std::function<bool()>& done) {
-        return QTest::qWaitFor(
-            [&] {
-                if (act(action) != 0)
-                    return false;
-                return QTest::qWaitFor(done, 1500);
-            },
-            15000);
-    }
 
 private Q_SLOTS:
     void cleanup() {
@@ -77,26 +42,26 @@ private Q_SLOTS:
         QImage card;
         QVERIFY2(QTest::qWaitFor([&] { return yellowPixels(card = cardBand()) > 100; }, 10000),
                  "--start showed no card");
-        QVERIFY(actUntil("next", [&] {
+        QVERIFY(app.actUntil("next", [&] {
             const QImage now = cardBand();
             return now != card && yellowPixels(now) > 100;
         }));
 
         // The answer shows for a second.
-        const QImage noAnswer = grab(AnswerRect);
+        const QImage noAnswer = grab(panelControl::Answer);
         QCOMPARE(act("show-answer"), 0);
-        QVERIFY2(QTest::qWaitFor([&] { return grab(AnswerRect) != noAnswer; }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return grab(panelControl::Answer) != noAnswer; }, 3000),
                  "--show-answer showed nothing");
 
-        const QImage scoreBefore = grab(ScoreFieldsRect);
+        const QImage scoreBefore = grab(panelControl::ScoreFields);
         QCOMPARE(act("incorrect"), 0);
-        QVERIFY2(QTest::qWaitFor([&] { return grab(ScoreFieldsRect) != scoreBefore; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return grab(panelControl::ScoreFields) != scoreBefore; }, 5000),
                  "--incorrect did not count");
 
         // Pause and continue are for automatic runs.
-        const QImage pause = grab(PauseContinueRect);
+        const QImage pause = grab(panelControl::PauseContinue);
         QCOMPARE(act("pause"), 0);
-        QVERIFY(staysTrue([&] { return grab(PauseContinueRect) == pause; }, 700));
+        QVERIFY(staysTrue([&] { return grab(panelControl::PauseContinue) == pause; }, 700));
 
         QCOMPARE(act("stop"), 0);
         QVERIFY2(QTest::qWaitFor(noCard, 5000), "--stop left the card on the screen");

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "support/NestedWayland.h"
 #include "support/XTools.h"
 
 QRect panelContent(const QString& panel) {
@@ -21,6 +22,8 @@ QImage grabControl(const QString& panel, const QRect& controlRect) {
 
 void clickControl(const QString& panel, const QRect& controlRect) {
     const QPoint p = controlRect.translated(panelContent(panel).topLeft()).center();
+    if (!nestedWayland::compositor().isEmpty())
+        return nestedWayland::clickAt(p);
     // (--sync would wait for ever when the pointer is already there)
     runTool("xdotool",
             {"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.1", "click", "1"});
@@ -105,4 +108,32 @@ QImage ProgramOnScreen::steadyLook(const QRect& rect, int ms) const {
         }
     }
     return look;
+}
+
+int ProgramOnScreen::act(const QString& action, QString* said) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_CONFIG_HOME");
+    env.remove("XDG_DATA_HOME");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    QProcess launch;
+    launch.setProcessEnvironment(env);
+    launch.start(QStringLiteral(RECALLO_BINARY), {"--" + action});
+    if (!launch.waitForFinished(30000) || launch.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (said)
+        *said = QString::fromUtf8(launch.readAllStandardError());
+    return launch.exitCode();
+}
+
+bool ProgramOnScreen::actUntil(const QString& action, const std::function<bool()>& done) const {
+    return QTest::qWaitFor(
+        [&] {
+            if (act(action) != 0)
+                return false;
+            return QTest::qWaitFor(done, 1500);
+        },
+        15000);
 }

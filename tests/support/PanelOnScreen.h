@@ -9,10 +9,18 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // The Control Panel's content, as designed.
 inline constexpr int PanelWidth = 331;
 inline constexpr int PanelHeight = 311;
+
+// Controls of the Control Panel, in its content's coordinates.
+namespace panelControl {
+inline constexpr QRect PauseContinue{110, 48, 95, 30};
+inline constexpr QRect Answer{10, 116, 311, 30};
+inline constexpr QRect ScoreFields{95, 218, 225, 54};
+}  // namespace panelControl
 
 // The content of the Control Panel window `panel` on the screen: below the
 // menu bar, centred when the bar makes the window wider.
@@ -55,6 +63,13 @@ struct ProgramOnScreen {
     bool settle();
     QImage grab(const QRect& controlRect) const { return grabControl(panel, controlRect); }
     void click(const QRect& controlRect) const { clickControl(panel, controlRect); }
+    // Runs `recallo --<action>` as a desktop shortcut does, with this
+    // program's home and no display; its exit code (-1 when it did not
+    // end), and what it wrote on stderr in `said`.
+    int act(const QString& action, QString* said = nullptr) const;
+    // Repeats `action` until `done` holds: a button may still be disabled
+    // from the press before (Next for part of the on-screen time).
+    bool actUntil(const QString& action, const std::function<bool()>& done) const;
     // The look of the control at `rect` once it has stayed the same for
     // `ms` (longer than a button stays disabled after a key press).
     QImage steadyLook(const QRect& rect, int ms = 700) const;

@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include "support/NestedWayland.h"
+
 QString runTool(const QString& program, const QStringList& args, int timeoutMs) {
     QProcess p;
     p.start(program, args);
@@ -41,6 +43,9 @@ QString waitForWindow(const QString& name, int timeoutMs) {
 QString focusedWindow() { return runTool("xdotool", {"getwindowfocus"}); }
 
 QImage grabScreen() {
+    // XWayland's root window holds no picture of the screen.
+    if (!nestedWayland::compositor().isEmpty())
+        return nestedWayland::grabScreen();
     QTemporaryFile file("XXXXXX.png");
     file.open();
     runTool("import", {"-window", "root", file.fileName()});
@@ -112,6 +117,8 @@ bool giveFocus(const QString& windowId, int timeoutMs) {
 }
 
 void clickAt(QPoint at) {
+    if (!nestedWayland::compositor().isEmpty())
+        return nestedWayland::clickAt(at);
     runTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 

@@ -26,7 +26,7 @@ QString waitForWindow(const QString& name, int timeoutMs = 15000);
 // The window that has the keyboard focus (xdotool getwindowfocus).
 QString focusedWindow();
 
-// A screenshot of the whole screen.
+// A screenshot of the whole screen (the compositor's, when nested in one).
 QImage grabScreen();
 
 // Starts another X client with a window of its own (xmessage) titled `title`,
@@ -53,7 +53,8 @@ bool testDesktopHasCompositor();
 // manager where there is one, directly otherwise. True once it has it.
 bool giveFocus(const QString& windowId, int timeoutMs = 10000);
 
-// Moves the pointer to `at` and clicks the first button there.
+// Moves the pointer to `at` and clicks the first button there (the outer
+// server's pointer, when nested in a Wayland compositor).
 void clickAt(QPoint at);
 
 // True when the window bypasses the window manager (override-redirect).
