@@ -81,7 +81,9 @@ private Q_SLOTS:
         QVERIFY2(staysTrue([&] { return native->hasFocus(); }, 500), "the native window lost the focus");
         QCOMPARE(native->count("focus out"), 0);
 
-        // Cards are no windows of the desktop's: nothing tiled, nothing in a list.
+        // Cards are no windows of the desktop's: nothing tiled, nothing in a
+        // window list.
+        QCOMPARE(managedWindowTitles(), QStringList{"Recallo"});
         if (nestedWayland::compositor() == QLatin1String("sway"))
             QCOMPARE(nestedWayland::swayWindows().join(" | "),
                      QStringLiteral("Native test window | Recallo"));
