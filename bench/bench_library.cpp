@@ -349,18 +349,22 @@ BENCHMARK(LongestGuiPauseImportAndClick)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// A card memory of `rows` text cards, each answered once three days ago.
+CardMemory rememberedCards(int rows) {
+    CardMemory memory;
+    const QDateTime seen = QDateTime::currentDateTime().addDays(-3);
+    for (int i = 0; i < rows; ++i)
+        memory.answered(CardKind::Text, QStringLiteral("Karte %1 café").arg(i), i % 5 != 0, seen);
+    return memory;
+}
+
 // The longest pause of the GUI thread while start-up reads a card memory
 // of `rows` cards (and the history) on its worker thread, until the memory
 // is the program's.
 void LongestGuiPauseReadingCardMemory(benchmark::State& state) {
     const int rows = int(state.range(0));
-    CardMemory memory;
-    const QDateTime seen = QDateTime::currentDateTime().addDays(-3);
-    for (int i = 0; i < rows; ++i)
-        memory.answered(CardKind::Text, QStringLiteral("Karte %1 café").arg(i), i % 5 != 0, seen);
     const QString path = cardMemoryFilePath();
-    writeFile(path, memory.fileBytes());
-    memory = {};
+    writeFile(path, rememberedCards(rows).fileBytes());
     double longestMs = 0;
     double longestCpuMs = 0;
     double loadMs = 0;
@@ -393,10 +397,7 @@ BENCHMARK(LongestGuiPauseReadingCardMemory)
 // The card memory's file text, made on the GUI thread when a run ends.
 void CardMemoryFileBytes(benchmark::State& state) {
     const int rows = int(state.range(0));
-    CardMemory memory;
-    const QDateTime seen = QDateTime::currentDateTime().addDays(-3);
-    for (int i = 0; i < rows; ++i)
-        memory.answered(CardKind::Text, QStringLiteral("Karte %1 café").arg(i), i % 5 != 0, seen);
+    const CardMemory memory = rememberedCards(rows);
     for (auto _ : state)
         benchmark::DoNotOptimize(memory.fileBytes());
 }

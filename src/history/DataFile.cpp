@@ -33,8 +33,16 @@ DataText decodeDataText(QByteArrayView bytes, const std::atomic<bool>* cancel) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     // Almost always the whole file is good: one pass.
     data.text = utf8.decode(bytes);
-    if (!utf8.hasError())
+    if (!utf8.hasError()) {
+        // Every line ends in "\n", as on the slow path below.
+        if (data.text.contains(u'\r')) {
+            data.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            data.text.replace(u'\r', u'\n');
+        }
+        if (!data.text.isEmpty() && !data.text.endsWith(u'\n'))
+            data.text += u'\n';
         return data;
+    }
     data.text.clear();
     data.text.reserve(bytes.size());
     const qsizetype n = bytes.size();

@@ -1,5 +1,6 @@
 #include "support/NestedWayland.h"
 
+#include "support/PanelOnScreen.h"
 #include "support/XTools.h"
 
 #include <QDir>
@@ -104,6 +105,24 @@ QStringList swayWindows() {
     walk(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
     titles.sort();
     return titles;
+}
+
+QString startManualRunOnXWayland(ProgramOnScreen& app) {
+    if (!writeLines(app.home.filePath(".config/recallo/wayland-notice-shown"), {}))
+        return QStringLiteral("the Wayland notice could not be marked as seen");
+    // Long on-screen times: a slow screenshot cannot miss a card.
+    if (!app.start(panelPrefs({{"Window1Position", "920,10"},
+                               {"OnscreenTime", "60000"},
+                               {"PeriodBetweenFlashes", "120000"},
+                               {"AutoManualMode", "Manual"}}),
+                   {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}, QProcess::ForwardedErrorChannel,
+                   sessionEnvironment()))
+        return QStringLiteral("the Control Panel did not appear on XWayland");
+    if (!moveXWindow(app.panel, {920, 10}))
+        return QStringLiteral("the panel did not move to the right");
+    if (!app.settle())
+        return QStringLiteral("the panel did not settle");
+    return {};
 }
 
 }  // namespace nestedWayland

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class ProgramOnScreen;
+
 namespace nestedWayland {
 
 // sway, kwin or mutter; empty outside nested-wayland.
@@ -43,6 +45,12 @@ bool moveXWindow(const QString& windowId, QPoint to);
 // The titles of the windows sway manages, tiled or floating (X11 and
 // native alike), sorted.
 QStringList swayWindows();
+
+// Starts `app` on XWayland in a manual run of three cards shown for a
+// minute, its Wayland notice seen before, and moves the Control Panel to
+// the right (sway and mutter place it themselves), as a user would drag it,
+// leaving the left to a native window. Empty when done; else what failed.
+QString startManualRunOnXWayland(ProgramOnScreen& app);
 
 }  // namespace nestedWayland
 

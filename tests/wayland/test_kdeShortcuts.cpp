@@ -67,15 +67,8 @@ private Q_SLOTS:
 
     void init() {
         app = std::make_unique<ProgramOnScreen>();
-        QVERIFY(writeLines(app->home.filePath(".config/recallo/wayland-notice-shown"), {}));
-        QVERIFY2(app->start(panelPrefs({{"OnscreenTime", "60000"},
-                                        {"PeriodBetweenFlashes", "120000"},
-                                        {"AutoManualMode", "Manual"}}),
-                            {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}, QProcess::ForwardedErrorChannel,
-                            nestedWayland::sessionEnvironment()),
-                 "the Control Panel did not appear on XWayland");
-        QVERIFY2(nestedWayland::moveXWindow(app->panel, {920, 10}), "the panel did not move to the right");
-        QVERIFY(app->settle());
+        const QString failed = nestedWayland::startManualRunOnXWayland(*app);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY2(QTest::qWaitFor(componentActive, 15000), "the program registered no shortcut with KDE");
         native = std::make_unique<NativeWindow>();
         QVERIFY2(native->start(QSize(880, 760)), "the native window did not show with the focus");

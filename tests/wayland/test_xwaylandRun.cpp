@@ -28,20 +28,8 @@ private Q_SLOTS:
     void init() {
         SKIP_UNLESS_NESTED_WAYLAND();
         app = std::make_unique<ProgramOnScreen>();
-        // The notice about Wayland was seen before (the startup tests see it).
-        QVERIFY(writeLines(app->home.filePath(".config/recallo/wayland-notice-shown"), {}));
-        // Long on-screen times: a slow screenshot cannot miss a card.
-        QVERIFY2(app->start(panelPrefs({{"Window1Position", "920,10"},
-                                        {"OnscreenTime", "60000"},
-                                        {"PeriodBetweenFlashes", "120000"},
-                                        {"AutoManualMode", "Manual"}}),
-                            {"Hello\tworld", "Yellow\tsun", "Big\tsmall"}, QProcess::ForwardedErrorChannel,
-                            nestedWayland::sessionEnvironment()),
-                 "the Control Panel did not appear on XWayland");
-        // sway and mutter place the panel themselves: to the right, as a
-        // user would drag it, leaving the left to the native window.
-        QVERIFY2(nestedWayland::moveXWindow(app->panel, {920, 10}), "the panel did not move to the right");
-        QVERIFY(app->settle());
+        const QString failed = nestedWayland::startManualRunOnXWayland(*app);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // Opened after the panel, so the compositor gives it the focus, and
         // places it beside the panel (sway tiles it below), under the cards.
         native = std::make_unique<NativeWindow>();
