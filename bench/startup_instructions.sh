@@ -2,13 +2,9 @@
 # Instructions executed from start to the first painted window, by
 # callgrind: the program against the text floor (bench/text_window.cpp),
 # alternating, each with a fresh HOME and no session bus on a private
-# Xvfb. Two counts each:
-# - to the first paint: the program makes its hidden windows (the Setup
-#   window first) right after the Control Panel's first paint, so its count
-#   is dumped as the Setup window's constructor is entered; the floor does
-#   nothing after its first paint, so its count is the one below;
-# - to idle: until the window is mapped and the process has used no CPU
-#   for four seconds, all that start-up does, the hidden windows included.
+# Xvfb. The count is dumped once the window is mapped and the program has
+# used no CPU for four seconds (its first paint done), so it holds the start
+# and nothing after it.
 #
 #   [KEEP_DUMP=FILE] bench/startup_instructions.sh [-b BUILD_DIR] [-n RUNS] [-r PROGRAM]
 set -euo pipefail
@@ -41,8 +37,7 @@ count() {  # name title program
   chmod 700 "$home/run"
   env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
       XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb \
-      valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" --dump-before='Window2::Window2*' \
-      "$binary" >/dev/null 2>&1 &
+      valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$binary" >/dev/null 2>&1 &
   local pid=$!
   xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
   # Then until it has painted and sits idle: no CPU for four seconds.
@@ -56,18 +51,13 @@ count() {  # name title program
   done
   callgrind_control -d "$pid" >/dev/null
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  # The first dump ends at the first paint, the dumps together at idle.
-  local dumps; dumps=$(ls -v "$work/$name.$pid".* 2>/dev/null)
-  local first; first=$(echo "$dumps" | head -n1)
-  local painted; painted=$(awk '/^summary:|^totals:/ {print $2; exit}' "$first")
-  local total=0 dump
-  for dump in $dumps; do
-    total=$((total + $(awk '/^summary:|^totals:/ {print $2; exit}' "$dump")))
-  done
-  echo "$name $painted $total" | tee -a "$work/results"
+  # The first dump is the one taken at the map.
+  local first; first=$(ls "$work/$name.$pid".* 2>/dev/null | sort | head -n1)
+  local total; total=$(awk '/^summary:|^totals:/ {print $2; exit}' "$first")
+  echo "$name $total" | tee -a "$work/results"
   if [ "$name" = recallo ]; then
     cp "$first" "$work/recallo.last"
-    # KEEP_DUMP=FILE keeps the program's dump to its first paint for callgrind_annotate.
+    # KEEP_DUMP=FILE keeps the program's dump for callgrind_annotate.
     if [ -n "${KEEP_DUMP:-}" ]; then cp "$first" "$KEEP_DUMP"; fi
   fi
   rm -f "$work/$name.$pid"* ; rm -rf "$home"
@@ -83,12 +73,10 @@ python3 - "$work/results" <<'PY'
 import sys, statistics
 rows = {}
 for line in open(sys.argv[1]):
-    name, painted, idle = line.split()
-    rows.setdefault(name, []).append((int(painted), int(idle)))
-for i, what in enumerate(["to the first paint", "to idle (the hidden windows too)"]):
-    t = statistics.median(v[i] for v in rows["text"])
-    r = statistics.median(v[i] for v in rows["recallo"])
-    print(f"instructions {what}: text floor {t/1e6:.1f} M, recallo {r/1e6:.1f} M, ratio {r/t:.2f}")
+    name, value = line.split()
+    rows.setdefault(name, []).append(int(value))
+t, r = statistics.median(rows["text"]), statistics.median(rows["recallo"])
+print(f"instructions to the first painted window: text floor {t/1e6:.1f} M, recallo {r/1e6:.1f} M, ratio {r/t:.2f}")
 PY
 # What the single-instance socket and the D-Bus watches cost in the start
 # (inclusive instructions; D-Bus is absent here, as in the timed benchmark).

@@ -37,46 +37,27 @@
 
 namespace {
 // Runs `then` once, after `window` has painted for the first time: what the
-// window does not need to appear waits until it has. A key or mouse button
-// pressed before then first finishes start-up's waiting step, so the press
-// meets the program as start-up leaves it.
+// window does not need to appear waits until it has.
 class AfterFirstPaint final : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, std::function<void()> then)
-        : QObject(&window), window_(&window), then_(std::move(then)) {
-        qApp->installEventFilter(this);
+    AfterFirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
     }
-    ~AfterFirstPaint() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::Paint:
-                if (watched == window_ && !painted_) {
-                    painted_ = true;
-                    QTimer::singleShot(0, this, [this] {
-                        std::exchange(then_, nullptr)();
-                        deleteLater();
-                    });
-                }
-                break;
-            case QEvent::KeyPress:
-            case QEvent::ShortcutOverride:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-                finishStartup();
-                break;
-            default:
-                break;
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                std::exchange(then_, nullptr)();
+                deleteLater();
+            });
         }
         return false;
     }
 
 private:
-    QWidget* window_;
     std::function<void()> then_;
-    bool painted_ = false;
 };
 }  // namespace
 
@@ -146,38 +127,6 @@ void App::Event_Open() {
     Module1.myEasyOverlay = new MyOverlay;
     Module1.R = Random();
 
-    // The Control Panel first; the windows that start hidden are made once
-    // it has painted, or sooner when something needs them.
-    Window1& panel = implicitInstance<Window1>();
-    Module1.Scale = int(double(Module1.UserScreenWidth) / 340);
-    Module1.w->Hide();
-
-    Module1.myEasyOverlay->Init(Module1.UserScreenLeft, Module1.UserScreenTop, Module1.UserScreenWidth,
-                                Module1.UserScreenHeight, nullptr);
-    Module1.myEasyOverlay->Moveable = false;
-    Module1.myEasyOverlay->IgnoreClicks(false);
-    Module1.myEasyOverlay->Transparency(255);
-
-    if (!panel.findChild<RunWaitsForUser*>()) {
-        new RunWaitsForUser(panel);
-        new RunTray(panel);
-    }
-    deferStartupStep([this] { openHiddenWindows(); });
-    panel.showCardsInPlay();
-    panel.Show();
-    new AfterFirstPaint(panel, [this] { afterFirstPaint(); });
-    // The panel may stand on another screen than the main one.
-    followCardScreen(&panel);
-    startDesktopShortcuts([this](PanelAction action) { panelAction(action); });
-}
-
-void App::afterFirstPaint() {
-    finishStartup();
-    if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
-}
-
-void App::openHiddenWindows() {
     Window2& setup = implicitInstance<Window2>();
     setup.Top(-1000);
     setup.Visible(false);
@@ -205,18 +154,34 @@ void App::openHiddenWindows() {
     }
     phrases.Top(47);
     phrases.Left(340);
-    // The panel takes its final size at once (the sample hint may have come),
-    // still wholly on a screen.
-    if (panel.layout())
-        panel.layout()->activate();
-    panel.keepOnScreen();
 
+    Module1.Scale = int(double(Module1.UserScreenWidth) / 340);
+    Module1.w->Hide();
+
+    Module1.myEasyOverlay->Init(Module1.UserScreenLeft, Module1.UserScreenTop, Module1.UserScreenWidth,
+                                Module1.UserScreenHeight, nullptr);
+    Module1.myEasyOverlay->Moveable = false;
+    Module1.myEasyOverlay->IgnoreClicks(false);
+    Module1.myEasyOverlay->Transparency(255);
+
+    if (!panel.findChild<RunWaitsForUser*>()) {
+        new RunWaitsForUser(panel);
+        new RunTray(panel);
+    }
+    panel.Show();
+    new AfterFirstPaint(panel, [] {
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
+    });
+    // The panel may stand on another screen than the main one.
+    followCardScreen(&panel);
     if (tableAskedFor)
         phrases.Show();
     tellAboutRecoveredPhrases();
     // The data files are read once the Control Panel is up; what went wrong
     // with them is told when they are read.
     QTimer::singleShot(0, this, [] { studyLog().startLoading(); });
+    startDesktopShortcuts([this](PanelAction action) { panelAction(action); });
     tellAboutWaylandOnce();
 }
 
@@ -254,9 +219,6 @@ void App::panelAction(PanelAction action) {
         raiseControlPanel();
         return;
     }
-    // Before start-up is done the buttons may not be as it leaves them yet.
-    if (!quitState.underWay)
-        finishStartup();
     Window1* panel = existingInstance<Window1>();
     if (panel && !quitState.underWay)
         panel->panelAction(action);
@@ -317,8 +279,6 @@ void App::quitApplication(QuitBy by) {
     if (quitState.underWay)
         return;  // the quit under way goes on, and asks nothing more
     quitState.underWay = true;
-    // Windows start-up has not made yet hold nothing to save.
-    dropStartupStep();
     saveUserData();
     // Not quit(): that closes the windows, and a window may refuse.
     if (QThread::currentThread()->loopLevel() > 0)
@@ -375,7 +335,6 @@ void App::finish() {
     if (quitState.underWay)
         return;
     quitState.underWay = true;
-    dropStartupStep();
     stopAsking();
     saveUserData();
 }

@@ -66,10 +66,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Start-up's steps after the Control Panel's first paint.
-    void afterFirstPaint();
-    // The Setup and Phrase Maintenance windows, hidden, and the flash list.
-    void openHiddenWindows();
     // Quits on SIGTERM, SIGINT and SIGHUP, from the event loop; a second
     // SIGTERM or SIGINT ends the program at once.
     void watchTerminationSignals();

@@ -20,7 +20,6 @@
 #include "update/updateWindow.h"
 
 void resetProgramState() {
-    dropStartupStep();
     Module1 = {};
     prefModule = {};
     App().quitState = {};
@@ -30,7 +29,6 @@ void resetProgramState() {
 }
 
 void discardProgramWindows() {
-    dropStartupStep();
     discardInstance<updateWindow>();
     discardInstance<selfTest>();
     discardInstance<AboutBox>();

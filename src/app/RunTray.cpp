@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "app/App.h"
-#include "core/ImplicitInstance.h"
 #include "platform/Platform.h"
 #include "prefs/prefModule.h"
 
@@ -93,18 +92,9 @@ void RunTray::refresh() {
         return;
     Window1* panel = &panel_;
     tray->setItems({
-        // Start-up done first: the buttons are then as it leaves them (a
-        // phrase file still loading holds Start back).
-        {shownCaption(panel->MyRun), panel->MyRun->isEnabled(),
-         [panel] {
-             finishStartup();
-             panel->MyRun->click();
-         }},
+        {shownCaption(panel->MyRun), panel->MyRun->isEnabled(), [panel] { panel->MyRun->click(); }},
         {shownCaption(panel->PauseContinue), panel->PauseContinue->isEnabled(),
-         [panel] {
-             finishStartup();
-             panel->PauseContinue->click();
-         }},
+         [panel] { panel->PauseContinue->click(); }},
         {QString(), false, {}},
         {tr("Show Control Panel"), true, [] { App().raiseControlPanel(); }},
         {tr("Quit"), true, [] { App().quitApplication(); }},

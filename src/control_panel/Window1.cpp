@@ -7,7 +7,6 @@
 #include <random>
 
 #include "core/AppCommands.h"
-#include "core/FlashTimes.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
 #include "help/MenuBars.h"
@@ -236,11 +235,7 @@ void Window1::Manual_Open() {
         Manual->setChecked(false);
 }
 
-// The on-screen time as the Setup window will show it, which the panel does
-// not wait for: it may be made after the panel.
-void Window1::NextFlash_Open() {
-    Timer4->setPeriod(std::clamp(Module1.OnscreenTime, OnscreenTimeMin, OnscreenTimeMax) / 2);
-}
+void Window1::NextFlash_Open() { Timer4->setPeriod(flashScheduler().onscreenTime() / 2); }
 
 void Window1::KeepScore_Open() { KeepScore->setChecked(prefModule.MyKeepScore); }
 
@@ -256,10 +251,7 @@ void Window1::showCardsInPlay() {
     const bool pictures = Module1.PictureTextMode == CardKind::Picture;
     const int count = pictures ? Module1.NumPictures : Phrases->ListCount();
     const QString number = QLocale().toString(count);
-    // The flash list is filled right after start-up's first paint: no count before.
-    if (!pictures && startupStepWaiting())
-        CardCount->clear();
-    else if (pictures)
+    if (pictures)
         CardCount->setText(count == 1 ? tr("1 picture") : tr("%1 pictures").arg(number));
     else
         CardCount->setText(count == 1 ? tr("1 card") : tr("%1 cards").arg(number));

@@ -99,8 +99,6 @@ class QuitTest : public QObject {
             meanwhile();
         fake->dialogs.messages.clear();
         App().Event_Open();
-        // What start-up tells comes with the windows made after the first paint.
-        finishStartup();
     }
 
 private Q_SLOTS:

@@ -8,7 +8,6 @@
 #include "control_panel/Window1.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
-#include "core/PanelAction.h"
 #include "library/Maintenance.h"
 #include "overlay/MyOverlay.h"
 #include "overlay/MyOverlayWindowMBS.h"
@@ -27,7 +26,6 @@ class StartupTest : public QObject {
     std::unique_ptr<FreshProgram> fake;
 
 private Q_SLOTS:
-    void initTestCase() { App().registerMenuHandlers(); }
     void init() { fake = std::make_unique<FreshProgram>(); }
     void cleanup() { fake.reset(); }
 
@@ -80,128 +78,6 @@ private Q_SLOTS:
         QVERIFY(watch.paints > 0);
         QVERIFY(!watch.iconAtFirstPaint);
         QVERIFY(!implicitInstance<Window1>().windowIcon().isNull());
-    }
-
-    // The Setup and Phrase Maintenance windows start hidden: they are made
-    // after the Control Panel's first paint, with nothing asked of them, and
-    // then stand as start-up always left them.
-    void hiddenWindowsAreMadeAfterTheFirstPaint() {
-        struct FirstPaint : QObject {
-            int paints = 0;
-            bool hiddenWindowsThere = true;
-            QString countAtFirstPaint = "?";
-            bool eventFilter(QObject* watched, QEvent* event) override {
-                auto* panel = qobject_cast<Window1*>(watched);
-                if (event->type() == QEvent::Paint && panel && paints++ == 0) {
-                    hiddenWindowsThere = existingInstance<Window2>() || existingInstance<Maintenance>();
-                    countAtFirstPaint = panel->CardCount->text();
-                }
-                return false;
-            }
-        } watch;
-        qApp->installEventFilter(&watch);
-        App().Event_Open();
-        QVERIFY(!existingInstance<Window2>());
-        QVERIFY(!existingInstance<Maintenance>());
-        QTRY_VERIFY(existingInstance<Maintenance>());
-        qApp->removeEventFilter(&watch);
-        QVERIFY(watch.paints > 0);
-        QVERIFY(!watch.hiddenWindowsThere);
-        // No count of cards before the flash list is filled ("0 cards" would be wrong).
-        QCOMPARE(watch.countAtFirstPaint, QString());
-
-        Window2* setup = existingInstance<Window2>();
-        QVERIFY(setup && !setup->isVisible());
-        QCOMPARE(setup->Top(), -1000);
-        QCOMPARE(setup->FlashTimer->mode(), Timer::ModeOff);
-        Maintenance* table = existingInstance<Maintenance>();
-        QVERIFY(!table->isVisible());
-        QCOMPARE(table->Top(), 47);
-        QCOMPARE(table->Left(), 340);
-        Window1& panel = *existingInstance<Window1>();
-        QCOMPARE(panel.Phrases->ListCount(), table->Wordwell->ListCount());
-        QVERIFY(panel.Phrases->ListCount() > 0);
-        QVERIFY(panel.SampleHint->isVisible());
-        QCOMPARE(panel.CardCount->text(), QString("%1 cards").arg(panel.Phrases->ListCount()));
-        QCOMPARE(panel.Timer4->period(), setup->onscreenTime());
-    }
-
-    // What reaches the program before the hidden windows are made finds
-    // them made as start-up makes them: a later launch's command, a menu
-    // item, a click, a tray item. None of it may take the flash list for
-    // empty (Start would say there are no phrases) or make a window out of
-    // start-up's order.
-    void commandsBeforeTheHiddenWindowsFindThemMade_data() {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("run");
-        QTest::addColumn<bool>("phrasesShown");
-        QTest::newRow("recallo --start") << "--start" << true << false;
-        QTest::newRow("recallo --next") << "--next" << false << false;
-        QTest::newRow("click on Start") << "click Start" << true << false;
-        QTest::newRow("Space on Start") << "Space on Start" << true << false;
-        QTest::newRow("tray: Start") << "tray Start" << true << false;
-        QTest::newRow("Phrases > Show Phrases") << "PhrasesShow" << false << true;
-    }
-    void commandsBeforeTheHiddenWindowsFindThemMade() {
-        QFETCH(QString, command);
-        QFETCH(bool, run);
-        QFETCH(bool, phrasesShown);
-        App().Event_Open();
-        Window1& panel = *existingInstance<Window1>();
-        QVERIFY(!existingInstance<Window2>());
-        if (command == "--start")
-            App().panelAction(PanelAction::Start);
-        else if (command == "--next")
-            App().panelAction(PanelAction::Next);
-        else if (command == "click Start")
-            QTest::mouseClick(panel.MyRun, Qt::LeftButton);
-        else if (command == "Space on Start")
-            QTest::keyClick(panel.MyRun, Qt::Key_Space);
-        else if (command == "tray Start")
-            QVERIFY(fake->tray.choose("Start"));
-        else
-            App().menuCommand(command);
-        QVERIFY(existingInstance<Window2>());
-        QVERIFY(existingInstance<Maintenance>());
-        QCOMPARE(fake->dialogs.messages, QStringList());
-        QCOMPARE(panel.runInProgress(), run);
-        QCOMPARE(panel.Phrases->ListCount(), existingInstance<Maintenance>()->Wordwell->ListCount());
-        QCOMPARE(existingInstance<Maintenance>()->isVisible(), phrasesShown);
-        if (!phrasesShown)
-            QCOMPARE(existingInstance<Maintenance>()->Top(), 47);
-        QVERIFY(!existingInstance<Window2>()->isVisible());
-    }
-
-    // A large phrase file: Start asked for before the hidden windows are
-    // made waits for the rows as it always did, and says nothing.
-    void startBeforeTheHiddenWindowsWaitsForALoadingTable() {
-        QDir().mkpath(fake->folders.prefs);
-        QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", manyPhrases(50'000)));
-        App().Event_Open();
-        App().panelAction(PanelAction::Start);
-        Window1& panel = *existingInstance<Window1>();
-        QVERIFY(!panel.runInProgress());
-        QVERIFY(!panel.MyRun->isEnabled());
-        QVERIFY(fake->dialogs.messages.isEmpty());
-    }
-
-    // Quitting before the hidden windows are made saves the settings and
-    // makes no window; the phrase file stays as it was.
-    void quitBeforeTheHiddenWindowsMakesNone() {
-        QDir().mkpath(fake->folders.prefs);
-        const QString path = fake->folders.prefs + "/recallophrases.txt";
-        QVERIFY(writeTextFile(path, "Hund\tdog\n"));
-        App().Event_Open();
-        App().quitApplication();
-        QCoreApplication::processEvents();
-        QVERIFY(!existingInstance<Window2>());
-        QVERIFY(!existingInstance<Maintenance>());
-        QVERIFY(QFile::exists(preferencesFilePath()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Hund\tdog\n"));
-        QVERIFY(fake->dialogs.messages.isEmpty());
-        App().quitState = {};
     }
 
     // A second launch hands over to this copy: its Control Panel comes back
@@ -263,8 +139,7 @@ private Q_SLOTS:
         QDir().mkpath(fake->folders.prefs);
         QVERIFY(writeTextFile(fake->folders.prefs + "/recallophrases.txt", QByteArray()));
         App().Event_Open();
-        // Told once the Control Panel is up, with nothing asked of it.
-        QTRY_COMPARE(
+        QCOMPARE(
             fake->dialogs.messages,
             QStringList{"There are no phrases loaded.  I will open the Phrase Maintenance window so that "
                         "you can add phrases."});

@@ -27,8 +27,6 @@ struct RunFixture {
         Module1 = {};
         prefModule = {};
         App().Event_Open();
-        // The windows made after the first paint, made now.
-        finishStartup();
     }
 
     // Quits (writing the preferences) and starts again with the same folders.

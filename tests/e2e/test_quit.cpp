@@ -37,16 +37,9 @@ class QuitTest : public QObject {
     QString config(const QString& name) const { return home->filePath(".config/recallo/" + name); }
     QString recovery() const { return config("recallophrases-recovered.txt"); }
 
-    // The Control Panel once start-up is done: its phrase table is loaded
-    // right after its first paint, and then it gets its icon.
     QString start(QProcess& program) {
         startProgram(program, home->path());
-        const QString panel = waitForWindow("^Recallo$");
-        QDeadlineTimer deadline(20000);
-        while (!panel.isEmpty() && !deadline.hasExpired() &&
-               runTool("xprop", {"-id", panel, "_NET_WM_ICON"}).contains("not found"))
-            QTest::qWait(50);
-        return panel;
+        return waitForWindow("^Recallo$");
     }
 
     // A box of the program's other than `panel`, or empty.
