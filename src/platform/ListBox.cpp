@@ -807,13 +807,10 @@ ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), mod
     // Made before the view takes the model, so that the header hears of new
     // and removed rows before the view does, as it would from the model.
     rowCount_ = new RowCountOf(model_, this);
-    setModel(model_);
-    verticalHeader()->setModel(rowCount_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Fixed row heights keep scrolling a million rows cheap.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -823,15 +820,58 @@ ListBox::ListBox(ListBoxModel* model, QWidget* parent) : QTableView(parent), mod
     setTabKeyNavigation(false);
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& i) { Q_EMIT CellClick(TableRow(i.row()), i.column()); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT Change(); });
+}
+
+void ListBox::takeModel() {
+    if (viewHasModel_)
+        return;
+    viewHasModel_ = true;
+    setModel(filter_ ? static_cast<QAbstractItemModel*>(filter_) : model_);
+    verticalHeader()->setModel(filter_ ? filterRowCount_ : rowCount_);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    for (int column : std::as_const(hiddenColumns_))
+        QTableView::setColumnHidden(column, true);
+    connect(QTableView::selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Q_EMIT Change(); });
+    applyColumnWidths();
+}
+
+QAbstractItemModel* ListBox::model() const {
+    const_cast<ListBox*>(this)->takeModel();
+    return QTableView::model();
+}
+
+QItemSelectionModel* ListBox::selectionModel() const {
+    const_cast<ListBox*>(this)->takeModel();
+    return QTableView::selectionModel();
+}
+
+void ListBox::setColumnHidden(int column, bool hide) {
+    hiddenColumns_.removeAll(column);
+    if (hide)
+        hiddenColumns_.append(column);
+    if (viewHasModel_)
+        QTableView::setColumnHidden(column, hide);
+}
+
+bool ListBox::isColumnHidden(int column) const {
+    return viewHasModel_ ? QTableView::isColumnHidden(column) : hiddenColumns_.contains(column);
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+    takeModel();
+    QTableView::showEvent(event);
 }
 
 void ListBox::viewModel(QAbstractItemModel* model, QAbstractItemModel* rowCount) {
-    QItemSelectionModel* old = selectionModel();
+    if (!viewHasModel_)
+        return;  // the view takes the rows shown then
+    QItemSelectionModel* old = QTableView::selectionModel();
     setModel(model);
     verticalHeader()->setModel(rowCount);
     delete old;
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT Change(); });
+    connect(QTableView::selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Q_EMIT Change(); });
     applyColumnWidths();
 }
 

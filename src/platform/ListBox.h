@@ -177,7 +177,9 @@ private:
 };
 
 // The program's list box: a table view over ListBoxModel with the list
-// operations the windows use.
+// operations the windows use. The view takes its model only when it is first
+// shown or asked for it (model(), selectionModel()): lists that are never
+// shown, as the flash list, cost no view state.
 class ListBox : public QTableView {
     Q_OBJECT
 public:
@@ -225,6 +227,13 @@ public:
     void ColumnWidths(const QList<double>& fractions);
 
     ListBoxModel* listModel() const { return model_; }
+    // The model the view shows (the rows, or the rows shown while searching),
+    // and its selection; the view takes them now if it has not yet.
+    QAbstractItemModel* model() const;
+    QItemSelectionModel* selectionModel() const;
+    // Kept until the view takes its model.
+    void setColumnHidden(int column, bool hide);
+    bool isColumnHidden(int column) const;
 
     // Shows only some of the rows: `rows` (ascending), then the rows given to
     // AddShownRows, and rows added to the table meanwhile. The other
@@ -249,8 +258,11 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Gives the view its model, its row header's and the selection's signal.
+    void takeModel();
     void applyColumnWidths();
     void viewModel(QAbstractItemModel* model, QAbstractItemModel* rowCount);
 
@@ -262,4 +274,6 @@ private:
     int sortedColumn_ = 0;
     bool sortAscending_ = true;
     QList<double> widths_;
+    bool viewHasModel_ = false;
+    QList<int> hiddenColumns_;
 };
