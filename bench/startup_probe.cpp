@@ -115,8 +115,12 @@ int main(int argc, char** argv) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
+            // The time the map is seen, before the round trip that reads the
+            // title: a server busy with the program's next requests would
+            // answer that late.
+            const double seen = now();
             if (event.type == MapNotify && hasTitle(display, event.xmap.window, title)) {
-                mapped = now();
+                mapped = seen;
                 break;
             }
         }

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QDialog>
@@ -127,6 +128,10 @@ void App::Event_Open() {
     Module1.myEasyOverlay = new MyOverlay;
     Module1.R = Random();
 
+    // The Control Panel is on screen first; the rest of start-up follows in
+    // this same step, so nothing the user does can meet it half made.
+    Window1& panel = implicitInstance<Window1>(Window1::Appear::BeforeControls);
+
     Window2& setup = implicitInstance<Window2>();
     setup.Top(-1000);
     setup.Visible(false);
@@ -138,7 +143,6 @@ void App::Event_Open() {
     const bool tableAskedFor = phrases.isVisible();
     phrases.Top(-1000);
     phrases.Visible(false);
-    Window1& panel = implicitInstance<Window1>();
     // A large phrase file loads on a worker thread: the Control Panel shows
     // how far, and Start waits for the flash list.
     if (!phrases.tableReady()) {
@@ -172,6 +176,9 @@ void App::Event_Open() {
     new AfterFirstPaint(panel, [] {
         if (QApplication::windowIcon().isNull())
             QApplication::setWindowIcon(QIcon(QStringLiteral(":/recallo.png")));
+        // Start-up's passing allocations (the table read, the fonts set up)
+        // leave free pages in the heap: give them back.
+        malloc_trim(0);
     });
     // The panel may stand on another screen than the main one.
     followCardScreen(&panel);

@@ -1,14 +1,15 @@
 #include "app/SingleInstance.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <cerrno>
@@ -59,6 +60,32 @@ int connectTo(const QString& path) {
     return fd;
 }
 
+// Held while a launch looks for a running copy and takes the socket over:
+// two launches at the same moment must not both take it. flock() on a file
+// beside the socket: the kernel lets go when a copy dies, and nothing is
+// written to disk on the way. The file stays; removing it could let two
+// launches lock two different files.
+class ClaimLock {
+public:
+    explicit ClaimLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        // A launch stopped while holding it holds this one up only so long.
+        const QDeadlineTimer deadline(ConnectMs);
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR) &&
+               !deadline.hasExpired())
+            ::usleep(5000);
+    }
+    ~ClaimLock() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ClaimLock(const ClaimLock&) = delete;
+    ClaimLock& operator=(const ClaimLock&) = delete;
+
+private:
+    int fd_;
+};
+
 bool sendAll(int fd, const QByteArray& bytes) {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
@@ -97,8 +124,7 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::claim() {
     // Two launches at the same moment must not both take the socket over.
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    lock.tryLock(ConnectMs);
+    const ClaimLock lock(path_ + QStringLiteral(".lock"));
 
     if (const int first = connectTo(path_); first >= 0) {
         sendAll(first, RaiseRequest);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/AppCommands.h"
+#include "core/FlashTimes.h"
 #include "core/ImplicitInstance.h"
 #include "core/Module1.h"
 #include "help/MenuBars.h"
@@ -24,6 +25,9 @@
 
 namespace {
 
+// The menu bar's usual height, for the size the panel first appears at.
+constexpr int ExpectedMenuBarHeight = 22;
+
 QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
@@ -40,42 +44,52 @@ RunPanel& runPanel() { return implicitInstance<Window1>(); }
 
 const QWidget* controlPanelWindow() { return existingInstance<Window1>(); }
 
-Window1::Window1()
-    : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)),
-      MyRun(new PushButton(tr("&Start"), content())),
-      Setup(new PushButton(tr("Se&tup"), content())),
-      GroupBox1(new QGroupBox(tr("Auto/Manual"), content())),
-      Auto(new QRadioButton(tr("&Automatic"), GroupBox1)),
-      Manual(new QRadioButton(tr("Ma&nual"), GroupBox1)),
-      NextFlash(new PushButton(tr("Ne&xt"), content())),
-      PauseContinue(new PushButton(tr("Pa&use"), content())),
-      ShowAnswer(new PushButton(tr("Sho&w Answer"), content())),
-      Answer(readOnlyField(content(), true, false)),
-      Timer1(new Timer(this, Timer::ModeOff, 1000)),
-      Scramble(new PushButton(tr("Scra&mble"), content())),
-      Sort(new PushButton(tr("S&ort"), content())),
-      Phrases(new ListBox(3, content())),
-      KeepScore(new QCheckBox(tr("&Keep Score"), content())),
-      StaticText1(bold(new QLabel(tr("Correct"), content()))),
-      StaticText2(bold(new QLabel(tr("Incorrect"), content()))),
-      Correct(readOnlyField(content(), true, true)),
-      Incorrect(readOnlyField(content(), true, true)),
-      WrongAnswer(new PushButton(tr("&Incorrect"), content())),
-      Score(readOnlyField(content(), false, true)),
-      StaticText3(bold(new QLabel(tr("Score"), content()))),
-      MissedPhrases(new ListBox(4, content())),
-      Timer2(new Timer(this, Timer::ModeMultiple, 50)),
-      Timer3(new Timer(this, Timer::ModeOff, 500)),
-      Timer4(new Timer(this, Timer::ModeOff, 1000)),
-      DisablePause(new Timer(this, Timer::ModeOff, 500)),
-      RunStatus(new QLabel(content())),
-      CardCount(new QLabel(content())),
-      SampleHint(
-          new QLabel(tr("Sample cards: Phrases > Show Phrases to edit or import your own"), content())) {
+Window1::Window1(Appear appear) : RecalloWindow(QStringLiteral("Recallo"), QSize(331, 311)) {
+    if (appear == Appear::BeforeControls) {
+        // Where the user left it, before anything is measured.
+        Top(prefModule.Window1Top);
+        Left(prefModule.Window1Left);
+        showBeforeControls(QSize(331, 311 + ExpectedMenuBarHeight));
+    }
+    makeControls();
     setMenuBar(makeMenuBar1(this));
     layOut();
     setDesignState();
     connectHandlers();
+    if (appear == Appear::BeforeControls)
+        controlsMade();
+}
+
+void Window1::makeControls() {
+    MyRun = new PushButton(tr("&Start"), content());
+    Setup = new PushButton(tr("Se&tup"), content());
+    GroupBox1 = new QGroupBox(tr("Auto/Manual"), content());
+    Auto = new QRadioButton(tr("&Automatic"), GroupBox1);
+    Manual = new QRadioButton(tr("Ma&nual"), GroupBox1);
+    NextFlash = new PushButton(tr("Ne&xt"), content());
+    PauseContinue = new PushButton(tr("Pa&use"), content());
+    ShowAnswer = new PushButton(tr("Sho&w Answer"), content());
+    Answer = readOnlyField(content(), true, false);
+    Timer1 = new Timer(this, Timer::ModeOff, 1000);
+    Scramble = new PushButton(tr("Scra&mble"), content());
+    Sort = new PushButton(tr("S&ort"), content());
+    Phrases = new ListBox(3, content());
+    KeepScore = new QCheckBox(tr("&Keep Score"), content());
+    StaticText1 = bold(new QLabel(tr("Correct"), content()));
+    StaticText2 = bold(new QLabel(tr("Incorrect"), content()));
+    Correct = readOnlyField(content(), true, true);
+    Incorrect = readOnlyField(content(), true, true);
+    WrongAnswer = new PushButton(tr("&Incorrect"), content());
+    Score = readOnlyField(content(), false, true);
+    StaticText3 = bold(new QLabel(tr("Score"), content()));
+    MissedPhrases = new ListBox(4, content());
+    Timer2 = new Timer(this, Timer::ModeMultiple, 50);
+    Timer3 = new Timer(this, Timer::ModeOff, 500);
+    Timer4 = new Timer(this, Timer::ModeOff, 1000);
+    DisablePause = new Timer(this, Timer::ModeOff, 500);
+    RunStatus = new QLabel(content());
+    CardCount = new QLabel(content());
+    SampleHint = new QLabel(tr("Sample cards: Phrases > Show Phrases to edit or import your own"), content());
 }
 
 // The controls' type and the designed arrangement.
@@ -235,7 +249,11 @@ void Window1::Manual_Open() {
         Manual->setChecked(false);
 }
 
-void Window1::NextFlash_Open() { Timer4->setPeriod(flashScheduler().onscreenTime() / 2); }
+// The on-screen time as the Setup window will show it: the panel is made
+// before the Setup window.
+void Window1::NextFlash_Open() {
+    Timer4->setPeriod(std::clamp(Module1.OnscreenTime, OnscreenTimeMin, OnscreenTimeMax) / 2);
+}
 
 void Window1::KeepScore_Open() { KeepScore->setChecked(prefModule.MyKeepScore); }
 

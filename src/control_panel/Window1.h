@@ -23,37 +23,41 @@ using RunClock = std::chrono::steady_clock;
 class Window1 : public RecalloWindow, public RunPanel {
     Q_OBJECT
 public:
-    Window1();
+    // At the program's start the panel is on screen before its controls are
+    // made: making them matches fonts, which takes longest. Elsewhere it is
+    // made whole and shown later.
+    enum class Appear { WhenShown, BeforeControls };
+    explicit Window1(Appear appear = Appear::WhenShown);
 
-    PushButton* MyRun;
-    PushButton* Setup;
-    QGroupBox* GroupBox1;
-    QRadioButton* Auto;
-    QRadioButton* Manual;
-    PushButton* NextFlash;
-    PushButton* PauseContinue;
-    PushButton* ShowAnswer;
-    QLineEdit* Answer;
-    Timer* Timer1;  // once, 1 s after "Show Answer": empties the answer field
-    PushButton* Scramble;
-    PushButton* Sort;
-    ListBox* Phrases;  // the flash list, never shown
-    QCheckBox* KeepScore;
-    QLabel* StaticText1;
-    QLabel* StaticText2;
-    QLineEdit* Correct;
-    QLineEdit* Incorrect;
-    PushButton* WrongAnswer;
-    QLineEdit* Score;
-    QLabel* StaticText3;
-    ListBox* MissedPhrases;  // the missed list, never shown
-    Timer* Timer2;           // repeating, 50 ms: polls the arrow keys
-    Timer* Timer3;           // once, 0.5 s after a picture card: enables "Incorrect"
-    Timer* Timer4;           // once, the on-screen time after "Next": enables "Next"
-    Timer* DisablePause;     // once, 0.5 s after the down arrow: enables "Pause"/"Continue"
-    QLabel* RunStatus;       // why a run paused by itself; empty otherwise
-    QLabel* CardCount;       // the cards in play: "30 cards", "120 pictures"
-    QLabel* SampleHint;      // shown while the cards are the sample list: how to get one's own
+    PushButton* MyRun = nullptr;
+    PushButton* Setup = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* Auto = nullptr;
+    QRadioButton* Manual = nullptr;
+    PushButton* NextFlash = nullptr;
+    PushButton* PauseContinue = nullptr;
+    PushButton* ShowAnswer = nullptr;
+    QLineEdit* Answer = nullptr;
+    Timer* Timer1 = nullptr;  // once, 1 s after "Show Answer": empties the answer field
+    PushButton* Scramble = nullptr;
+    PushButton* Sort = nullptr;
+    ListBox* Phrases = nullptr;  // the flash list, never shown
+    QCheckBox* KeepScore = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* Correct = nullptr;
+    QLineEdit* Incorrect = nullptr;
+    PushButton* WrongAnswer = nullptr;
+    QLineEdit* Score = nullptr;
+    QLabel* StaticText3 = nullptr;
+    ListBox* MissedPhrases = nullptr;  // the missed list, never shown
+    Timer* Timer2 = nullptr;           // repeating, 50 ms: polls the arrow keys
+    Timer* Timer3 = nullptr;           // once, 0.5 s after a picture card: enables "Incorrect"
+    Timer* Timer4 = nullptr;           // once, the on-screen time after "Next": enables "Next"
+    Timer* DisablePause = nullptr;     // once, 0.5 s after the down arrow: enables "Pause"/"Continue"
+    QLabel* RunStatus = nullptr;       // why a run paused by itself; empty otherwise
+    QLabel* CardCount = nullptr;       // the cards in play: "30 cards", "120 pictures"
+    QLabel* SampleHint = nullptr;      // shown while the cards are the sample list: how to get one's own
 
     // Shows how many cards are in play, and the hint while they are the samples.
     void showCardsInPlay();
@@ -126,7 +130,8 @@ protected:
     bool Event_KeyDown(QKeyEvent* event) override;
 
 private:
-    // The constructor's steps, after the controls are made.
+    // The constructor's steps.
+    void makeControls();
     void layOut();
     void setDesignState();
     void connectHandlers();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <utility>
 
 // One instance per window class, made on first use and made anew after it
 // was closed. The instance is recorded before its Open handlers run, so a
@@ -16,11 +17,12 @@ T* existingInstance() {
     return (slot && !slot->isClosed()) ? slot.data() : nullptr;
 }
 
-template <class T>
-T& implicitInstance() {
+// `args` go to the constructor when the instance is made now.
+template <class T, class... Args>
+T& implicitInstance(Args&&... args) {
     if (T* existing = existingInstance<T>())
         return *existing;
-    T* made = new T;
+    T* made = new T(std::forward<Args>(args)...);
     instanceSlot<T>() = made;
     made->runOpen();
     return *made;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Controls.h"
 
@@ -39,15 +40,41 @@ RecalloWindow::RecalloWindow(const QString& title, QSize contentSize, bool close
     layout_->addWidget(content_);
 }
 
+namespace {
+
+// As wide as the menu bar wants, so no menu hides behind an overflow
+// button; measured only when the layout needs it, and nothing while the
+// bar is hidden.
+class MenuBarWidth final : public QLayoutItem {
+public:
+    explicit MenuBarWidth(const QMenuBar* bar) : bar_(bar) {}
+    QSize sizeHint() const override { return QSize(isEmpty() ? 0 : bar_->sizeHint().width(), 0); }
+    QSize minimumSize() const override { return sizeHint(); }
+    QSize maximumSize() const override { return sizeHint(); }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return bar_->isHidden(); }
+    void setGeometry(const QRect& rect) override { rect_ = rect; }
+    QRect geometry() const override { return rect_; }
+
+private:
+    const QMenuBar* bar_;
+    QRect rect_;
+};
+
+}  // namespace
+
 void RecalloWindow::setResizable() { layout_->setSizeConstraint(QLayout::SetMinimumSize); }
 
 void RecalloWindow::setMenuBar(QMenuBar* bar) {
     menuBar_ = bar;
     layout_->setMenuBar(bar);
+    // On a window already shown the layout would show it only later.
+    if (isVisible())
+        bar->show();
     // A bar wider than the content widens the window, so no menu hides
     // behind an overflow button; the content keeps its size, centred.
     layout_->setAlignment(content_, Qt::AlignHCenter);
-    layout_->addItem(new QSpacerItem(bar->sizeHint().width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout_->addItem(new MenuBarWidth(bar));
 }
 
 // The client area's position: saving and restoring use the same measure,
@@ -157,6 +184,22 @@ void RecalloWindow::Show() {
     show();
     raise();
     activateWindow();
+}
+
+void RecalloWindow::showBeforeControls(QSize size) {
+    // Without a constraint the layout does not size the window, and it
+    // leaves the hidden content unmeasured.
+    constraintWhileShownAhead_ = layout_->sizeConstraint();
+    layout_->setSizeConstraint(QLayout::SetNoConstraint);
+    content_->hide();
+    resize(size);
+    Show();
+}
+
+void RecalloWindow::controlsMade() {
+    layout_->setSizeConstraint(QLayout::SizeConstraint(std::exchange(constraintWhileShownAhead_, -1)));
+    content_->show();
+    keepOnScreen();
 }
 
 void RecalloWindow::runOpen() {

@@ -50,6 +50,13 @@ public:
     void Visible(bool visible);
     // Shows the window and brings it to the front, on a screen.
     void Show();
+    // Maps the window at `size`, a guess, before its controls are made:
+    // making and measuring them matches fonts, the costliest part of a
+    // start. Make them then, and call controlsMade() before the event loop
+    // runs again: the window paints once, with its controls, at the size
+    // they take.
+    void showBeforeControls(QSize size);
+    void controlsMade();
     // Moves a window that is not on the screens onto the nearest one (a
     // monitor unplugged, a hand-edited position): wholly when it fits, else
     // with its title bar on it.
@@ -86,4 +93,5 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool closed_ = false;
     bool closedByEscape_ = false;
+    int constraintWhileShownAhead_ = -1;
 };

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,12 +23,26 @@ QString preferencesFilePath() {
     return QDir(folder).filePath(QStringLiteral("recallo2.txt"));
 }
 
+// The number a value begins with, as in "+4500.9ms": a sign, digits, a
+// decimal point and digits. Read by hand: a regular expression engine is
+// not worth loading at every start for this.
 int leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
+    auto digitsFrom = [&text](qsizetype i) {
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i;
+    };
+    const qsizetype start = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    qsizetype end = digitsFrom(start);
+    const bool whole = end > start;
+    if (end < text.size() && text[end] == u'.') {
+        const qsizetype fraction = digitsFrom(end + 1);
+        if (whole || fraction > end + 1)
+            end = fraction;
+    }
+    if (!whole && end == start)
         return 0;
-    const double value = std::trunc(m.captured(0).toDouble());
+    const double value = std::trunc(text.left(end).toDouble());
     constexpr double lo = std::numeric_limits<int>::min();
     constexpr double hi = std::numeric_limits<int>::max();
     return int(std::clamp(value, lo, hi));

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -126,6 +128,21 @@ private Q_SLOTS:
         QSignalSpy raised(&running, &SingleInstance::raiseRequested);
         SingleInstance later(socketPath());
         QVERIFY(!later.claim());
+        QTRY_COMPARE(raised.size(), 1);
+    }
+
+    void aLaunchStuckInItsClaimHoldsTheNextOnlyAWhile() {
+        // Another launch holds the claim and never lets go (stopped).
+        const int held = ::open(QFile::encodeName(socketPath() + QStringLiteral(".lock")).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        SingleInstance later(socketPath());
+        QVERIFY(later.claim());
+        ::close(held);
+        QSignalSpy raised(&later, &SingleInstance::raiseRequested);
+        SingleInstance third(socketPath());
+        QVERIFY(!third.claim());
         QTRY_COMPARE(raised.size(), 1);
     }
 

@@ -58,6 +58,37 @@ private Q_SLOTS:
         QCOMPARE(Module1.LastN, table.Wordwell->ListCount() - 1);
     }
 
+    // The panel is on screen before its controls are made: making them
+    // matches fonts, the longest part of a start, which the window need not
+    // wait for to appear. It paints once they are all there.
+    void theControlPanelAppearsBeforeItsControlsAreMade() {
+        struct Watch : QObject {
+            bool shown = false;
+            bool controlsWhenShown = true;
+            bool controlsAtFirstPaint = false;
+            bool painted = false;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                auto* panel = qobject_cast<Window1*>(watched);
+                if (panel && event->type() == QEvent::Show && !shown) {
+                    shown = true;
+                    controlsWhenShown = panel->MyRun != nullptr;
+                }
+                if (panel && event->type() == QEvent::Paint && !painted) {
+                    painted = true;
+                    controlsAtFirstPaint = panel->MyRun && panel->MyRun->isVisible();
+                }
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        App().Event_Open();
+        QTRY_VERIFY(watch.painted);
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.shown);
+        QVERIFY(!watch.controlsWhenShown);
+        QVERIFY(watch.controlsAtFirstPaint);
+    }
+
     // The icon waits for the Control Panel's first paint: decoding it is
     // nothing the panel needs to appear.
     void iconComesAfterTheFirstPaint() {

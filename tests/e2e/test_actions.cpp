@@ -90,7 +90,7 @@ private Q_SLOTS:
         env.insert("QT_QPA_PLATFORM", "wayland");
         env.insert("WAYLAND_DISPLAY", "recallo-test-nowhere");
         startProgram(app.process, app.home.path(), QProcess::SeparateChannels, env);
-        QVERIFY2(!waitForWindow("^Recallo$").isEmpty(), "the Control Panel did not appear on X");
+        QVERIFY2(!waitForControlPanel(app.process).isEmpty(), "the Control Panel did not appear on X");
         app.process.terminate();
         QVERIFY(app.process.waitForFinished(10000));
         const QString said = QString::fromUtf8(app.process.readAllStandardError());

@@ -231,7 +231,7 @@ private Q_SLOTS:
 
     void messageBoxAndControlPanelSpeakGerman() {
         // A phrase file that is a folder cannot be read: the program says so
-        // before it shows the Control Panel.
+        // once the Control Panel is up.
         QVERIFY(QDir().mkpath(home.filePath(".config/recallo/recallophrases.txt")));
         QProcess program;
         startProgram(program, home.path(), QProcess::ForwardedErrorChannel, germanEnvironment());
@@ -241,10 +241,23 @@ private Q_SLOTS:
         });
         A11yBus bus(a11y);
 
-        const AccessibleRef box = waitForAccessibleWindow("Recallo");
-        QVERIFY2(!box.service.isEmpty(), "no message box");
+        // The box has the Control Panel's title: it is the one with a text
+        // about the phrases.
+        AccessibleRef box;
         QList<Shown> shown;
-        QTRY_VERIFY_WITH_TIMEOUT(!(shown = bus.controls(box)).isEmpty(), 10000);
+        QDeadlineTimer boxDeadline(30000);
+        while (box.service.isEmpty() && !boxDeadline.hasExpired()) {
+            for (const auto& [title, ref] : bus.windows()) {
+                const QList<Shown> inside = bus.controls(ref);
+                if (title == "Recallo" && names(inside).join(" | ").contains("Phrasen konnten nicht")) {
+                    box = ref;
+                    shown = inside;
+                }
+            }
+            if (box.service.isEmpty())
+                QTest::qWait(200);
+        }
+        QVERIFY2(!box.service.isEmpty(), "no message box");
         const QString boxTexts = names(shown).join(" | ");
         QVERIFY2(boxTexts.contains("Ihre Phrasen konnten nicht aus"), qPrintable(boxTexts));
         QVERIFY2(boxTexts.contains("es ist ein Ordner, keine Datei"), qPrintable(boxTexts));

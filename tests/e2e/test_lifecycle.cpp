@@ -17,7 +17,7 @@ class LifecycleTest : public QObject {
 
     QString start(QProcess& program) {
         startProgram(program, home.path());
-        return waitForWindow("^Recallo$");
+        return waitForControlPanel(program);
     }
 
     QByteArray prefs() const {

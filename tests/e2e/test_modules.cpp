@@ -32,7 +32,7 @@ private Q_SLOTS:
     void heavyLibrariesWaitForTheirFirstUse() {
         QProcess program;
         startProgram(program, home.path());
-        const QString panel = waitForWindow(QStringLiteral("^Recallo$"));
+        const QString panel = waitForControlPanel(program);
         QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
         const QStringList atStart = qtLibraries(program.processId());
         QVERIFY2(atStart.contains(QStringLiteral("Widgets")), qPrintable(atStart.join(u' ')));

@@ -78,7 +78,7 @@ private Q_SLOTS:
     void aSecondLaunchRaisesTheFirstAndEnds() {
         QProcess first;
         launch(first);
-        const QString panel = waitForWindow("^Recallo$");
+        const QString panel = waitForControlPanel(first);
         QVERIFY2(!panel.isEmpty(), "the Control Panel did not appear");
 
         // Another program's window covers the Control Panel.
@@ -105,14 +105,14 @@ private Q_SLOTS:
     void aKilledCopyDoesNotBlockTheNextStart() {
         QProcess killed;
         launch(killed);
-        QVERIFY(!waitForWindow("^Recallo$").isEmpty());
+        QVERIFY(!waitForControlPanel(killed).isEmpty());
         killed.kill();
         QVERIFY(killed.waitForFinished(10000));
         QTRY_VERIFY(findWindows("^Recallo$").isEmpty());
 
         QProcess next;
         launch(next);
-        QVERIFY2(!waitForWindow("^Recallo$").isEmpty(), "the program did not start after a killed copy");
+        QVERIFY2(!waitForControlPanel(next).isEmpty(), "the program did not start after a killed copy");
         QCOMPARE(next.state(), QProcess::Running);
         end(next);
         QCOMPARE(next.exitCode(), 0);

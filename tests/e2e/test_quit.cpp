@@ -39,7 +39,7 @@ class QuitTest : public QObject {
 
     QString start(QProcess& program) {
         startProgram(program, home->path());
-        return waitForWindow("^Recallo$");
+        return waitForControlPanel(program);
     }
 
     // A box of the program's other than `panel`, or empty.

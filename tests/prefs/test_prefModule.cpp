@@ -77,6 +77,10 @@ private Q_SLOTS:
             << QByteArray("#Window1Position -5,-7\n") << "Random" << -5 << -7 << 5000 << "Normal";
         QTest::newRow("number with sign and fraction")
             << QByteArray("#OnscreenTime +4500.9ms\n") << "Random" << 70 << 10 << 4500 << "Normal";
+        QTest::newRow("fraction without its whole part")
+            << QByteArray("#Window1Position -.9,.5x\n") << "Random" << 0 << 0 << 5000 << "Normal";
+        QTest::newRow("point without digits, and a sign alone")
+            << QByteArray("#Window1Position 12.,+\n") << "Random" << 12 << 0 << 5000 << "Normal";
         QTest::newRow("value not a number")
             << QByteArray("#OnscreenTime abc\n") << "Random" << 70 << 10 << 0 << "Normal";
         QTest::newRow("comment, unknown key and # line without blank skipped")
@@ -98,6 +102,9 @@ private Q_SLOTS:
             << 10 << 2000 << "Normal";
         QTest::newRow("huge number is clamped")
             << QByteArray("#OnscreenTime 99999999999999\n") << "Random" << 70 << 10 << 2147483647 << "Normal";
+        QTest::newRow("huge negative number is clamped")
+            << QByteArray("#Window1Position -99999999999999,1\n") << "Random" << int(-2147483647 - 1) << 1
+            << 5000 << "Normal";
     }
 
     void modeWordsThatMeanNothingGiveFirstRunValues() {

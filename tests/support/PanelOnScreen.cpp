@@ -78,7 +78,7 @@ bool ProgramOnScreen::start(const QStringList& prefs, const QStringList& phrases
         !writeLines(home.filePath(".config/recallo/recallophrases.txt"), phrases))
         return false;
     startProgram(process, home.path(), channels, env);
-    panel = waitForWindow("^Recallo$");
+    panel = waitForControlPanel(process);
     return !panel.isEmpty() && QTest::qWaitFor([&] { return isViewable(panel); }, 10000);
 }
 

@@ -1,6 +1,7 @@
 #include "support/XTools.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 
 #include "support/NestedWayland.h"
 
@@ -36,6 +38,28 @@ QString waitForWindow(const QString& name, int timeoutMs) {
         if (!ids.isEmpty())
             return ids.first();
         QThread::msleep(100);
+    }
+    return {};
+}
+
+QString waitForControlPanel(const QProcess& program, int timeoutMs) {
+    const QString pid = QString::number(program.processId());
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        for (const QString& id : findWindows("^Recallo$")) {
+            if (!runTool("xprop", {"-id", id, "_NET_WM_PID"}).endsWith(" = " + pid))
+                continue;
+            // A later launch's request is answered from the event loop,
+            // which runs again once start-up's step is over.
+            QProcess show;
+            show.setProcessEnvironment(program.processEnvironment());
+            show.start(program.program(), {"--show"});
+            if (!show.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1))) ||
+                show.exitCode() != 0)
+                return {};
+            return id;
+        }
+        QThread::msleep(50);
     }
     return {};
 }

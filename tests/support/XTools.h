@@ -23,6 +23,13 @@ QStringList findWindows(const QString& name, bool onlyVisible = true);
 // Waits until a visible window titled `name` exists; its id, or empty.
 QString waitForWindow(const QString& name, int timeoutMs = 15000);
 
+// Waits until the Control Panel of `program` is on screen and its start-up
+// is done; the panel's id, or empty. The panel appears before the rest of
+// start-up, so this also waits for the answer to a later launch's
+// `--show`. Window ids are reused from one copy to the next: only the
+// window of this process counts.
+QString waitForControlPanel(const QProcess& program, int timeoutMs = 20000);
+
 // The window that has the keyboard focus (xdotool getwindowfocus).
 QString focusedWindow();
 
