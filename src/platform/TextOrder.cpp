@@ -2,11 +2,15 @@
 
 #include <unicode/ucol.h>
 #include <unicode/usearch.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <string_view>
 #include <thread>
+
+#include "platform/TextOrderTables.h"
 
 namespace {
 
@@ -27,12 +31,47 @@ QLocale collationLocale(const QLocale& locale) {
 
 const UChar* utf16(QStringView text) { return reinterpret_cast<const UChar*>(text.utf16()); }
 
+bool ranksKnownFor(const QByteArray& name) {
+    UVersionInfo running;
+    u_getVersion(running);
+    char version[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(running, version);
+    if (textOrderTables::icuVersion != version)
+        return false;
+    const qsizetype cut = name.indexOf('_');
+    const std::string_view language(name.constData(), size_t(cut < 0 ? name.size() : cut));
+    return std::binary_search(textOrderTables::languages.begin(), textOrderTables::languages.end(), language);
+}
+
 }  // namespace
 
-TextOrder::TextOrder(const QLocale& locale) {
+QByteArray TextOrder::collatorName(const QLocale& locale) {
+    return collationLocale(locale).bcp47Name().replace('-', '_').toLatin1();
+}
+
+// The ranks are the same in every language that the tables list, for every
+// name Qt gives a locale of that language, as long as ICU is the one they
+// were made from.
+bool TextOrder::ranksKnown(const QLocale& locale) { return ranksKnownFor(collatorName(locale)); }
+
+TextOrder::TextOrder(const QLocale& locale) : TextOrder(collatorName(locale), true) {}
+
+std::unique_ptr<TextOrder> TextOrder::workedOut(const QByteArray& name) {
+    return std::unique_ptr<TextOrder>(new TextOrder(name, false));
+}
+
+TextOrder::TextOrder(const QByteArray& name, bool knownRanks) : collatorName_(name) {
+    if (knownRanks && ranksKnownFor(name)) {
+        std::copy(textOrderTables::asciiRanks.begin(), textOrderTables::asciiRanks.end(), rank_.begin());
+        asciiKeys_ = AsciiCheck::Usable;
+        return;
+    }
+    rankAscii();
+}
+
+void TextOrder::openCollator() const {
     UErrorCode status = U_ZERO_ERROR;
-    const QByteArray name = collationLocale(locale).bcp47Name().replace('-', '_').toLatin1();
-    collator_.reset(ucol_open(name.constData(), &status));
+    collator_.reset(ucol_open(collatorName_.constData(), &status));
     if (U_FAILURE(status)) {
         status = U_ZERO_ERROR;
         collator_.reset(ucol_open("", &status));  // the rules common to all languages
@@ -46,10 +85,18 @@ TextOrder::TextOrder(const QLocale& locale) {
     ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
     ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
     ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    collatorOpened_ = true;
+}
 
-    // Rank the ASCII characters as the collator orders them on their own.
-    // A character that the collator ignores leaves a text equal to itself
-    // without it.
+const UCollator* TextOrder::collator() const {
+    std::call_once(collatorOnce_, [this] { openCollator(); });
+    return collator_.get();
+}
+
+// Ranks the ASCII characters as the collator orders them on their own.
+// A character that the collator ignores leaves a text equal to itself
+// without it.
+void TextOrder::rankAscii() {
     std::vector<char16_t> ranked;
     for (char16_t c = 0; c < 128; ++c) {
         const char16_t withIt[] = {u'a', c};
@@ -83,7 +130,7 @@ int TextOrder::compare(QStringView a, QStringView b) const {
 }
 
 int TextOrder::collatorCompare(QStringView a, QStringView b) const {
-    return int(ucol_strcoll(collator_.get(), utf16(a), int32_t(a.size()), utf16(b), int32_t(b.size())));
+    return int(ucol_strcoll(collator(), utf16(a), int32_t(a.size()), utf16(b), int32_t(b.size())));
 }
 
 int TextOrder::compareAscii(QStringView a, QStringView b) const {
@@ -278,7 +325,9 @@ std::vector<int> TextOrder::stableSortOrder(const std::vector<QStringView>& text
                                             Steps& steps) const {
     const size_t n = texts.size();
     const int dir = ascending ? 1 : -1;
-    const bool asciiKeys = n >= AsciiKeysFrom && asciiKeysUsable();
+    // Ranks known beforehand cost nothing to use; ranks worked out from the
+    // collator are checked first, which pays only on a large sort.
+    const bool asciiKeys = (asciiKeys_ == AsciiCheck::Usable || n >= AsciiKeysFrom) && asciiKeysUsable();
     // Tables are mostly saved sorted: look before sorting.
     bool sorted = true;
     for (size_t i = 1; i < n && sorted; ++i, steps.step())
@@ -341,12 +390,13 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
                                      Steps& steps) const {
     if (rows.size() < 2)
         return;
+    const UCollator* own = collator();
     UErrorCode status = U_ZERO_ERROR;
     const Collator clone(rows.size() >= SharedKeysFrom && std::thread::hardware_concurrency() >= 2
-                             ? ucol_clone(collator_.get(), &status)
+                             ? ucol_clone(own, &status)
                              : nullptr);
     if (!clone || U_FAILURE(status)) {
-        sortedCollatorKeys(collator_.get(), texts, rows.data(), rows.size(), dir, steps).rowsInto(rows);
+        sortedCollatorKeys(own, texts, rows.data(), rows.size(), dir, steps).rowsInto(rows);
         return;
     }
     const size_t half = rows.size() / 2;
@@ -361,7 +411,7 @@ void TextOrder::sortWithCollatorKeys(const std::vector<QStringView>& texts, std:
     });
     KeyBlock first;
     try {
-        first = sortedCollatorKeys(collator_.get(), texts, rows.data(), half, dir, steps);
+        first = sortedCollatorKeys(own, texts, rows.data(), half, dir, steps);
     } catch (const Steps::Stopped&) {
         helper.join();
         throw;
@@ -385,7 +435,7 @@ TextSearch::TextSearch(const TextOrder& order, const QString& text) : text_(text
     if (text.isEmpty())
         return;
     UErrorCode status = U_ZERO_ERROR;
-    collator_ = ucol_clone(order.collator_.get(), &status);
+    collator_ = ucol_clone(order.collator(), &status);
     if (U_FAILURE(status) || !collator_)
         qFatal("No collator to search with: %s", u_errorName(status));
     // Base letters only: neither letter case nor accents count.

@@ -1,10 +1,13 @@
 #pragma once
+#include <QByteArray>
 #include <QLocale>
 #include <QStringView>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct UCollator;
@@ -13,6 +16,9 @@ struct UStringSearch;
 // The order of text sorts: alphabetical as a person expects, letter case
 // ignored, accented letters beside their base letters, by the rules of the
 // given locale (English for the plain C locale, which has no such rules).
+// The collator behind it is opened the first time a text needs it: in most
+// languages the ranks of the ASCII characters are known beforehand
+// (TextOrderTables.h), and a table of plain ASCII is sorted without it.
 class TextOrder {
 public:
     explicit TextOrder(const QLocale& locale = QLocale());
@@ -21,6 +27,21 @@ public:
     TextOrder& operator=(const TextOrder&) = delete;
     // The order of the list boxes' sorts.
     static const TextOrder& standard();
+
+    // The name of the ICU collation rules that the order of `locale` follows.
+    static QByteArray collatorName(const QLocale& locale);
+    // Whether the order of `locale` takes its ASCII ranks from the tables
+    // made for the running ICU, and so opens no collator to make them.
+    static bool ranksKnown(const QLocale& locale);
+    // An order by the ICU rules `name` ("" for the rules common to all
+    // languages) that works its ranks out from its collator, as the tables
+    // are made.
+    static std::unique_ptr<TextOrder> workedOut(const QByteArray& name);
+    // Collation rank of each ASCII character; 0 for characters that the
+    // collator ignores, equal ranks for letters that differ only in case.
+    const std::array<std::uint8_t, 128>& asciiRanks() const { return rank_; }
+    // Whether the collator has been opened (the tests of the start look).
+    bool collatorOpened() const { return collatorOpened_.load(); }
 
     // Negative, zero or positive as `a` sorts before, with or after `b`.
     int compare(QStringView a, QStringView b) const;
@@ -43,6 +64,10 @@ public:
 private:
     friend class TextSearch;
     enum class AsciiCheck : std::uint8_t { Unchecked, Usable, Unusable };
+    TextOrder(const QByteArray& name, bool knownRanks);
+    const UCollator* collator() const;
+    void openCollator() const;
+    void rankAscii();
     bool checkAsciiKeys() const;
     int compareAscii(QStringView a, QStringView b) const;
     int collatorCompare(QStringView a, QStringView b) const;
@@ -58,11 +83,13 @@ private:
         void operator()(UCollator* collator) const;
     };
     using Collator = std::unique_ptr<UCollator, CloseCollator>;
+    QByteArray collatorName_;
     // ICU's own collator: its sort keys are bytes that pack into one block.
-    // A thread of its own needs a clone.
-    Collator collator_;
-    // Collation rank of each ASCII character; 0 for characters that the
-    // collator ignores, equal ranks for letters that differ only in case.
+    // A thread of its own needs a clone. Opened once, by whichever thread
+    // needs it first (the GUI's and a table load's share an order).
+    mutable std::once_flag collatorOnce_;
+    mutable Collator collator_;
+    mutable std::atomic<bool> collatorOpened_{false};
     std::array<std::uint8_t, 128> rank_{};
     mutable AsciiCheck asciiKeys_ = AsciiCheck::Unchecked;
     bool asciiKeysAllowed_ = true;

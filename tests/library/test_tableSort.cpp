@@ -3,8 +3,11 @@
 #include <atomic>
 #include <numeric>
 #include <random>
+#include <thread>
 
+#include "TextOrderTablesSource.h"
 #include "platform/ListBox.h"
+#include "platform/TextOrderTables.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -37,6 +40,11 @@ std::vector<QString> randomTexts(size_t count, unsigned seed, bool accents = fal
 }
 
 std::vector<QStringView> views(const std::vector<QString>& texts) { return {texts.begin(), texts.end()}; }
+
+int sign(int x) { return (x > 0) - (x < 0); }
+
+// Whether the tables of ASCII ranks were made from the ICU in use.
+bool tablesFitIcu() { return textOrderTables::icuVersion == runningIcuVersion().toStdString(); }
 
 // The order in which one stable sort by `before` puts indices 0 to count - 1.
 template <class Before>
@@ -76,36 +84,158 @@ private Q_SLOTS:
         QTEST(column0(*list.listModel()), "sorted");
     }
 
+    // The ASCII keys give the collator's order, whether their ranks come
+    // from the tables made beforehand (`known`: no collator opened for
+    // them) or from the locale's collator, in tables large and small.
     void asciiKeysGiveTheCollatorsOrder_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("asciiKeys");
-        QTest::newRow("English") << "en_US" << true;
-        QTest::newRow("C falls back to English") << "C" << true;
-        QTest::newRow("German") << "de_DE" << true;
-        QTest::newRow("Turkish (dotless i)") << "tr_TR" << true;
-        QTest::newRow("Danish (aa after z)") << "da_DK" << false;
-        QTest::newRow("Czech (ch after h)") << "cs_CZ" << false;
+        QTest::addColumn<bool>("known");
+        QTest::newRow("English") << "en_US" << true << true;
+        QTest::newRow("C falls back to English") << "C" << true << true;
+        QTest::newRow("German") << "de_DE" << true << true;
+        QTest::newRow("French") << "fr_FR" << true << true;
+        QTest::newRow("Spanish (ñ after n)") << "es_ES" << true << true;
+        QTest::newRow("Swedish") << "sv_SE" << true << true;
+        QTest::newRow("Finnish") << "fi_FI" << true << true;
+        QTest::newRow("Turkish (dotless i)") << "tr_TR" << true << false;
+        QTest::newRow("Lithuanian (y beside i)") << "lt_LT" << false << false;
+        QTest::newRow("Danish (aa after z)") << "da_DK" << false << false;
+        QTest::newRow("Norwegian (aa after z)") << "nb_NO" << false << false;
+        QTest::newRow("Czech (ch after h)") << "cs_CZ" << false << false;
+        QTest::newRow("Slovak (ch after h)") << "sk_SK" << false << false;
+        QTest::newRow("Croatian (lj after l)") << "hr_HR" << false << false;
+        QTest::newRow("Serbian in Latin letters (as Croatian)") << "sr_Latn_RS" << false << false;
     }
 
     void asciiKeysGiveTheCollatorsOrder() {
         QFETCH(QString, locale);
+        QFETCH(bool, known);
         TextOrder order{QLocale(locale)};
+        if (tablesFitIcu()) {
+            QCOMPARE(TextOrder::ranksKnown(QLocale(locale)), known);
+            QCOMPARE(order.collatorOpened(), !known);
+        }
+        // Known ranks are the ones the locale's collator gives.
+        if (TextOrder::ranksKnown(QLocale(locale)))
+            QVERIFY(order.asciiRanks() ==
+                    TextOrder::workedOut(TextOrder::collatorName(QLocale(locale)))->asciiRanks());
         QTEST(order.asciiKeysUsable(), "asciiKeys");
-        const std::vector<QString> texts = randomTexts(6000, 7, true);
-        for (bool ascending : {true, false}) {
-            order.setAsciiKeysAllowed(true);
-            const std::vector<int> fast = order.stableSortOrder(views(texts), ascending);
-            order.setAsciiKeysAllowed(false);
-            const std::vector<int> collator = order.stableSortOrder(views(texts), ascending);
-            QVERIFY(!collator.empty());
-            QVERIFY(fast == collator);
-            // And one text at a time, as rows are put in place.
-            order.setAsciiKeysAllowed(true);
-            for (size_t i = 1; i < collator.size(); ++i) {
-                const int c = order.compare(texts[size_t(collator[i - 1])], texts[size_t(collator[i])]);
-                QVERIFY(ascending ? c <= 0 : c >= 0);
+        for (size_t size : {6000, 60}) {
+            const std::vector<QString> texts = randomTexts(size, 7, true);
+            for (bool ascending : {true, false}) {
+                order.setAsciiKeysAllowed(true);
+                const std::vector<int> fast = order.stableSortOrder(views(texts), ascending);
+                order.setAsciiKeysAllowed(false);
+                const std::vector<int> collator = order.stableSortOrder(views(texts), ascending);
+                QVERIFY(!collator.empty());
+                QVERIFY(fast == collator);
+                // And one text at a time, as rows are put in place.
+                order.setAsciiKeysAllowed(true);
+                for (size_t i = 1; i < collator.size(); ++i) {
+                    const int c = order.compare(texts[size_t(collator[i - 1])], texts[size_t(collator[i])]);
+                    QVERIFY(ascending ? c <= 0 : c >= 0);
+                }
             }
         }
+    }
+
+    // The tables of ASCII ranks are never edited by hand: the checked-in
+    // file is what the installed ICU makes of them. Made from another ICU
+    // they are not used at all (every order ranks with its collator, as the
+    // test above checks), so there is nothing to compare.
+    void theTablesAreTheInstalledIcus() {
+        if (!tablesFitIcu()) {
+            QVERIFY(!TextOrder::ranksKnown(QLocale(QLocale::English)));
+            QSKIP(qPrintable("The tables were made from ICU " +
+                             QString::fromLatin1(textOrderTables::icuVersion) + ", this is ICU " +
+                             runningIcuVersion() + ": they are not used."));
+        }
+        QFile file(QStringLiteral(RECALLO_TEXT_ORDER_TABLES));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+        const QByteArrayList checkedIn = file.readAll().split('\n');
+        const QByteArrayList made = textOrderTablesSource().split('\n');
+        for (qsizetype i = 0; i < std::max(checkedIn.size(), made.size()); ++i) {
+            const QByteArray was = checkedIn.value(i);
+            const QByteArray is = made.value(i);
+            QVERIFY2(was == is,
+                     qPrintable(QStringLiteral("TextOrderTables.h line %1 is \"%2\", ICU makes \"%3\": "
+                                               "cmake --build <build> --target text_order_tables")
+                                    .arg(i + 1)
+                                    .arg(QString::fromLatin1(was), QString::fromLatin1(is))));
+        }
+    }
+
+    // A table of plain ASCII is sorted and checked in the common languages
+    // without opening the collator, as at start; the first text or search
+    // that needs the collator opens it, and the order stays the collator's.
+    void plainAsciiNeedsNoCollator_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<bool>("opens");
+        for (const char* locale : {"C", "en_US"}) {
+            const auto row = [&](const char* use, bool opens) {
+                QTest::addRow("%s, %s", locale, use) << QString::fromLatin1(locale) << use << opens;
+            };
+            row("sort", false);
+            row("check a sorted table", false);
+            row("compare", false);
+            row("sort an accented text", true);
+            row("sort accented texts on two threads at once", true);
+            row("compare an accented text", true);
+            row("search", true);
+            row("search for an accented text", true);
+        }
+    }
+
+    void plainAsciiNeedsNoCollator() {
+        QFETCH(QString, locale);
+        QFETCH(QString, use);
+        QFETCH(bool, opens);
+        if (!TextOrder::ranksKnown(QLocale(locale)))
+            QSKIP("The tables were made from another ICU: every order opens its collator.");
+        TextOrder order{QLocale(locale)};
+        TextOrder collator{QLocale(locale)};
+        collator.setAsciiKeysAllowed(false);
+        std::vector<QString> texts = randomTexts(60, 13);
+        if (use.contains(u"accented"))
+            texts[17] = QStringLiteral("Éclair");
+        if (use == u"check a sorted table") {
+            std::vector<QString> sorted;
+            for (int i : collator.stableSortOrder(views(texts), true))
+                sorted.push_back(texts[size_t(i)]);
+            texts = sorted;
+        }
+        const auto sortsAsTheCollator = [&] {
+            bool same = true;
+            for (bool ascending : {true, false})
+                same = same && order.stableSortOrder(views(texts), ascending) ==
+                                   collator.stableSortOrder(views(texts), ascending);
+            return same;
+        };
+        if (use.startsWith(u"sort") && use.contains(u"two threads")) {
+            bool inOther = false;
+            std::thread other([&] { inOther = sortsAsTheCollator(); });
+            const bool inThis = sortsAsTheCollator();
+            other.join();
+            QVERIFY(inThis && inOther);
+        } else if (use.startsWith(u"sort")) {
+            QVERIFY(sortsAsTheCollator());
+        } else if (use == u"check a sorted table") {
+            QVERIFY(order.stableSortOrder(views(texts), true).empty());
+        } else if (use.startsWith(u"compare")) {
+            for (const QString& a : texts) {
+                for (const QString& b : texts)
+                    QCOMPARE(sign(order.compare(a, b)), sign(collator.compare(a, b)));
+            }
+        } else {
+            const TextSearch search(order,
+                                    use.contains(u"accented") ? QStringLiteral("éc") : QStringLiteral("Ec"));
+            QVERIFY(search.foundIn(u"an eclair"));
+            QVERIFY(search.foundIn(u"an Éclair"));
+            QVERIFY(!search.foundIn(u"an e clair"));
+        }
+        QCOMPARE(order.collatorOpened(), opens);
     }
 
     void sortedInputGivesNoOrder() {
