@@ -25,8 +25,10 @@
 
 namespace {
 
-// The menu bar's usual height, for the size the panel first appears at.
-constexpr int ExpectedMenuBarHeight = 22;
+// The size the panel first appears at, before its controls are measured:
+// as it is laid out in the usual desktop font, with its menu bar. Its
+// layout corrects it before the first paint.
+constexpr QSize UsualSize(342, 333);
 
 QLineEdit* readOnlyField(QWidget* parent, bool bold, bool bordered) {
     auto* field = new QLineEdit(parent);
@@ -49,7 +51,7 @@ Window1::Window1(Appear appear) : RecalloWindow(QStringLiteral("Recallo"), QSize
         // Where the user left it, before anything is measured.
         Top(prefModule.Window1Top);
         Left(prefModule.Window1Left);
-        showBeforeControls(QSize(331, 311 + ExpectedMenuBarHeight));
+        showBeforeControls(UsualSize);
     }
     makeControls();
     setMenuBar(makeMenuBar1(this));
