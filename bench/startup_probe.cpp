@@ -8,6 +8,7 @@
 // Prints one line of name=value pairs. Used by bench/startup.sh.
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -103,9 +104,15 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
+    // The observer must not wait for a core while the program and the X
+    // server work on after the map, or it would see the map late: it runs
+    // above them where it may (root), and the program at the usual priority.
+    const int usualNice = getpriority(PRIO_PROCESS, 0);
+    setpriority(PRIO_PROCESS, 0, -10);
     const double start = now();
     const pid_t pid = fork();
     if (pid == 0) {
+        setpriority(PRIO_PROCESS, 0, usualNice);
         execvp(argv[3], argv + 3);
         _exit(127);
     }

@@ -496,7 +496,6 @@ Box Maintenance::searchRow() {
     SearchField = new QLineEdit(content());
     SearchField->setPlaceholderText(tr("Search phrases and answers"));
     SearchField->setAccessibleName(tr("Search"));
-    SearchField->setClearButtonEnabled(true);
     SearchCount = new QLabel(content());
     SearchCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     atLeast(SearchCount, 120, 20);
@@ -773,6 +772,10 @@ void Maintenance::loadEnded() {
 void Maintenance::showEvent(QShowEvent* event) {
     // Shown again before its table came: it stays.
     closeWhenLoaded_ = false;
+    // The clear button's icon is looked up in the desktop's icon theme,
+    // which takes longer than all the rest of the window: not before the
+    // window is first shown (start-up makes it hidden).
+    SearchField->setClearButtonEnabled(true);
     RecalloWindow::showEvent(event);
 }
 

@@ -963,6 +963,12 @@ private Q_SLOTS:
         QTest::newRow("blank inside") << "e a" << Rows{{"Café au lait", "coffee"}};
         QTest::newRow("nothing found") << "xyz" << Rows{};
     }
+    // Its icon is looked up in the icon theme only once the window shows.
+    void theSearchFieldHasItsClearButtonWhenShown() {
+        Maintenance& w = windowWithFile(searchTable());
+        w.show();
+        QVERIFY(w.SearchField->isClearButtonEnabled());
+    }
     void searchFiltersTheRows() {
         QFETCH(QString, text);
         QFETCH(Rows, shown);
