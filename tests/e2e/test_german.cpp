@@ -245,19 +245,20 @@ private Q_SLOTS:
         // about the phrases.
         AccessibleRef box;
         QList<Shown> shown;
-        QDeadlineTimer boxDeadline(30000);
-        while (box.service.isEmpty() && !boxDeadline.hasExpired()) {
-            for (const auto& [title, ref] : bus.windows()) {
-                const QList<Shown> inside = bus.controls(ref);
-                if (title == "Recallo" && names(inside).join(" | ").contains("Phrasen konnten nicht")) {
-                    box = ref;
-                    shown = inside;
+        const bool boxFound = QTest::qWaitFor(
+            [&] {
+                for (const auto& [title, ref] : bus.windows()) {
+                    const QList<Shown> inside = bus.controls(ref);
+                    if (title == "Recallo" && names(inside).join(" | ").contains("Phrasen konnten nicht")) {
+                        box = ref;
+                        shown = inside;
+                        return true;
+                    }
                 }
-            }
-            if (box.service.isEmpty())
-                QTest::qWait(200);
-        }
-        QVERIFY2(!box.service.isEmpty(), "no message box");
+                return false;
+            },
+            30000);
+        QVERIFY2(boxFound, "no message box");
         const QString boxTexts = names(shown).join(" | ");
         QVERIFY2(boxTexts.contains("Ihre Phrasen konnten nicht aus"), qPrintable(boxTexts));
         QVERIFY2(boxTexts.contains("es ist ein Ordner, keine Datei"), qPrintable(boxTexts));
